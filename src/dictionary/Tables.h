@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The eleven tables of the dictionary store and the fixed cut of each into bands (kanji tables)
+// or chunks (compound tables).
+namespace quillory::dictionary {
+
+enum class Table : std::uint8_t {
+    GlyphTable,
+    KanjiNumberTable,
+    OnReadingTable,
+    KunReadingTable,
+    MeaningTable,
+    NelsonTable,
+    StrokeTable,
+    CompoundGlyphTable,
+    CompoundKanaTable,
+    CompoundRomajiTable,
+    CompoundMeaningTable,
+};
+
+inline constexpr int kTableCount = 11;
+
+inline constexpr std::array<Table, kTableCount> kAllTables{
+    Table::GlyphTable,          Table::KanjiNumberTable,     Table::OnReadingTable,
+    Table::KunReadingTable,     Table::MeaningTable,         Table::NelsonTable,
+    Table::StrokeTable,         Table::CompoundGlyphTable,   Table::CompoundKanaTable,
+    Table::CompoundRomajiTable, Table::CompoundMeaningTable,
+};
+
+// The table's name as the program and the dump tool spell it, e.g. "GlyphTable".
+std::string_view tableName(Table table);
+
+constexpr bool isCompoundTable(Table table) {
+    return table >= Table::CompoundGlyphTable;
+}
+
+// KanjiNumberTable, NelsonTable and StrokeTable hold 16-bit integers; the others hold text.
+constexpr bool isNumberTable(Table table) {
+    return table == Table::KanjiNumberTable || table == Table::NelsonTable ||
+           table == Table::StrokeTable;
+}
+
+inline constexpr int kKanjiCount = 1945;
+inline constexpr int kBandCount = 11;
+inline constexpr std::array<int, kBandCount> kBandStart{0,    80,   240,  440,  640, 825,
+                                                        1006, 1200, 1400, 1600, 1800};
+inline constexpr std::array<int, kBandCount> kBandSize{80,  160, 200, 200, 185, 181,
+                                                       194, 200, 200, 200, 145};
+
+inline constexpr int kCompoundRowCount = 5915;
+inline constexpr int kChunkCount = 20;
+
+constexpr int chunkStart(int chunk) {
+    return chunk == 0 ? 0 : chunk == 1 ? 320 : 680 + 300 * (chunk - 2);
+}
+
+constexpr int chunkSize(int chunk) {
+    return chunk == 0 ? 320 : chunk == 1 ? 360 : chunk == kChunkCount - 1 ? 135 : 300;
+}
+
+// Number of bands (kanji tables) or chunks (compound tables) of a table.
+constexpr int partCount(Table table) {
+    return isCompoundTable(table) ? kChunkCount : kBandCount;
+}
+
+// Rows of one band or chunk of a table; the caller keeps part within partCount(table).
+constexpr int partSize(Table table, int part) {
+    return isCompoundTable(table) ? chunkSize(part) : kBandSize.at(static_cast<std::size_t>(part));
+}
+
+}  // namespace quillory::dictionary

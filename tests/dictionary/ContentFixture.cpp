@@ -1,0 +1,90 @@
+#include "ContentFixture.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "dictionary/Shares.h"
+
+namespace quillory::dictionary::testing {
+
+const Store& contentStore() {
+    static const Store store = [] {
+        Store built;
+        for (const Share& share : availableShares()) {
+            share.build(built);
+        }
+        return built;
+    }();
+    return store;
+}
+
+bool shareAvailable(std::string_view share) {
+    const auto shares = availableShares();
+    return std::any_of(shares.begin(), shares.end(),
+                       [&](const Share& s) { return s.name == share; });
+}
+
+void buildShare(std::string_view share, Store& store) {
+    for (const Share& s : availableShares()) {
+        if (s.name == share) {
+            s.build(store);
+        }
+    }
+}
+
+std::optional<std::string_view> textAt(Table table, int row) {
+    return isCompoundTable(table) ? contentStore().compoundText(table, row)
+                                  : contentStore().kanjiText(table, row);
+}
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> wordSearch(Table table, std::string_view term, int first, int last) {
+    const std::string needle = " " + lowered(term) + " ";
+    std::vector<int> rows;
+    for (int row = first; row <= last; ++row) {
+        const auto value = textAt(table, row);
+        if (value && lowered(*value).find(needle) != std::string::npos) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::vector<int> kanaSearch(std::string_view composedTerm, int first, int last) {
+    std::vector<int> rows;
+    for (int row = first; row <= last; ++row) {
+        const auto value = textAt(Table::CompoundKanaTable, row);
+        if (value && !value->empty() && composedTerm.find(*value) != std::string_view::npos) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::string references(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned code = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3FU);
+        }
+        out += (out.empty() ? "&#" : ";&#") + std::to_string(code);
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace quillory::dictionary::testing

@@ -1,0 +1,1 @@
+"""The dictionary importer: makes the committed content sources of src/dictionary/content/."""

@@ -1,0 +1,93 @@
+"""Readers of the two Debian dictionary files (EUC-JP): KANJIDIC for kanji, EDICT for compounds."""
+
+import subprocess
+from dataclasses import dataclass, field
+
+KANJIDIC_PATH = "/usr/share/edict/kanjidic"
+EDICT_PATH = "/usr/share/edict/edict"
+
+
+def package_versions():
+    """The installed versions of the packages the content is made from, e.g. "kanjidic 2022.08.23"."""
+    out = subprocess.run(
+        ["dpkg-query", "-W", "-f", "${Package} ${Version}\n", "kanjidic", "edict"],
+        check=True, capture_output=True, text=True,
+    ).stdout
+    return sorted(line for line in out.splitlines() if line)
+
+
+def _read_euc_jp(path):
+    with open(path, "rb") as f:
+        return f.read().decode("euc_jp", errors="strict")
+
+
+def _is_katakana(text):
+    return all("ァ" <= c <= "ヶ" or c == "ー" for c in text)
+
+
+def _is_kun(text):
+    stripped = text.replace(".", "").replace("-", "")
+    return bool(stripped) and all("ぁ" <= c <= "ゖ" for c in stripped)
+
+
+@dataclass
+class Kanji:
+    character: str
+    nelson: int | None  # New Nelson (V field)
+    strokes: int | None  # first S field
+    on: list = field(default_factory=list)  # katakana
+    kun: list = field(default_factory=list)  # hiragana, with KANJIDIC's "." and "-"
+    meanings: list = field(default_factory=list)
+
+
+def read_kanjidic(path=KANJIDIC_PATH):
+    entries = {}
+    for line in _read_euc_jp(path).splitlines():
+        if not line or line.startswith("#"):
+            continue
+        head, _, meanings = line.partition("{")
+        tokens = head.split()
+        kanji = Kanji(tokens[0], None, None)
+        for token in tokens[2:]:
+            if token.startswith("T"):
+                break  # name readings and radical names follow
+            if token[0] == "V" and token[1:].isdigit() and kanji.nelson is None:
+                kanji.nelson = int(token[1:])
+            elif token[0] == "S" and token[1:].isdigit() and kanji.strokes is None:
+                kanji.strokes = int(token[1:])
+            elif _is_katakana(token):
+                kanji.on.append(token)
+            elif _is_kun(token):
+                kanji.kun.append(token)
+        kanji.meanings = [m.strip() for m in ("{" + meanings).split("}") if m.strip()]
+        kanji.meanings = [m.lstrip("{").strip() for m in kanji.meanings]
+        entries[kanji.character] = kanji
+    return entries
+
+
+@dataclass
+class Word:
+    readings: list  # kana
+    glosses: list  # the senses' glosses as EDICT writes them, tags included
+    common: bool
+
+
+def read_edict(path=EDICT_PATH):
+    """Written form -> its EDICT entries in file order."""
+    words = {}
+    for line in _read_euc_jp(path).splitlines()[1:]:
+        head, _, body = line.partition(" /")
+        if not body:
+            continue
+        if " [" in head:
+            written, _, reading = head.partition(" [")
+            readings = reading.rstrip("]").split(";")
+        else:
+            written, readings = head, [head]
+        glosses = [g for g in body.split("/") if g and not g.startswith("EntL")]
+        common = "(P)" in glosses
+        glosses = [g for g in glosses if g != "(P)"]
+        for form in written.split(";"):
+            form = form.split("(")[0]
+            words.setdefault(form, []).append(Word(readings, glosses, common))
+    return words

@@ -1,0 +1,263 @@
+"""Makes every value of a band or chunk array from the sources, the row lists, the share's rules
+and its exact values (which always win)."""
+
+import re
+
+from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
+from .handfiles import read_share
+from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
+from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
+
+# Every rule option with its default. A share's rules for a table are a list of objects, each
+# with "rows": [first, last] (KanjiIndex or CompoundRow, inclusive) and any of these options;
+# for one row, the later of two matching rules wins.
+DEFAULTS = {
+    "OnReadingTable": {"long_vowels": "kana", "max_items": 4, "max_length": 25,
+                       "no_reading_rows": []},
+    "KunReadingTable": {"long_vowels": "kana", "max_items": 6, "max_length": 57,
+                        "no_reading_rows": []},
+    "MeaningTable": {"case": "lower", "marks": "", "max_items": 8, "max_length": 89,
+                     "keep_case_rows": [], "skip_items": []},
+    "CompoundKanaTable": {},
+    "CompoundGlyphTable": {},
+    "CompoundRomajiTable": {"syllabic_n": "n", "long_vowels": "ou", "split_suffixes": []},
+    "CompoundMeaningTable": {"case": "lower", "marks": "", "max_items": 9, "max_length": 108,
+                             "keep_case_rows": [], "skip_items": []},
+    "GlyphTable": {},
+    "KanjiNumberTable": {},
+    "NelsonTable": {},
+    "StrokeTable": {},
+}
+
+# Written endings tried when EDICT lacks a compound as written: the compound is looked up
+# without the ending and the ending's reading appended.
+LOOKUP_SUFFIXES = ["する", "たる", "の", "な", "に", "で"]
+NO_READING = " -- "
+COMMA_REFERENCE = "&#12289"
+
+
+def pad(items):
+    return " " + " , ".join(items) + " "
+
+
+def fit(items, max_items, max_length):
+    """The items, in order and without repeats, that fit the limits taken greedily."""
+    chosen = []
+    for item in items:
+        if item in chosen or len(chosen) == max_items:
+            continue
+        if len(pad(chosen + [item])) <= max_length:
+            chosen.append(item)
+    return chosen
+
+
+def references(text):
+    return ";".join(f"&#{ord(c)}" for c in text)
+
+
+class Importer:
+    """Computes arrays on demand, each once; an exact value of another row (=<row>) may reach
+    into an array of another share."""
+
+    def __init__(self, kanjidic, edict):
+        self.kanjidic = kanjidic
+        self.edict = edict
+        self._owners = None
+        self._shares = {}
+        self._exact = {}
+        self._arrays = {}
+
+    # --- shares -------------------------------------------------------------------------------
+    def share(self, name):
+        if name not in self._shares:
+            self._shares[name] = read_share(name)
+            self._exact[name] = read_exact(name)
+        return self._shares[name]
+
+    def owner(self, table, part):
+        if self._owners is None:
+            from .handfiles import all_shares
+            self._owners = {}
+            for name in all_shares():
+                for array in self.share(name)["arrays"]:
+                    self._owners[array] = name
+        if (table, part) not in self._owners:
+            raise ContentError(f"no share describes {table} {part}")
+        return self._owners[(table, part)]
+
+    def rule(self, share, table, row):
+        options = dict(DEFAULTS[table])
+        for entry in self.share(share).get("rules", {}).get(table, []):
+            first, last = entry["rows"]
+            if first <= row <= last:
+                unknown = set(entry) - set(options) - {"rows"}
+                if unknown:
+                    raise ContentError(f"share {share}: unknown {table} options {sorted(unknown)}")
+                options.update({k: v for k, v in entry.items() if k != "rows"})
+        return options
+
+    # --- arrays -------------------------------------------------------------------------------
+    def array(self, table, part):
+        """The values of one band or chunk array in index order."""
+        key = (table, part)
+        if key not in self._arrays:
+            self._arrays[key] = None  # guards against =<row> cycles
+            share = self.owner(table, part)
+            exact = self._exact[share]
+            values, problems = [], []
+            for row in part_rows(table, part):
+                value = exact.get((table, row))
+                try:
+                    if isinstance(value, SameAs):
+                        value = self.value(table, value.row)
+                    if value is None:
+                        value = self.made_value(share, table, part, row)
+                except ContentError as error:
+                    problems.append(str(error))
+                values.append(value)
+            if problems:
+                del self._arrays[key]
+                raise ContentError("\n".join(problems))
+            self._arrays[key] = values
+        if self._arrays[key] is None:
+            raise ContentError(f"{table} {part}: values refer to each other in a circle")
+        return self._arrays[key]
+
+    def value(self, table, row):
+        part = part_of(table, row)
+        return self.array(table, part)[row - part_rows(table, part).start]
+
+    # --- kanji tables -------------------------------------------------------------------------
+    def kanji_of(self, row):
+        band = part_of("GlyphTable", row)
+        return read_band_rows(band)[row - part_rows("GlyphTable", band).start]
+
+    def kanjidic_entry(self, row):
+        kanji = self.kanji_of(row)
+        if kanji not in self.kanjidic:
+            raise ContentError(f"row {row} ({kanji}) is not in KANJIDIC: give its values in the "
+                               f"exact-values file")
+        return self.kanjidic[kanji]
+
+    def made_value(self, share, table, part, row):
+        if table in COMPOUND_TABLES:
+            return self.compound_value(share, table, part, row)
+        options = self.rule(share, table, row)
+        if table == "GlyphTable":
+            return f"&#{ord(self.kanji_of(row))}"
+        if table == "KanjiNumberTable":
+            return row + 1
+        entry = self.kanjidic_entry(row)
+        if table in NUMBER_TABLES:
+            number = entry.nelson if table == "NelsonTable" else entry.strokes
+            if number is None:
+                raise ContentError(f"{table} row {row} ({entry.character}): KANJIDIC has no "
+                                   f"value; give it in the exact-values file")
+            return number
+        if table in ("OnReadingTable", "KunReadingTable"):
+            return self.reading(table, row, entry, options)
+        return self.kanji_meaning(row, entry, options)
+
+    def reading(self, table, row, entry, options):
+        if row in options["no_reading_rows"]:
+            return NO_READING
+        if table == "OnReadingTable":
+            kana = entry.on
+        else:
+            # Bound forms ("-" at either end) are left out; "." only marks the okurigana.
+            kana = [k.replace(".", "") for k in entry.kun if "-" not in k]
+        items = [spell_long_vowels(kana_to_romaji(k), options["long_vowels"]) for k in kana]
+        chosen = fit(items, options["max_items"], options["max_length"])
+        if not chosen:
+            raise ContentError(f"{table} row {row} ({entry.character}): no reading fits the rules;"
+                               f" give it in the exact-values file or list it as no reading")
+        return pad(chosen)
+
+    def clean_items(self, items, row, options):
+        allowed = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ") | set(options["marks"])
+        keep_case = options["case"] == "keep" or row in options["keep_case_rows"]
+        cleaned = []
+        for item in items:
+            item = re.sub(r"\s+", " ", item).strip()
+            if not keep_case:
+                item = item.lower()
+            if item and set(item) <= allowed and item not in options["skip_items"]:
+                cleaned.append(item)
+        return cleaned
+
+    def kanji_meaning(self, row, entry, options):
+        chosen = fit(self.clean_items(entry.meanings, row, options), options["max_items"],
+                     options["max_length"])
+        if not chosen:
+            raise ContentError(f"MeaningTable row {row} ({entry.character}): no meaning fits the "
+                               f"rules; give it in the exact-values file")
+        return pad(chosen)
+
+    # --- compound tables ----------------------------------------------------------------------
+    def compound(self, part, row):
+        return read_chunk_rows(part)[row - part_rows("CompoundGlyphTable", part).start]
+
+    def compound_value(self, share, table, part, row):
+        compound = self.compound(part, row)
+        if compound is None:
+            return ""
+        glyph, given_reading = compound
+        if table == "CompoundGlyphTable":
+            return references(glyph)
+        options = self.rule(share, table, row)
+        readings, word = self.compound_reading(share, row, glyph, given_reading)
+        if table == "CompoundKanaTable":
+            return "; &#12289;".join(references(r.replace(" ", "")) for r in readings)
+        if table == "CompoundRomajiTable":
+            romaji = []
+            for reading in readings:
+                words = [kana_to_romaji(w, options["syllabic_n"]) for w in reading.split(" ")]
+                romaji.append(" ".join(spell_long_vowels(w, options["long_vowels"])
+                                       for w in words))
+            return pad(romaji)
+        if word is None:
+            raise ContentError(f"CompoundMeaningTable row {row} ({glyph}): EDICT has no entry; "
+                               f"give the meaning in the exact-values file")
+        glosses = [re.sub(r"\([^()]*\)|\{[^{}]*\}", " ", g) for g in word.glosses]
+        chosen = fit(self.clean_items(glosses, row, options), options["max_items"],
+                     options["max_length"])
+        if not chosen:
+            raise ContentError(f"CompoundMeaningTable row {row} ({glyph}): no gloss fits the "
+                               f"rules; give the meaning in the exact-values file")
+        return pad(chosen)
+
+    def lookup(self, written, reading=None):
+        """EDICT's word for a written form: the one with the given reading, else the first
+        common one, else the first."""
+        words = self.edict.get(written)
+        if not words:
+            return None
+        if reading is not None:
+            words = [w for w in words if reading in map(to_hiragana, w.readings)] or words
+        return next((w for w in words if w.common), words[0])
+
+    def compound_reading(self, share, row, glyph, given_reading):
+        """The compound's readings in hiragana (words split by one blank) and its EDICT word."""
+        split = self.rule(share, "CompoundRomajiTable", row)["split_suffixes"]
+        first_reading = given_reading.split("、")[0].replace(" ", "") if given_reading else None
+        word = self.lookup(glyph, first_reading)
+        suffix = ""
+        if word is None or any(glyph.endswith(s) and len(glyph) > len(s) for s in split):
+            for candidate in LOOKUP_SUFFIXES:
+                if glyph.endswith(candidate) and len(glyph) > len(candidate):
+                    stem_word = self.lookup(glyph[: -len(candidate)])
+                    if stem_word is not None:
+                        word, suffix = stem_word, candidate
+                        break
+        if given_reading is None and all("ぁ" <= c <= "ゖ" for c in glyph):
+            given_reading = glyph  # written in kana: reads as written
+        if given_reading is not None:
+            return given_reading.split("、"), word
+        if word is None:
+            raise ContentError(f"compound row {row} ({glyph}): EDICT has no entry; write its "
+                               f"reading in the row list as {glyph}[よみ] and its meaning in the "
+                               f"exact-values file")
+        reading = to_hiragana(word.readings[0])
+        if suffix:
+            reading += (" " if suffix in split else "") + suffix
+        return [reading], word

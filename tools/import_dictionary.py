@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Makes the dictionary content sources src/dictionary/content/<Share>Share.cpp from the Debian
+packages kanjidic and edict (tools/install-sources.sh) and the hand-kept files of tools/content/.
+
+  tools/import_dictionary.py                 regenerate every share that has a description
+  tools/import_dictionary.py Startup Splash  regenerate only these shares
+  tools/import_dictionary.py --check [...]   write nothing; fail if a committed source differs
+  tools/import_dictionary.py --compare-dump FILE [...]
+                                             fail unless FILE (the output of dictionary-dump)
+                                             holds exactly the values of the given shares
+See tools/README.md."""
+
+import argparse
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the tree free of __pycache__
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from dictionary_import.generate import render_share  # noqa: E402
+from dictionary_import.handfiles import ContentError, all_shares  # noqa: E402
+from dictionary_import.layout import part_rows  # noqa: E402
+from dictionary_import.sources import package_versions, read_edict, read_kanjidic  # noqa: E402
+from dictionary_import.values import Importer  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def output_path(share):
+    return os.path.join(REPO, "src", "dictionary", "content", f"{share}Share.cpp")
+
+
+def share_arrays(importer, share):
+    arrays, problems = [], []
+    for table, part in importer.share(share)["arrays"]:
+        try:
+            if importer.owner(table, part) != share:
+                raise ContentError(f"{table} {part} is listed by two shares")
+            values = importer.array(table, part)
+            arrays.append((table, part, part_rows(table, part).start, values))
+        except ContentError as error:
+            problems.append(str(error))
+    if problems:
+        raise ContentError("\n".join(problems))
+    return arrays
+
+
+def dump_lines(arrays):
+    lines = []
+    for table, part, _, values in arrays:
+        lines.extend(f"{table}\t{part}\t{i}\t{v}" for i, v in enumerate(values))
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("shares", nargs="*", help="share names (default: all described shares)")
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--compare-dump", metavar="FILE")
+    args = parser.parse_args()
+    shares = args.shares or all_shares()
+
+    importer = Importer(read_kanjidic(), read_edict())
+    sources = package_versions()
+    failed = False
+    for share in shares:
+        try:
+            arrays = share_arrays(importer, share)
+        except ContentError as error:
+            for problem in dict.fromkeys(str(error).splitlines()):
+                print(f"{share}: {problem}", file=sys.stderr)
+            failed = True
+            continue
+        if args.compare_dump:
+            with open(args.compare_dump, encoding="utf-8") as f:
+                dumped = set(f.read().splitlines())
+            missing = [line for line in dump_lines(arrays) if line not in dumped]
+            for line in missing[:20]:
+                print(f"{share}: not in the dump as made: {line}", file=sys.stderr)
+            failed |= bool(missing)
+            continue
+        text = render_share(share, f"build{share}Share", arrays, sources)
+        path = output_path(share)
+        if args.check:
+            current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+            if current != text:
+                print(f"{share}: {os.path.relpath(path, REPO)} differs from what the importer "
+                      f"makes", file=sys.stderr)
+                failed = True
+            continue
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        print(f"{share}: wrote {os.path.relpath(path, REPO)}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the dictionary sources the importer reads: Debian's kanjidic and edict packages
+# (/usr/share/edict/kanjidic and /usr/share/edict/edict). Only tools/import_dictionary.py needs
+# them; building and testing Quillory does not.
+set -euo pipefail
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+missing=()
+for p in kanjidic edict; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+dpkg-query -W kanjidic edict
