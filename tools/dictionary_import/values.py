@@ -4,7 +4,7 @@ and its exact values (which always win)."""
 import re
 
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
-from .handfiles import read_share
+from .handfiles import all_shares, read_share
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
 
@@ -76,11 +76,11 @@ class Importer:
 
     def owner(self, table, part):
         if self._owners is None:
-            from .handfiles import all_shares
-            self._owners = {}
+            owners = {}
             for name in all_shares():
                 for array in self.share(name)["arrays"]:
-                    self._owners[array] = name
+                    owners[array] = name
+            self._owners = owners
         if (table, part) not in self._owners:
             raise ContentError(f"no share describes {table} {part}")
         return self._owners[(table, part)]
@@ -101,8 +101,8 @@ class Importer:
         """The values of one band or chunk array in index order."""
         key = (table, part)
         if key not in self._arrays:
-            self._arrays[key] = None  # guards against =<row> cycles
             share = self.owner(table, part)
+            self._arrays[key] = None  # guards against =<row> cycles
             exact = self._exact[share]
             values, problems = [], []
             for row in part_rows(table, part):
@@ -114,6 +114,9 @@ class Importer:
                         value = self.made_value(share, table, part, row)
                 except ContentError as error:
                     problems.append(str(error))
+                except BaseException:
+                    del self._arrays[key]
+                    raise
                 values.append(value)
             if problems:
                 del self._arrays[key]
