@@ -72,6 +72,23 @@ std::vector<int> kanaSearch(std::string_view composedTerm, int first, int last) 
     return rows;
 }
 
+void expectLongest(const Longest& l) {
+    std::size_t longest = 0;
+    std::vector<int> rows;
+    for (int row = l.first; row <= l.last; ++row) {
+        const std::size_t length = textAt(l.table, row).value_or("").size();
+        if (length > longest) {
+            longest = length;
+            rows.clear();
+        }
+        if (length == longest) {
+            rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(longest, l.length) << tableName(l.table) << " " << l.first << "-" << l.last;
+    EXPECT_EQ(rows, l.rows) << tableName(l.table) << " " << l.first << "-" << l.last;
+}
+
 std::string references(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {

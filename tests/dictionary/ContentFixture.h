@@ -41,6 +41,15 @@ std::vector<int> wordSearch(Table table, std::string_view term, int first, int l
 // inside the composed term: the kana search.
 std::vector<int> kanaSearch(std::string_view composedTerm, int first, int last);
 
+// The longest value of a range of rows, and the rows that hold it.
+struct Longest {
+    Table table;
+    int first, last;
+    std::size_t length;
+    std::vector<int> rows;
+};
+void expectLongest(const Longest& longest);
+
 // Character references of UTF-8 text joined by ";", none after the last: the compound glyph and
 // kana form. "休日" gives "&#20241;&#26085".
 std::string references(std::string_view utf8);

@@ -284,6 +284,23 @@ TEST_F(SplashContentTest, OnlyTheNamedValuesRepeatWithinTheChunk) {
     }
 }
 
+TEST_F(SplashContentTest, LongestValuesAndTheirRows) {
+    const Longest cases[] = {
+        {Table::OnReadingTable, 825, 1005, 16, {948}},
+        {Table::OnReadingTable, 1006, 1199, 15, {1158}},
+        {Table::KunReadingTable, 825, 1005, 26, {825}},
+        {Table::KunReadingTable, 1006, 1199, 37, {1187}},
+        {Table::MeaningTable, 825, 1005, 61, {953}},
+        {Table::MeaningTable, 1006, 1199, 64, {1191}},
+        {Table::CompoundKanaTable, 2780, 3079, 63, {2916, 2983, 3037}},
+        {Table::CompoundRomajiTable, 2780, 3079, 15, {2835}},
+        {Table::CompoundMeaningTable, 2780, 3079, 95, {2782}},
+    };
+    for (const Longest& l : cases) {
+        expectLongest(l);
+    }
+}
+
 struct Search {
     Table table;
     const char* term;

@@ -297,6 +297,26 @@ TEST_F(StartupContentTest, CompoundSlotsListTheirCompoundsInOrder) {
     }
 }
 
+TEST_F(StartupContentTest, LongestValuesAndTheirRows) {
+    const Longest cases[] = {
+        {Table::OnReadingTable, 0, 79, 21, {63}},
+        {Table::OnReadingTable, 80, 239, 22, {97}},
+        {Table::OnReadingTable, 240, 439, 15, {288, 355, 362, 383}},
+        {Table::KunReadingTable, 0, 79, 40, {4}},
+        {Table::KunReadingTable, 80, 239, 40, {132}},
+        {Table::KunReadingTable, 240, 439, 28, {347}},
+        {Table::MeaningTable, 0, 79, 50, {68}},
+        {Table::MeaningTable, 80, 239, 59, {203, 219}},
+        {Table::MeaningTable, 240, 439, 66, {240}},
+        {Table::CompoundKanaTable, 0, 319, 88, {179}},
+        {Table::CompoundRomajiTable, 0, 319, 24, {55, 179}},
+        {Table::CompoundMeaningTable, 0, 319, 85, {198}},
+    };
+    for (const Longest& l : cases) {
+        expectLongest(l);
+    }
+}
+
 struct Search {
     Table table;
     const char* term;
