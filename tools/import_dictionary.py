@@ -12,6 +12,7 @@ See tools/README.md."""
 
 import argparse
 import os
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # keep the tree free of __pycache__
@@ -61,8 +62,13 @@ def main():
     args = parser.parse_args()
     shares = args.shares or all_shares()
 
-    importer = Importer(read_kanjidic(), read_edict())
-    sources = package_versions()
+    try:
+        importer = Importer(read_kanjidic(), read_edict())
+        sources = package_versions()
+    except (OSError, subprocess.CalledProcessError) as error:
+        print(f"cannot read the dictionary sources ({error}); run tools/install-sources.sh",
+              file=sys.stderr)
+        return 1
     failed = False
     for share in shares:
         try:
@@ -80,7 +86,12 @@ def main():
                 print(f"{share}: not in the dump as made: {line}", file=sys.stderr)
             failed |= bool(missing)
             continue
-        text = render_share(share, f"build{share}Share", arrays, sources)
+        try:
+            text = render_share(share, f"build{share}Share", arrays, sources)
+        except ContentError as error:
+            print(f"{share}: {error}", file=sys.stderr)
+            failed = True
+            continue
         path = output_path(share)
         if args.check:
             current = open(path, encoding="utf-8").read() if os.path.exists(path) else None

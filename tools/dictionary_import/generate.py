@@ -1,5 +1,6 @@
 """Writes a share's content as a C++ source of plain constant arrays and its builder function."""
 
+from .handfiles import ContentError
 from .layout import NUMBER_TABLES
 
 HEADER = """\
@@ -24,7 +25,7 @@ def c_string(value, where):
     try:
         data = value.encode("cp1252")
     except UnicodeEncodeError as error:
-        raise ValueError(f"{where}: {value!r} does not fit Windows-1252") from error
+        raise ContentError(f"{where}: {value!r} does not fit Windows-1252") from error
     out = []
     for byte in data:
         if byte in (0x22, 0x5C):
