@@ -1,0 +1,23 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "pages/PageFile.h"
+
+namespace {
+
+// One card page written whole, as every step through the dictionary does.
+void writeCardPage(benchmark::State& state) {
+    const auto page = std::filesystem::temp_directory_path() / "quillory-bench-card.html";
+    for (auto _ : state) {
+        quillory::pages::PageFile file(page);
+        file.writeLine(
+            "<HTML><BODY leftmargin=\"20\"topmargin=\"20\"><FONT size=\"7\"face=\"MS Mincho\">"
+            "&#20241");
+        benchmark::DoNotOptimize(file.close());
+    }
+    std::filesystem::remove(page);
+}
+BENCHMARK(writeCardPage);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs everything Quillory needs to build, run and test on Debian 12. Run as root or with sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+packages=(
+    build-essential cmake pkg-config clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libcpp-httplib-dev nlohmann-json3-dev
+    fonts-ipafont-mincho fontconfig xdg-utils
+    chromium nodejs
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# Debian's nodejs comes without npm; NodeSource's bundles it.
+command -v npm >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
+
+# The browser tests drive Debian's Chromium; never let an npm package download a browser.
+if [ -f e2e/package-lock.json ]; then
+    (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+fi

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what Quillory needs and runs every check: format, the unit tests (plain and under
+# AddressSanitizer and UndefinedBehaviorSanitizer) and the browser tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install.sh
+
+echo "== format"
+scripts/check-format.sh
+
+echo "== unit tests"
+scripts/build.sh build-ci -DQUILLORY_WERROR=ON
+ctest --test-dir build-ci --output-on-failure -j "$(nproc)"
+
+echo "== unit tests under sanitizers"
+scripts/build.sh build-sanitize -DQUILLORY_WERROR=ON -DQUILLORY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+if [ -f e2e/package.json ]; then
+    echo "== browser tests"
+    QUILLORY_EXE="$PWD/build-ci/quillory" npm --prefix e2e test
+fi
+echo "== all checks passed"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillory::pages {
+
+// Why a page could not be written, in words for the user.
+struct PageError {
+    std::string message;
+};
+
+// One page file, written whole within one user action: opened for output, written line by
+// line, closed. Every line ends in CR LF and the bytes are written exactly as given. The text
+// goes to a temporary file beside the page and is renamed into place on close, so a browser view
+// never reads half a page and a failed write leaves the old page as it was.
+class PageFile {
+  public:
+    explicit PageFile(std::filesystem::path page);
+
+    // Adds text to the current line.
+    void write(std::string_view text) { text_.append(text); }
+    // Adds text and ends the line.
+    void writeLine(std::string_view text = {}) {
+        text_.append(text);
+        text_.append("\r\n");
+    }
+    const std::filesystem::path& path() const { return page_; }
+
+    // Writes the page; nothing when it worked, otherwise what went wrong.
+    [[nodiscard]] std::optional<PageError> close();
+
+  private:
+    std::filesystem::path page_;
+    std::string text_;
+};
+
+}  // namespace quillory::pages

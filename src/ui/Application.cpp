@@ -1,0 +1,161 @@
+#include "ui/Application.h"
+
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <string>
+
+namespace quillory::ui {
+
+namespace {
+// Thrown by End to leave the running procedure and every procedure that called it.
+struct ProgramEnded {};
+}  // namespace
+
+Application::Application(Services services) : services_(services) {}
+
+Application::~Application() = default;
+
+Form* Application::findForm(std::string_view name) const {
+    for (const auto& form : forms_) {
+        if (form->name() == name) {
+            return form.get();
+        }
+    }
+    return nullptr;
+}
+
+void Application::post(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        if (ended_) {
+            return;  // nothing runs after the end; dropping the work tells invoke()
+        }
+        queue_.push_back(std::move(work));
+    }
+    wake_.notify_one();
+}
+
+void Application::runUserAction(const std::function<void()>& action) {
+    dispatch(action);
+    runPending();
+}
+
+void Application::runPending() {
+    while (!ended()) {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(mutex_);
+            if (queue_.empty()) {
+                return;
+            }
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        dispatch(work);
+    }
+}
+
+void Application::run() {
+    while (true) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return ended_ || !queue_.empty(); });
+            if (ended_) {
+                break;
+            }
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        dispatch(work);
+    }
+    // Work nobody will run any more: dropping it tells waiting callers of invoke().
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(mutex_);
+    dropped.swap(queue_);
+}
+
+void Application::invoke(std::function<void()> work) {
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    post([this, work = std::move(work), done = std::move(done)] {
+        runUserAction(work);
+        done->set_value();
+    });
+    try {
+        finished.get();
+    } catch (const std::future_error&) {
+        // The program ended before the work could run.
+    }
+}
+
+void Application::End() {
+    {
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+    }
+    wake_.notify_all();
+    throw ProgramEnded{};
+}
+
+bool Application::ended() const {
+    std::lock_guard lock(mutex_);
+    return ended_;
+}
+
+void Application::dispatch(const std::function<void()>& work) {
+    if (ended()) {
+        return;
+    }
+    try {
+        work();
+    } catch (const ProgramEnded&) {
+        return;
+    } catch (const std::exception& error) {
+        // An event procedure that fails ends there; the program goes on and tells the user.
+        services_.messages.show(
+            std::string("Quillory could not finish that action: ") + error.what(), "Quillory");
+    }
+    checkForEnd();
+}
+
+void Application::requestActivation(Form& form) {
+    std::erase(zOrder_, &form);
+    zOrder_.push_back(&form);
+    post([this, &form] {
+        if (!form.visible() || active_ == &form) {
+            return;
+        }
+        active_ = &form;
+        form.Form_Activate();
+    });
+}
+
+void Application::formLeftScreen(Form& form) {
+    std::erase(zOrder_, &form);
+    if (active_ != &form) {
+        return;
+    }
+    active_ = nullptr;
+    if (!zOrder_.empty()) {
+        requestActivation(*zOrder_.back());
+    }
+}
+
+void Application::checkForEnd() {
+    if (!started_) {
+        return;
+    }
+    const bool anyLoaded =
+        std::any_of(forms_.begin(), forms_.end(), [](const auto& form) { return form->loaded(); });
+    if (!anyLoaded) {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        wake_.notify_all();
+    }
+}
+
+}  // namespace quillory::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/Services.h"
+
+namespace quillory::ui {
+
+// The program's one user-interface thread: its windows, its queue of work, and the platform
+// services. Every event procedure runs through dispatch(), one at a time, to its end; work that
+// must wait until the running procedure has returned (activations, browser navigations) is
+// queued and runs afterwards in the order it was asked for.
+class Application {
+  public:
+    explicit Application(Services services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Services& services() { return services_; }
+
+    // Creates a window; it exists for the whole run but is not loaded.
+    template <typename F, typename... Args>
+    F& addForm(Args&&... args) {
+        auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
+        F& result = *form;
+        result.saveDesign();
+        forms_.push_back(std::move(form));
+        return result;
+    }
+    const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+    Form* findForm(std::string_view name) const;
+    Form* activeForm() const { return active_; }
+
+    // Queues work for the user-interface thread; safe from any thread.
+    void post(std::function<void()> work);
+    // Runs one procedure now, on the calling (user-interface) thread, then everything it queued.
+    void runUserAction(const std::function<void()>& action);
+    // Runs queued work until the queue is empty or the program has ended.
+    void runPending();
+    // The message loop: runs queued work as it comes until the program ends.
+    void run();
+    // Asks the loop to run `work` and waits for it to finish; for threads other than the loop's.
+    void invoke(std::function<void()> work);
+
+    // Stops the program at once: the running procedure goes no further and nothing else runs.
+    [[noreturn]] void End();
+    // The program has ended, by End or because no window is loaded any more.
+    bool ended() const;
+
+  private:
+    void dispatch(const std::function<void()>& work);
+    void requestActivation(Form& form);
+    void formLeftScreen(Form& form);
+    void checkForEnd();
+
+    Services services_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<Form*> zOrder_;  // visible windows, the topmost last
+    Form* active_ = nullptr;
+    bool started_ = false;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool ended_ = false;
+
+    friend class Form;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace quillory::ui {
+
+// A drop-down list the user can only choose from. Setting the index, from code or by the user,
+// raises Click inside the assignment; the list never raises its own Change.
+class ComboBox : public Control {
+  public:
+    ComboBox(Form& form, std::string name, Placement placement = {})
+        : Control(form, std::move(name), ControlKind::ComboBox, placement) {}
+
+    void addItem(std::string item) { state_.items.push_back(std::move(item)); }
+    void clear() { state_ = State{}; }
+    const std::vector<std::string>& items() const { return state_.items; }
+    int listCount() const { return static_cast<int>(state_.items.size()); }
+    // -1 when nothing is chosen.
+    int listIndex() const { return state_.index; }
+    // Indexes outside the list are refused: the choice stays as it was.
+    bool setListIndex(int index);
+    // The chosen item's text, empty when nothing is chosen.
+    std::string text() const;
+
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+    void userChoose(int index) {
+        setFocus();
+        setListIndex(index);
+    }
+
+    void saveDesign() override {
+        Control::saveDesign();
+        design_ = state_;
+    }
+    void restoreDesign() override {
+        Control::restoreDesign();
+        state_ = design_;
+    }
+
+  protected:
+    bool takesFocus() const override { return true; }
+
+  private:
+    struct State {
+        std::vector<std::string> items;
+        int index = -1;
+    };
+    State state_;
+    State design_;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quillory::ui {
+
+class Control;
+class Form;
+
+enum class ControlKind {
+    Label,
+    CommandButton,
+    CheckBox,
+    OptionButton,
+    ComboBox,
+    TextBox,
+    Frame,
+    Image,
+    Line,
+    Shape,
+    TabControl,
+    WebBrowser,
+    PictureBox,
+};
+
+using Colour = std::uint32_t;  // 0xRRGGBB
+constexpr Colour rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return (Colour{red} << 16U) | (Colour{green} << 8U) | Colour{blue};
+}
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class Alignment { Left, Right, Centre };
+
+// Where a control sits: directly on its form, inside a container control (frame, picture box),
+// or on one tab of a tab control.
+struct Placement {
+    Control* container = nullptr;
+    int tab = -1;
+};
+
+// What every control has: a place in twips, visibility, enabled state, font and colours. Each
+// kind of control keeps its own state beside this, and every control remembers the state it was
+// designed with, which it returns to when its form is unloaded.
+class Control {
+  public:
+    Control(Form& form, std::string name, ControlKind kind, Placement placement);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+    Control* container() const { return placement_.container; }
+    int tab() const { return placement_.tab; }
+
+    int left() const { return base_.left; }
+    int top() const { return base_.top; }
+    int width() const { return base_.width; }
+    int height() const { return base_.height; }
+    void move(int left, int top, int width, int height);
+    void move(int left, int top);
+
+    bool visible() const { return base_.visible; }
+    void setVisible(bool visible);
+    bool enabled() const { return base_.enabled; }
+    void setEnabled(bool enabled) { base_.enabled = enabled; }
+    // Visible or enabled as the user meets it: a control inside a hidden or disabled container,
+    // on a tab that is not in front, or on a hidden form, is hidden or disabled as well.
+    bool effectivelyVisible() const;
+    bool effectivelyEnabled() const;
+
+    const Font& font() const { return base_.font; }
+    void setFont(Font font) { base_.font = std::move(font); }
+    std::optional<Colour> foreColour() const { return base_.foreColour; }
+    void setForeColour(Colour colour) { base_.foreColour = colour; }
+    std::optional<Colour> backColour() const { return base_.backColour; }
+    void setBackColour(Colour colour) { base_.backColour = colour; }
+
+    // Moves the focus here when the control can take it; returns whether it did.
+    bool setFocus();
+    bool hasFocus() const;
+    bool canTakeFocus() const {
+        return takesFocus() && effectivelyVisible() && effectivelyEnabled();
+    }
+
+    // A click by the user. Callers check that the control is effectively visible and enabled.
+    virtual void userClick() {}
+
+    // The design state: remembered once the form is built, restored when the form is unloaded.
+    virtual void saveDesign() { baseDesign_ = base_; }
+    virtual void restoreDesign() { base_ = baseDesign_; }
+
+  protected:
+    virtual bool takesFocus() const { return false; }
+    virtual void gotFocus() {}
+
+  private:
+    struct BaseState {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool visible = true;
+        bool enabled = true;
+        Font font;
+        std::optional<Colour> foreColour;
+        std::optional<Colour> backColour;
+    };
+
+    Form& form_;
+    std::string name_;
+    ControlKind kind_;
+    Placement placement_;
+    BaseState base_;
+    BaseState baseDesign_;
+
+    friend class Form;
+};
+
+}  // namespace quillory::ui

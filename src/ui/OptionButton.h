@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/Control.h"
+
+namespace quillory::ui {
+
+// An option button. The option buttons of one container form a group in which at most one is
+// selected. Selecting one, from code or by taking the focus, raises its Click when it was not
+// selected before; a click by the user raises Click even when it already was.
+class OptionButton : public Control {
+  public:
+    OptionButton(Form& form, std::string name, Placement placement = {})
+        : Control(form, std::move(name), ControlKind::OptionButton, placement) {}
+
+    const std::string& caption() const { return state_.caption; }
+    void setCaption(std::string caption) { state_.caption = std::move(caption); }
+    bool value() const { return state_.value; }
+    void setValue(bool value);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+    void saveDesign() override {
+        Control::saveDesign();
+        design_ = state_;
+    }
+    void restoreDesign() override {
+        Control::restoreDesign();
+        state_ = design_;
+    }
+
+  protected:
+    bool takesFocus() const override { return true; }
+    void gotFocus() override { setValue(true); }
+
+  private:
+    // Selects this button and clears the others of its group; returns whether it was new.
+    bool select();
+    void raiseClick() {
+        if (onClick) {
+            onClick();
+        }
+    }
+
+    struct State {
+        std::string caption;
+        bool value = false;
+    };
+    State state_;
+    State design_;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace quillory::ui {
+
+// What the program asks of the machine it runs on. Nothing in the system reaches the operating
+// system for these directly, so that tests can stand in for each one.
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // Hands a page file to the user's print action.
+    virtual void printPage(const std::filesystem::path& page) = 0;
+};
+
+class Sleeper {
+  public:
+    virtual ~Sleeper() = default;
+    virtual void sleep(std::int32_t milliseconds) = 0;
+};
+
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// Uniform numbers in [0, 1), like the classic Rnd; reseed() starts a new sequence from the clock.
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;
+    virtual double next() = 0;
+};
+
+class MessageBoxes {
+  public:
+    virtual ~MessageBoxes() = default;
+    // Shows a message with an OK button; the program goes on once the user has seen it.
+    virtual void show(const std::string& text, const std::string& title) = 0;
+};
+
+class ExecutableLocation {
+  public:
+    virtual ~ExecutableLocation() = default;
+    virtual std::filesystem::path folder() = 0;
+};
+
+// The bundle every window reaches through its application.
+struct Services {
+    Printer& printer;
+    Sleeper& sleeper;
+    Beeper& beeper;
+    RandomSource& random;
+    MessageBoxes& messages;
+    ExecutableLocation& executable;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,47 @@
+#include "ui/SystemServices.h"
+
+#include <chrono>
+#include <thread>
+
+namespace quillory::ui {
+
+SystemServices::SystemServices() = default;
+
+Services SystemServices::services() {
+    return Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
+}
+
+void SystemServices::NoticePrinter::printPage(const std::filesystem::path& page) {
+    notices_.add({Notice::Kind::Print, page, {}, {}});
+}
+
+void SystemServices::NoticeBeeper::beep() {
+    notices_.add({Notice::Kind::Beep, {}, {}, {}});
+}
+
+void SystemServices::NoticeMessageBoxes::show(const std::string& text, const std::string& title) {
+    notices_.add({Notice::Kind::Message, {}, text, title});
+}
+
+void SystemServices::ThreadSleeper::sleep(std::int32_t milliseconds) {
+    if (milliseconds > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+}
+
+void SystemServices::ClockSeededRandom::reseed() {
+    // The high-resolution clock differs between two quick clicks, so each reseed starts anew.
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    engine_.seed(static_cast<std::mt19937::result_type>(ticks));
+}
+
+double SystemServices::ClockSeededRandom::next() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+}
+
+std::filesystem::path SystemServices::ProcExecutableLocation::folder() {
+    // The program's folder, never the current directory, which depends on how it was started.
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace quillory::ui

@@ -1,0 +1,16 @@
+#include "ui/TabControl.h"
+
+#include "ui/Form.h"
+
+namespace quillory::ui {
+
+bool TabControl::setCurrentTab(int tab) {
+    if (tab < 0 || tab >= tabCount) {
+        return false;
+    }
+    state_.current = tab;
+    form().eraseHiddenDrawings();
+    return true;
+}
+
+}  // namespace quillory::ui

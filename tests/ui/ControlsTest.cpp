@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "support/FakeServices.h"
+#include "ui/Application.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/Form.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/OptionButton.h"
+#include "ui/PictureBox.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+namespace quillory::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A window with a tab control, frames and a control of each kind that reacts to the user.
+class Panel : public ui::Form {
+  public:
+    explicit Panel(ui::Application& app) : Form(app, "Panel") {
+        for (auto* option : {&optionA, &optionB, &optionC, &optionD}) {
+            option->onClick = [this, option] { log.push_back(option->name() + ".Click"); };
+        }
+        optionA.setValue(true);
+        list.onClick = [this] { log.push_back("list.Click " + std::to_string(list.listIndex())); };
+        list.onChange = [this] { log.push_back("list.Change"); };
+        for (const char* item : {"one", "two", "three"}) {
+            list.addItem(item);
+        }
+        check.onClick = [this] { log.push_back("check.Click " + std::to_string(check.value())); };
+        text.onChange = [this] { log.push_back("text.Change " + text.text()); };
+        pad.setDrawWidth(2);
+    }
+
+    Log log;
+    ui::TabControl tabs{*this, "SSTab1"};
+    ui::Frame frame{*this, "Frame1", {&tabs, 0}};
+    ui::OptionButton optionA{*this, "OptionA", {&frame}};
+    ui::OptionButton optionB{*this, "OptionB", {&frame}};
+    ui::OptionButton optionC{*this, "OptionC", {&tabs, 0}};
+    ui::OptionButton optionD{*this, "OptionD", {&tabs, 0}};
+    ui::ComboBox list{*this, "Combo1", {&tabs, 0}};
+    ui::CheckBox check{*this, "Check1", {&tabs, 0}};
+    ui::TextBox text{*this, "Text1", {&tabs, 0}};
+    ui::CommandButton onSecondTab{*this, "Command1", {&tabs, 1}};
+    ui::PictureBox pad{*this, "Picture1", {&tabs, 0}};
+    ui::Label inPad{*this, "Label1", {&pad}};
+};
+
+class Controls : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.runUserAction([&] { panel.show(); });
+        panel.log.clear();
+    }
+    FakeServices fakes;
+    ui::Application app{fakes.services()};
+    Panel& panel = app.addForm<Panel>();
+};
+
+TEST_F(Controls, ListIndexFromCodeRaisesClickInsideTheAssignmentAndNeverChange) {
+    app.runUserAction([&] {
+        panel.list.setListIndex(1);
+        panel.log.push_back("after assignment");
+        panel.list.setListIndex(1);
+    });
+    panel.list.userChoose(2);
+    EXPECT_FALSE(panel.list.setListIndex(3));
+    EXPECT_EQ(panel.log, (Log{"list.Click 1", "after assignment", "list.Click 1", "list.Click 2"}));
+    EXPECT_EQ(panel.list.text(), "three");
+}
+
+TEST_F(Controls, OptionButtonsFormOneGroupPerContainer) {
+    panel.optionC.userClick();
+    EXPECT_TRUE(panel.optionA.value()) << "another container's group is untouched";
+    EXPECT_TRUE(panel.optionC.value());
+
+    panel.optionB.setValue(true);
+    EXPECT_FALSE(panel.optionA.value());
+    EXPECT_TRUE(panel.optionB.value());
+    EXPECT_EQ(panel.log, (Log{"OptionC.Click", "OptionB.Click"}));
+}
+
+TEST_F(Controls, UserClickOnASelectedOptionRaisesClickAgain) {
+    panel.optionC.userClick();
+    panel.optionC.userClick();
+    panel.optionC.setValue(true);  // from code, already selected: no Click
+    EXPECT_EQ(panel.log, (Log{"OptionC.Click", "OptionC.Click"}));
+}
+
+TEST_F(Controls, AnOptionButtonTakingTheFocusBecomesSelected) {
+    EXPECT_TRUE(panel.optionD.setFocus());
+    EXPECT_TRUE(panel.optionD.value());
+    EXPECT_FALSE(panel.optionC.value());
+    EXPECT_EQ(panel.log, (Log{"OptionD.Click"}));
+}
+
+TEST_F(Controls, FocusMovesOnlyToAControlThatCanTakeIt) {
+    ASSERT_TRUE(panel.text.setFocus());
+    struct Case {
+        const char* why;
+        std::function<void()> arrange;
+        ui::Control* target;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [&] { panel.check.setVisible(false); }, &panel.check},
+        {"disabled", [&] { panel.list.setEnabled(false); }, &panel.list},
+        {"in a hidden container", [&] { panel.frame.setVisible(false); }, &panel.optionB},
+        {"on a tab not in front", [] {}, &panel.onSecondTab},
+        {"a label", [] {}, &panel.inPad},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        EXPECT_FALSE(c.target->setFocus()) << c.why;
+        EXPECT_TRUE(panel.text.hasFocus()) << c.why;
+    }
+    EXPECT_FALSE(panel.optionB.value()) << "refused focus selects nothing";
+}
+
+TEST_F(Controls, EffectiveStateFollowsContainersTabsAndTheForm) {
+    EXPECT_TRUE(panel.optionA.effectivelyVisible());
+    EXPECT_FALSE(panel.onSecondTab.effectivelyVisible());
+    panel.tabs.userSelectTab(1);
+    EXPECT_TRUE(panel.onSecondTab.effectivelyVisible());
+    EXPECT_FALSE(panel.optionA.effectivelyVisible());
+    EXPECT_TRUE(panel.optionA.visible()) << "its own property is unchanged";
+    panel.tabs.userSelectTab(0);
+
+    panel.frame.setEnabled(false);
+    EXPECT_FALSE(panel.optionA.effectivelyEnabled());
+    EXPECT_TRUE(panel.optionA.enabled());
+    EXPECT_TRUE(panel.optionC.effectivelyEnabled());
+
+    app.runUserAction([&] { panel.hide(); });
+    EXPECT_FALSE(panel.optionC.effectivelyVisible());
+}
+
+TEST_F(Controls, CheckBoxAndTextBoxRaiseTheirEventsOnChangesOnly) {
+    panel.check.userClick();
+    panel.check.setValue(1);
+    panel.check.setValue(0);
+    panel.text.userType("rest");
+    panel.text.setText("rest");
+    EXPECT_EQ(panel.log, (Log{"check.Click 1", "check.Click 0", "text.Change rest"}));
+}
+
+TEST_F(Controls, DrawingsLastOnlyUntilTheNextRepaint) {
+    struct Case {
+        const char* why;
+        std::function<void()> repaint;
+    };
+    const std::vector<Case> cases = {
+        {"repaint", [&] { panel.repaint(); }},
+        {"hide and show",
+         [&] {
+             panel.pad.setVisible(false);
+             panel.pad.setVisible(true);
+         }},
+        {"tab switch and back",
+         [&] {
+             panel.tabs.userSelectTab(2);
+             panel.tabs.userSelectTab(0);
+         }},
+        {"hidden window",
+         [&] {
+             app.runUserAction([&] {
+                 panel.hide();
+                 panel.show();
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        panel.pad.drawDot(100.0F, 200.0F);
+        ASSERT_EQ(panel.pad.dots().size(), 1U) << c.why;
+        EXPECT_EQ(panel.pad.dots()[0].width, 2) << c.why;
+        c.repaint();
+        EXPECT_TRUE(panel.pad.dots().empty()) << c.why;
+    }
+    panel.pad.setVisible(false);
+    panel.pad.drawDot(1.0F, 1.0F);
+    EXPECT_TRUE(panel.pad.dots().empty()) << "a hidden box shows nothing drawn on it";
+}
+
+TEST_F(Controls, PictureBoxPassesMouseEventsWithButtonShiftAndTwips) {
+    std::vector<std::tuple<int, int, float, float>> events;
+    panel.pad.onMouseMove = [&](std::int16_t button, std::int16_t shift, float x, float y) {
+        events.emplace_back(button, shift, x, y);
+    };
+    panel.pad.userMouseDown(1, 0, 1.0F, 2.0F);  // no handler: nothing happens
+    panel.pad.userMouseMove(2, 1, -15.0F, 1500.5F);
+    EXPECT_EQ(events, (std::vector<std::tuple<int, int, float, float>>{{2, 1, -15.0F, 1500.5F}}));
+}
+
+}  // namespace
+}  // namespace quillory::testing

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "support/FakeServices.h"
+#include "ui/Label.h"
+#include "ui/RecordingForm.h"
+
+namespace quillory::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class FormLifecycle : public ::testing::Test {
+  protected:
+    FakeServices fakes;
+    ui::Application app{fakes.services()};
+    Log log;
+    RecordingForm& first = app.addForm<RecordingForm>("First", log);
+    RecordingForm& second = app.addForm<RecordingForm>("Second", log);
+    RecordingForm& third = app.addForm<RecordingForm>("Third", log);
+};
+
+TEST_F(FormLifecycle, ActivationWaitsUntilTheRunningProcedureReturns) {
+    app.runUserAction([&] {
+        first.show();
+        log.push_back("after show");
+        EXPECT_TRUE(first.visible());
+    });
+    EXPECT_EQ(log, (Log{"First.Load", "First.Load end", "after show", "First.Activate"}));
+    EXPECT_EQ(app.activeForm(), &first);
+}
+
+TEST_F(FormLifecycle, NestedLoadsRunWholeAndInOrder) {
+    first.onLoad = [&] {
+        second.load();
+        third.load();
+        second.load();  // already loaded: nothing runs again
+    };
+    app.runUserAction([&] { first.show(); });
+    EXPECT_EQ(log, (Log{"First.Load", "Second.Load", "Second.Load end", "Third.Load",
+                        "Third.Load end", "First.Load end", "First.Activate"}));
+    EXPECT_FALSE(second.visible());
+    EXPECT_TRUE(third.loaded());
+}
+
+TEST_F(FormLifecycle, ActivationShowingAnotherWindowQueuesItsActivationBehind) {
+    first.onActivate = [&] { second.show(); };
+    second.onActivate = [&] { first.hide(); };
+    app.runUserAction([&] { first.show(); });
+    EXPECT_EQ(log, (Log{"First.Load", "First.Load end", "First.Activate", "Second.Load",
+                        "Second.Load end", "Second.Activate"}));
+    EXPECT_FALSE(first.visible());
+}
+
+TEST_F(FormLifecycle, HidingTheActiveWindowActivatesTheOneBelow) {
+    app.runUserAction([&] {
+        first.show();
+        second.show();
+    });
+    log.clear();
+    app.runUserAction([&] { second.hide(); });
+    EXPECT_EQ(log, (Log{"First.Activate"}));
+    EXPECT_EQ(app.activeForm(), &first);
+}
+
+TEST_F(FormLifecycle, UnloadRunsItsProcedureOnceAndMayBeCancelled) {
+    app.runUserAction([&] { first.show(); });
+    log.clear();
+    first.cancelUnload = 1;
+    app.runUserAction([&] { first.userClose(); });
+    EXPECT_TRUE(first.loaded());
+
+    first.cancelUnload = 0;
+    app.runUserAction([&] {
+        first.unload();
+        first.unload();   // unloading an unloaded form does nothing
+        second.unload();  // never loaded
+    });
+    EXPECT_EQ(log, (Log{"First.Unload", "First.Unload"}));
+    EXPECT_FALSE(first.loaded());
+}
+
+// A window with one control whose design caption is set where a window sets its design.
+class DesignedForm : public RecordingForm {
+  public:
+    DesignedForm(ui::Application& app, Log& log) : RecordingForm(app, "Designed", log) {
+        label.setCaption("design");
+        label.move(10, 20, 300, 200);
+    }
+    ui::Label label{*this, "Label1"};
+};
+
+TEST_F(FormLifecycle, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
+    auto& designed = app.addForm<DesignedForm>(log);
+    app.runUserAction([&] { designed.show(); });
+    designed.label.setCaption("changed");
+    designed.label.move(0, 0);
+    app.runUserAction([&] { designed.unload(); });
+    EXPECT_EQ(designed.label.caption(), "design");
+    EXPECT_EQ(designed.label.left(), 10);
+    log.clear();
+    app.runUserAction([&] { designed.show(); });
+    EXPECT_EQ(log.front(), "Designed.Load");
+}
+
+TEST_F(FormLifecycle, EndStopsAtOnce) {
+    first.onActivate = [&] {
+        second.show();
+        app.End();
+        log.push_back("after End");  // never reached
+    };
+    app.runUserAction([&] { first.show(); });
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(log, (Log{"First.Load", "First.Load end", "First.Activate", "Second.Load",
+                        "Second.Load end"}));
+    // Nothing runs any more, queued or new; no unload procedure ran.
+    app.runUserAction([&] { log.push_back("late"); });
+    EXPECT_EQ(log.back(), "Second.Load end");
+}
+
+TEST_F(FormLifecycle, ProgramEndsWhenNoWindowIsLoaded) {
+    app.runUserAction([&] {
+        first.show();
+        second.load();
+    });
+    app.runUserAction([&] { first.unload(); });
+    EXPECT_FALSE(app.ended());
+    app.runUserAction([&] {
+        second.unload();
+        log.push_back("procedure goes on to its end");
+    });
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(log.back(), "procedure goes on to its end");
+}
+
+TEST_F(FormLifecycle, InvokeFromAnotherThreadRunsOnTheLoopAndWaits) {
+    app.runUserAction([&] { first.show(); });
+    std::thread loop([&] { app.run(); });
+    bool ran = false;
+    app.invoke([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    app.invoke([&] { first.unload(); });
+    loop.join();
+    EXPECT_TRUE(app.ended());
+    app.invoke([&] { ran = false; });  // after the end: returns without running
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(FormLifecycle, AFailingProcedureIsReportedAndTheProgramGoesOn) {
+    app.runUserAction([&] { first.show(); });
+    app.runUserAction([] { throw std::runtime_error("disk full"); });
+    ASSERT_EQ(fakes.messages().size(), 1U);
+    EXPECT_NE(fakes.messages()[0].text.find("disk full"), std::string::npos);
+    EXPECT_FALSE(app.ended());
+}
+
+}  // namespace
+}  // namespace quillory::testing
