@@ -38,6 +38,8 @@ class Application {
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
     Form* findForm(std::string_view name) const;
     Form* activeForm() const { return active_; }
+    // The windows on screen, the topmost last.
+    const std::vector<Form*>& zOrder() const { return zOrder_; }
 
     // Queues work for the user-interface thread; safe from any thread.
     void post(std::function<void()> work);

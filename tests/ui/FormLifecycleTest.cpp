@@ -65,6 +65,23 @@ TEST_F(FormLifecycle, HidingTheActiveWindowActivatesTheOneBelow) {
     EXPECT_EQ(app.activeForm(), &first);
 }
 
+TEST_F(FormLifecycle, ZOrderListsTheWindowsOnScreenTopmostLast) {
+    app.runUserAction([&] {
+        first.show();
+        second.show();
+        third.show();
+    });
+    app.runUserAction([&] {
+        second.hide();
+        first.show();  // showing a window on screen brings it to the top
+        third.unload();
+    });
+    EXPECT_EQ(app.zOrder(), (std::vector<ui::Form*>{&first}));
+    app.runUserAction([&] { second.show(); });
+    EXPECT_EQ(app.zOrder(), (std::vector<ui::Form*>{&first, &second}));
+    EXPECT_EQ(app.activeForm(), &second);
+}
+
 TEST_F(FormLifecycle, UnloadRunsItsProcedureOnceAndMayBeCancelled) {
     app.runUserAction([&] { first.show(); });
     log.clear();
