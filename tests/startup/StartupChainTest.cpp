@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "dictionary/Shares.h"
+#include "mainwindow/Form1.h"
+#include "startup/Module1.h"
+#include "startup/frmSplash.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+
+namespace quillory::testing {
+namespace {
+
+constexpr std::size_t allShares = 11;
+
+// The program as it starts: its windows created, an "html" folder beside its executable.
+class StartupChain : public ::testing::Test {
+  protected:
+    StartupChain() {
+        std::filesystem::create_directory(folder.path() / "html");
+        createWindows(app, module);
+    }
+    void startUp() {
+        module.Main();
+        app.runPending();
+    }
+
+    TempFolder folder;
+    FakeServices fakes{folder.path()};
+    ui::Application app{fakes.services()};
+    dictionary::Store store;
+    Module1 module{app, store};
+};
+
+// What building every share on its own, in start-up order, records.
+std::vector<dictionary::ArrayId> sharesBuiltOneByOne() {
+    std::vector<dictionary::ArrayId> expected;
+    for (const auto& share : dictionary::availableShares()) {
+        dictionary::Store alone;
+        share.build(alone);
+        expected.insert(expected.end(), alone.buildRecord().begin(), alone.buildRecord().end());
+    }
+    return expected;
+}
+
+TEST_F(StartupChain, MainReturnsWithTheSplashShownAndOnlyItsOwnShareBuilt) {
+    module.Main();
+    EXPECT_TRUE(module.windows.splash->visible());
+    EXPECT_FALSE(module.windows.form1->loaded()) << "the splash activation waits for Main";
+    EXPECT_EQ(module.KanjiPageHead.size(), 73U);
+
+    dictionary::Store startupOnly;
+    dictionary::availableShares().front().build(startupOnly);
+    EXPECT_EQ(store.buildRecord(), startupOnly.buildRecord());
+}
+
+TEST_F(StartupChain, SharesAreBuiltInTheirOrderAndTheSplashIsHiddenByTheMainWindow) {
+    startUp();
+    EXPECT_EQ(store.buildRecord(), sharesBuiltOneByOne());
+    EXPECT_TRUE(module.windows.form1->visible());
+    EXPECT_EQ(app.activeForm(), module.windows.form1);
+    EXPECT_TRUE(module.windows.splash->loaded());
+    EXPECT_FALSE(module.windows.splash->visible());
+    for (const auto& form : app.forms()) {
+        EXPECT_TRUE(form->loaded()) << form->name();
+        EXPECT_EQ(form->visible(), form.get() == module.windows.form1) << form->name();
+    }
+    EXPECT_EQ(module.exitCode(), 0);
+    EXPECT_FALSE(app.ended());
+}
+
+TEST_F(StartupChain, TheWholeDictionaryExistsOnceTheMainWindowShows) {
+    if (dictionary::availableShares().size() != allShares) {
+        GTEST_SKIP() << "not every share's content is in this build yet";
+    }
+    startUp();
+    ASSERT_TRUE(module.windows.form1->visible());
+    EXPECT_EQ(store.buildRecord().size(), 157U);
+    std::size_t values = 0;
+    for (const auto& [table, part] : store.buildRecord()) {
+        const auto* text = store.textArray(table, part);
+        values += text != nullptr ? text->size() : store.numberArray(table, part)->size();
+    }
+    EXPECT_EQ(values, 37275U);
+}
+
+TEST_F(StartupChain, ClosingTheMainWindowUnloadsEveryWindowAndEndsTheProgram) {
+    startUp();
+    app.runUserAction([&] { module.windows.form1->userClose(); });
+    for (const auto& form : app.forms()) {
+        EXPECT_FALSE(form->loaded()) << form->name();
+    }
+    EXPECT_TRUE(app.ended());
+}
+
+TEST_F(StartupChain, APageThatCannotBeWrittenEndsTheStartWithAClearErrorAndAWholeStore) {
+    std::filesystem::remove(folder.path() / "html");
+    ::testing::internal::CaptureStderr();
+    startUp();
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(module.exitCode(), 1);
+    EXPECT_NE(error.find("html"), std::string::npos) << error;
+    EXPECT_EQ(store.buildRecord(), sharesBuiltOneByOne()) << "the store is never left half built";
+}
+
+}  // namespace
+}  // namespace quillory::testing
