@@ -16,6 +16,10 @@ echo "== unit tests under sanitizers"
 scripts/build.sh build-sanitize -DQUILLORY_WERROR=ON -DQUILLORY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
+echo "== dictionary content regenerates from its sources"
+tools/install-sources.sh >/dev/null
+tools/check-regenerate.sh build-ci
+
 if [ -f e2e/package.json ]; then
     echo "== browser tests"
     QUILLORY_EXE="$PWD/build-ci/quillory" npm --prefix e2e test
