@@ -71,11 +71,17 @@ bool Store::isBuilt(Table table, int part) const {
 
 const TextArray* Store::textArray(Table table, int part) const {
     const Slot* found = slot(table, part);
+    if (found != nullptr && !found->text && !found->numbers) {
+        ++absentReads_;
+    }
     return found != nullptr && found->text ? &*found->text : nullptr;
 }
 
 const NumberArray* Store::numberArray(Table table, int part) const {
     const Slot* found = slot(table, part);
+    if (found != nullptr && !found->text && !found->numbers) {
+        ++absentReads_;
+    }
     return found != nullptr && found->numbers ? &*found->numbers : nullptr;
 }
 

@@ -48,6 +48,8 @@ class Store {
 
     // Every array built so far, in the order it was built.
     const std::vector<ArrayId>& buildRecord() const { return buildRecord_; }
+    // How often a reader asked for an array that was not built yet: zero in a sound start-up.
+    int absentReads() const { return absentReads_; }
 
   private:
     struct Slot {
@@ -59,6 +61,7 @@ class Store {
 
     std::vector<std::vector<Slot>> tables_;
     std::vector<ArrayId> buildRecord_;
+    mutable int absentReads_ = 0;
 };
 
 }  // namespace quillory::dictionary

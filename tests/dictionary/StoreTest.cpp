@@ -107,6 +107,7 @@ TEST(StoreTest, EveryArrayIsAbsentUntilBuilt) {
     EXPECT_FALSE(store.kanjiNumber(Table::NelsonTable, 0));
     EXPECT_FALSE(store.compoundText(Table::CompoundKanaTable, 0));
     EXPECT_TRUE(store.buildRecord().empty());
+    EXPECT_GT(store.absentReads(), 0) << "every read of an absent array is counted";
 }
 
 TEST(StoreTest, BuildOneArrayStoresTheValuesInOrderAndRecordsIt) {

@@ -56,6 +56,7 @@ TEST_F(StartupChain, MainReturnsWithTheSplashShownAndOnlyItsOwnShareBuilt) {
 TEST_F(StartupChain, SharesAreBuiltInTheirOrderAndTheSplashIsHiddenByTheMainWindow) {
     startUp();
     EXPECT_EQ(store.buildRecord(), sharesBuiltOneByOne());
+    EXPECT_EQ(store.absentReads(), 0) << "no window reads an array before it is built";
     EXPECT_TRUE(module.windows.form1->visible());
     EXPECT_EQ(app.activeForm(), module.windows.form1);
     EXPECT_TRUE(module.windows.splash->loaded());
