@@ -4,19 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
+struct ComboBoxState {
+    std::vector<std::string> items;
+    int index = -1;
+};
+
 // A drop-down list the user can only choose from. Setting the index, from code or by the user,
 // raises Click inside the assignment; the list never raises its own Change.
-class ComboBox : public Control {
+class ComboBox : public StatefulControl<ComboBoxState> {
   public:
     ComboBox(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::ComboBox, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::ComboBox, placement) {}
 
     void addItem(std::string item) { state_.items.push_back(std::move(item)); }
-    void clear() { state_ = State{}; }
+    void clear() { state_ = ComboBoxState{}; }
     const std::vector<std::string>& items() const { return state_.items; }
     int listCount() const { return static_cast<int>(state_.items.size()); }
     // -1 when nothing is chosen.
@@ -33,25 +38,8 @@ class ComboBox : public Control {
         setListIndex(index);
     }
 
-    void saveDesign() override {
-        Control::saveDesign();
-        design_ = state_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        state_ = design_;
-    }
-
   protected:
     bool takesFocus() const override { return true; }
-
-  private:
-    struct State {
-        std::vector<std::string> items;
-        int index = -1;
-    };
-    State state_;
-    State design_;
 };
 
 }  // namespace quillory::ui

@@ -3,17 +3,21 @@
 #include <functional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
-class CommandButton : public Control {
+struct CommandButtonState {
+    std::string caption;
+};
+
+class CommandButton : public StatefulControl<CommandButtonState> {
   public:
     CommandButton(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::CommandButton, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::CommandButton, placement) {}
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); }
+    const std::string& caption() const { return state_.caption; }
+    void setCaption(std::string caption) { state_.caption = std::move(caption); }
 
     std::function<void()> onClick;
     void userClick() override {
@@ -23,21 +27,8 @@ class CommandButton : public Control {
         }
     }
 
-    void saveDesign() override {
-        Control::saveDesign();
-        designCaption_ = caption_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        caption_ = designCaption_;
-    }
-
   protected:
     bool takesFocus() const override { return true; }
-
-  private:
-    std::string caption_;
-    std::string designCaption_;
 };
 
 }  // namespace quillory::ui

@@ -3,18 +3,22 @@
 #include <functional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
 // A picture: a file of the "html" folder, by its name there, stretched to the control.
-class Image : public Control {
+struct ImageState {
+    std::string picture;
+};
+
+class Image : public StatefulControl<ImageState> {
   public:
     Image(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::Image, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::Image, placement) {}
 
-    const std::string& picture() const { return picture_; }
-    void setPicture(std::string picture) { picture_ = std::move(picture); }
+    const std::string& picture() const { return state_.picture; }
+    void setPicture(std::string picture) { state_.picture = std::move(picture); }
 
     std::function<void()> onClick;
     void userClick() override {
@@ -22,19 +26,6 @@ class Image : public Control {
             onClick();
         }
     }
-
-    void saveDesign() override {
-        Control::saveDesign();
-        designPicture_ = picture_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        picture_ = designPicture_;
-    }
-
-  private:
-    std::string picture_;
-    std::string designPicture_;
 };
 
 }  // namespace quillory::ui

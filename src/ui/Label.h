@@ -3,14 +3,20 @@
 #include <functional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
-class Label : public Control {
+struct LabelState {
+    std::string caption;
+    Alignment alignment = Alignment::Left;
+    bool transparent = false;
+};
+
+class Label : public StatefulControl<LabelState> {
   public:
     Label(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::Label, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::Label, placement) {}
 
     const std::string& caption() const { return state_.caption; }
     void setCaption(std::string caption) { state_.caption = std::move(caption); }
@@ -26,24 +32,6 @@ class Label : public Control {
             onClick();
         }
     }
-
-    void saveDesign() override {
-        Control::saveDesign();
-        design_ = state_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        state_ = design_;
-    }
-
-  private:
-    struct State {
-        std::string caption;
-        Alignment alignment = Alignment::Left;
-        bool transparent = false;
-    };
-    State state_;
-    State design_;
 };
 
 }  // namespace quillory::ui

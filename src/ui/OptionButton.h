@@ -3,17 +3,22 @@
 #include <functional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
+
+struct OptionButtonState {
+    std::string caption;
+    bool value = false;
+};
 
 // An option button. The option buttons of one container form a group in which at most one is
 // selected. Selecting one, from code or by taking the focus, raises its Click when it was not
 // selected before; a click by the user raises Click even when it already was.
-class OptionButton : public Control {
+class OptionButton : public StatefulControl<OptionButtonState> {
   public:
     OptionButton(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::OptionButton, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::OptionButton, placement) {}
 
     const std::string& caption() const { return state_.caption; }
     void setCaption(std::string caption) { state_.caption = std::move(caption); }
@@ -22,15 +27,6 @@ class OptionButton : public Control {
 
     std::function<void()> onClick;
     void userClick() override;
-
-    void saveDesign() override {
-        Control::saveDesign();
-        design_ = state_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        state_ = design_;
-    }
 
   protected:
     bool takesFocus() const override { return true; }
@@ -44,13 +40,6 @@ class OptionButton : public Control {
             onClick();
         }
     }
-
-    struct State {
-        std::string caption;
-        bool value = false;
-    };
-    State state_;
-    State design_;
 };
 
 }  // namespace quillory::ui

@@ -3,17 +3,24 @@
 #include <array>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
+inline constexpr int tabControlTabs = 4;
+
+struct TabControlState {
+    std::array<std::string, tabControlTabs> captions;
+    int current = 0;
+};
+
 // A tab control of four tabs; the controls placed on a tab are seen only while it is in front.
-class TabControl : public Control {
+class TabControl : public StatefulControl<TabControlState> {
   public:
-    static constexpr int tabCount = 4;
+    static constexpr int tabCount = tabControlTabs;
 
     TabControl(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::TabControl, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::TabControl, placement) {}
 
     const std::string& tabCaption(int tab) const {
         return state_.captions.at(static_cast<std::size_t>(tab));
@@ -25,23 +32,6 @@ class TabControl : public Control {
     // Brings a tab to the front; tabs outside the control are refused.
     bool setCurrentTab(int tab);
     void userSelectTab(int tab) { setCurrentTab(tab); }
-
-    void saveDesign() override {
-        Control::saveDesign();
-        design_ = state_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        state_ = design_;
-    }
-
-  private:
-    struct State {
-        std::array<std::string, tabCount> captions;
-        int current = 0;
-    };
-    State state_;
-    State design_;
 };
 
 }  // namespace quillory::ui

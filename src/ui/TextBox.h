@@ -3,15 +3,21 @@
 #include <functional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
+struct TextBoxState {
+    std::string text;
+    Alignment alignment = Alignment::Left;
+    int maxLength = 0;
+};
+
 // A one-line text box. A change of its text, typed or from code, raises Change.
-class TextBox : public Control {
+class TextBox : public StatefulControl<TextBoxState> {
   public:
     TextBox(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::TextBox, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::TextBox, placement) {}
 
     const std::string& text() const { return state_.text; }
     void setText(std::string text) {
@@ -38,26 +44,8 @@ class TextBox : public Control {
         setText(std::move(text));
     }
 
-    void saveDesign() override {
-        Control::saveDesign();
-        design_ = state_;
-    }
-    void restoreDesign() override {
-        Control::restoreDesign();
-        state_ = design_;
-    }
-
   protected:
     bool takesFocus() const override { return true; }
-
-  private:
-    struct State {
-        std::string text;
-        Alignment alignment = Alignment::Left;
-        int maxLength = 0;
-    };
-    State state_;
-    State design_;
 };
 
 }  // namespace quillory::ui

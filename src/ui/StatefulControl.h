@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/Control.h"
+
+namespace quillory::ui {
+
+// A control kind whose own properties live in one State: the design state is a copy of it, taken
+// once the form is built and put back when the form is unloaded.
+template <typename State>
+class StatefulControl : public Control {
+  public:
+    using Control::Control;
+
+    void saveDesign() override {
+        Control::saveDesign();
+        design_ = state_;
+    }
+    void restoreDesign() override {
+        Control::restoreDesign();
+        state_ = design_;
+    }
+
+  protected:
+    State state_;
+
+  private:
+    State design_;
+};
+
+}  // namespace quillory::ui
