@@ -17,12 +17,12 @@ DEFAULTS = {
     "KunReadingTable": {"long_vowels": "kana", "max_items": 6, "max_length": 57,
                         "no_reading_rows": []},
     "MeaningTable": {"case": "lower", "marks": "", "max_items": 8, "max_length": 89,
-                     "keep_case_rows": [], "skip_items": []},
+                     "keep_case_rows": [], "skip_items": [], "strip_prefixes": []},
     "CompoundKanaTable": {},
     "CompoundGlyphTable": {},
     "CompoundRomajiTable": {"syllabic_n": "n", "long_vowels": "ou", "split_suffixes": []},
     "CompoundMeaningTable": {"case": "lower", "marks": "", "max_items": 9, "max_length": 108,
-                             "keep_case_rows": [], "skip_items": []},
+                             "keep_case_rows": [], "skip_items": [], "strip_prefixes": []},
     "GlyphTable": {},
     "KanjiNumberTable": {},
     "NelsonTable": {},
@@ -182,6 +182,9 @@ class Importer:
         cleaned = []
         for item in items:
             item = re.sub(r"\s+", " ", item).strip()
+            for prefix in options["strip_prefixes"]:
+                if item.startswith(prefix):
+                    item = item[len(prefix):]
             if not keep_case:
                 item = item.lower()
             if item and set(item) <= allowed and item not in options["skip_items"]:
