@@ -44,6 +44,9 @@ class Form {
     // A picture under the controls: a file of the "html" folder, by its name there.
     const std::string& picture() const { return state_.picture; }
     void setPicture(std::string picture) { state_.picture = std::move(picture); }
+    // The window's icon: a file of the "html" folder, by its name there; empty for none.
+    const std::string& icon() const { return state_.icon; }
+    void setIcon(std::string icon) { state_.icon = std::move(icon); }
 
     bool loaded() const { return loaded_; }
     bool visible() const { return loaded_ && visible_; }
@@ -91,6 +94,7 @@ class Form {
         bool centred = false;
         Colour backColour = rgb(0xC0, 0xC0, 0xC0);
         std::string picture;
+        std::string icon;
     };
 
     void restoreDesign();

@@ -105,6 +105,7 @@ class DesignedForm : public RecordingForm {
     DesignedForm(ui::Application& app, Log& log) : RecordingForm(app, "Designed", log) {
         label.setCaption("design");
         label.move(10, 20, 300, 200);
+        setIcon("img/design.svg");
     }
     ui::Label label{*this, "Label1"};
 };
@@ -114,9 +115,11 @@ TEST_F(FormLifecycle, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
     app.runUserAction([&] { designed.show(); });
     designed.label.setCaption("changed");
     designed.label.move(0, 0);
+    designed.setIcon("img/changed.svg");
     app.runUserAction([&] { designed.unload(); });
     EXPECT_EQ(designed.label.caption(), "design");
     EXPECT_EQ(designed.label.left(), 10);
+    EXPECT_EQ(designed.icon(), "img/design.svg");
     log.clear();
     app.runUserAction([&] { designed.show(); });
     EXPECT_EQ(log.front(), "Designed.Load");
