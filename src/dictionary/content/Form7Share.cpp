@@ -2173,7 +2173,7 @@ constexpr const char* kCompoundMeaningTable18[] = {
     /* 5517 */ " fretfulness , irritation , tedium ",
     /* 5518 */ " hot taste , sharp taste , pungent taste , salty taste ",
     /* 5519 */ " acquaintance ",
-    /* 5520 */ " humiliating order , order that brings disgrace ",
+    /* 5520 */ " failing in one's mission , disgracing a command ",
     /* 5521 */ " tears of humiliation ",
     /* 5522 */ " be complicated , be elaborate , push in , be crowded ",
     /* 5523 */ " well up , surge up , rise , fill one's heart ",
