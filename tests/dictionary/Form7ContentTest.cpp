@@ -300,6 +300,7 @@ TEST_F(Form7ContentTest, RomajiAndMeaningMarksStandOnlyInTheirRows) {
     };
     EXPECT_EQ(rowsWhere(romaji, kFirstRow, kLastRow, capital),
               (std::vector<int>{5228, 5239, 5403}));
+    EXPECT_EQ(*textAt(romaji, 5239), " Kiku no Sekku ");
     EXPECT_TRUE(rowsWhere(romaji, kFirstRow, kLastRow, [](std::string_view v) {
                     return v.find_first_of("-~()lqvx") != v.npos || v.find("oo") != v.npos;
                 }).empty());
