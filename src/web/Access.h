@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace httplib {
+struct Request;
+}
+
+namespace quillory::web {
+
+// Who may drive the program: only the page opened from the address the program printed. Every
+// request must name this server's own host and port, and carry the run's random token, either in
+// the cookie the page receives on its first visit or in a header.
+class Access {
+  public:
+    static constexpr std::string_view tokenHeader = "X-Quillory-Token";
+
+    explicit Access(int port);
+
+    int port() const { return port_; }
+    const std::string& token() const { return token_; }
+    // The name of the cookie that carries the token; one per port, so that two runs of the
+    // program never mix them up.
+    const std::string& cookieName() const { return cookieName_; }
+    std::string setCookie() const;
+
+    // The Host header names 127.0.0.1 or localhost with this server's port.
+    bool hostAllowed(const httplib::Request& request) const;
+    // The token is in the cookie or the header.
+    bool authorised(const httplib::Request& request) const;
+    // The token is in the address's query, as in the address the program printed.
+    bool tokenInQuery(const httplib::Request& request) const;
+
+  private:
+    bool matches(std::string_view candidate) const;
+
+    int port_;
+    std::string token_;
+    std::string cookieName_;
+};
+
+}  // namespace quillory::web

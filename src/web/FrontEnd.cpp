@@ -1,0 +1,69 @@
+#include "web/FrontEnd.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "web/InterruptWatch.h"
+#include "web/WebServer.h"
+
+namespace quillory::web {
+
+FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder)
+    : app_(app),
+      server_(std::make_unique<WebServer>(app, notices, htmlFolder, maxBodyBytes,
+                                          maxEventsPerRequest)) {}
+
+FrontEnd::~FrontEnd() {
+    stop();
+}
+
+void FrontEnd::start() {
+    if (serving_.joinable()) {
+        return;
+    }
+    const int boundPort = server_->bind();
+    serving_ = std::thread([this] { server_->serve(); });
+    // stop() only reaches a server that has begun to listen.
+    while (!server_->running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/?token=" + token();
+}
+
+int FrontEnd::port() const {
+    return server_->access().port();
+}
+
+const std::string& FrontEnd::token() const {
+    return server_->access().token();
+}
+
+void FrontEnd::announce(std::ostream& out) const {
+    out << "Quillory is running at " << address_ << '\n'
+        << "Open that address in your web browser if it does not open by itself. Press Ctrl-C "
+           "here to close Quillory."
+        << std::endl;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
+        // The address holds only letters, digits and ":/?=.", so it is safe inside the quotes.
+        const std::string command = "xdg-open '" + address_ + "' >/dev/null 2>&1 &";
+        [[maybe_unused]] const int ignored = std::system(command.c_str());
+    }
+}
+
+void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
+    interrupts_ = std::make_unique<InterruptWatch>(
+        [this, &mainForm] { app_.post([&mainForm] { mainForm.userClose(); }); });
+}
+
+void FrontEnd::stop() {
+    interrupts_.reset();
+    if (serving_.joinable()) {
+        server_->stop();
+        serving_.join();
+    }
+}
+
+}  // namespace quillory::web

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "ui/Application.h"
+#include "ui/Notices.h"
+
+namespace quillory::web {
+
+class InterruptWatch;
+class WebServer;
+
+// Shows the program's windows to a person in their own web browser: an HTTP server on
+// 127.0.0.1 that serves one page drawing every window on screen, turns the person's clicks,
+// typing and pen strokes into events on the user-interface thread, and serves the page files of
+// the folder "html". Its threads never touch a window: all they do goes through
+// Application::invoke().
+class FrontEnd {
+  public:
+    // The largest request body the server reads, and the most events one request may carry.
+    static constexpr std::size_t maxBodyBytes = 64 * 1024;
+    static constexpr std::size_t maxEventsPerRequest = 512;
+
+    FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Binds 127.0.0.1 on a free port and serves from threads of its own. Throws
+    // std::runtime_error when no port can be had.
+    void start();
+    // The address to open, with this run's token; empty before start().
+    const std::string& address() const { return address_; }
+    int port() const;
+    const std::string& token() const;
+
+    // Tells the person where to find the program, and opens their browser there when the
+    // session has a display; never fails for want of one.
+    void announce(std::ostream& out) const;
+
+    // From now on Ctrl-C in the terminal closes `mainForm` as its close box does; a second
+    // Ctrl-C ends the process at once.
+    void closeOnInterrupt(ui::Form& mainForm);
+
+    // Stops serving and waits for the server's threads. Call it once the message loop has ended,
+    // or while it still runs: a request waiting for the loop must be able to finish.
+    void stop();
+
+  private:
+    ui::Application& app_;
+    std::unique_ptr<WebServer> server_;
+    std::unique_ptr<InterruptWatch> interrupts_;
+    std::thread serving_;
+    std::string address_;
+};
+
+}  // namespace quillory::web

@@ -1,0 +1,120 @@
+#include "web/PageFolder.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <system_error>
+#include <utility>
+
+namespace quillory::web {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string percentEncoded(std::string_view text) {
+    static constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[byte >> 4U];
+            out += hex[byte & 0x0FU];
+        }
+    }
+    return out;
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+PageFolder::PageFolder(const fs::path& folder) {
+    std::error_code error;
+    folder_ = fs::weakly_canonical(fs::absolute(folder), error);
+    if (error) {
+        folder_ = fs::absolute(folder).lexically_normal();
+    }
+}
+
+bool PageFolder::isPlainRelative(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/' || relative.back() == '/' ||
+        relative.find('\0') != std::string_view::npos ||
+        relative.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string_view part = relative.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+bool PageFolder::inside(const fs::path& canonical) const {
+    const fs::path relative = canonical.lexically_relative(folder_);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+std::optional<std::string> PageFolder::addressOfPath(const fs::path& file) const {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(fs::absolute(file), error);
+    if (error || !inside(canonical)) {
+        return std::nullopt;
+    }
+    return "/html/" + percentEncoded(canonical.lexically_relative(folder_).generic_string());
+}
+
+std::optional<std::string> PageFolder::addressOfName(std::string_view name) const {
+    if (!isPlainRelative(name)) {
+        return std::nullopt;
+    }
+    return "/html/" + percentEncoded(name);
+}
+
+std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const {
+    if (!isPlainRelative(relative)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path canonical = fs::canonical(folder_ / fs::path(relative), error);
+    if (error || !inside(canonical) || !fs::is_regular_file(canonical, error)) {
+        return std::nullopt;
+    }
+    return canonical;
+}
+
+std::string PageFolder::contentType(const fs::path& file) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 10> types = {{
+        {".html", "text/html; charset=windows-1252"},
+        {".htm", "text/html; charset=windows-1252"},
+        {".txt", "text/plain; charset=windows-1252"},
+        {".css", "text/css; charset=windows-1252"},
+        {".gif", "image/gif"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".png", "image/png"},
+        {".bmp", "image/bmp"},
+        {".ico", "image/x-icon"},
+    }};
+    const std::string extension = lowered(file.extension().string());
+    for (const auto& [known, type] : types) {
+        if (extension == known) {
+            return std::string(type);
+        }
+    }
+    return "application/octet-stream";
+}
+
+}  // namespace quillory::web

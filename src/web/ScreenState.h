@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ui/Application.h"
+#include "ui/Notices.h"
+#include "web/PageFolder.h"
+
+namespace quillory::web {
+
+// What the browser must draw: every window on screen with all its controls, as JSON. It remembers
+// what it last described, so that a browser that saw that can be sent only what changed since.
+// Lives on the user-interface thread: every call reads the windows.
+class ScreenState {
+  public:
+    ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages);
+
+    // The screen as it is now. When `seenVersion` is the version last described, only what
+    // changed since ("full": false); otherwise everything ("full": true). Pending notices (print,
+    // beep, message) go with it.
+    nlohmann::json changesSince(long long seenVersion);
+
+  private:
+    struct Drawing {
+        int erasures = 0;
+        std::size_t dots = 0;
+    };
+    struct Described {
+        nlohmann::json window;  // the window's own properties
+        std::map<std::string, nlohmann::json> controls;
+        std::map<std::string, Drawing> drawings;  // by picture box
+    };
+
+    Described describeWindow(const ui::Form& form) const;
+    nlohmann::json describeControl(const ui::Control& control) const;
+    nlohmann::json notices();
+
+    ui::Application& app_;
+    ui::Notices& notices_;
+    const PageFolder& pages_;
+    long long version_ = 0;
+    std::vector<std::string> order_;
+    std::map<std::string, Described> windows_;
+};
+
+}  // namespace quillory::web

@@ -1,0 +1,218 @@
+#include "web/UserEvents.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "ui/ComboBox.h"
+#include "ui/PictureBox.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+#include "web/Encoding.h"
+
+namespace quillory::web {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 9> typeNames = {{
+    {"activate", UserEvent::Type::Activate},
+    {"close", UserEvent::Type::Close},
+    {"click", UserEvent::Type::Click},
+    {"choose", UserEvent::Type::Choose},
+    {"type", UserEvent::Type::Type},
+    {"tab", UserEvent::Type::SelectTab},
+    {"mousedown", UserEvent::Type::MouseDown},
+    {"mousemove", UserEvent::Type::MouseMove},
+    {"mouseup", UserEvent::Type::MouseUp},
+}};
+
+const json& field(const json& event, const char* name) {
+    const auto found = event.find(name);
+    if (found == event.end()) {
+        throw std::invalid_argument(std::string("an event lacks its \"") + name + "\"");
+    }
+    return *found;
+}
+
+std::string textField(const json& event, const char* name) {
+    const json& value = field(event, name);
+    if (!value.is_string()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" must be text");
+    }
+    return typedText(value.get<std::string>());
+}
+
+template <typename Integer>
+Integer integerField(const json& event, const char* name) {
+    const json& value = field(event, name);
+    if (!value.is_number_integer() ||
+        value.get<long long>() < std::numeric_limits<Integer>::min() ||
+        value.get<long long>() > std::numeric_limits<Integer>::max()) {
+        throw std::invalid_argument(std::string("\"") + name +
+                                    "\" must be a whole number in range");
+    }
+    return static_cast<Integer>(value.get<long long>());
+}
+
+float coordinateField(const json& event, const char* name) {
+    const json& value = field(event, name);
+    if (!value.is_number() || !std::isfinite(value.get<double>()) ||
+        std::fabs(value.get<double>()) > 1.0e7) {
+        throw std::invalid_argument(std::string("\"") + name + "\" must be a number of twips");
+    }
+    return value.get<float>();
+}
+
+UserEvent readEvent(const json& event) {
+    if (!event.is_object()) {
+        throw std::invalid_argument("an event must be an object");
+    }
+    const std::string typeName =
+        field(event, "type").is_string() ? field(event, "type").get<std::string>() : std::string();
+    UserEvent out;
+    out.form = textField(event, "form");
+    bool known = false;
+    for (const auto& [name, type] : typeNames) {
+        if (typeName == name) {
+            out.type = type;
+            known = true;
+        }
+    }
+    if (!known) {
+        throw std::invalid_argument("unknown event type \"" + typeName + "\"");
+    }
+    if (out.type == UserEvent::Type::Activate || out.type == UserEvent::Type::Close) {
+        return out;
+    }
+    out.control = textField(event, "control");
+    switch (out.type) {
+        case UserEvent::Type::Choose:
+        case UserEvent::Type::SelectTab:
+            out.index = integerField<int>(event, "index");
+            break;
+        case UserEvent::Type::Type:
+            out.text = textField(event, "text");
+            break;
+        case UserEvent::Type::MouseDown:
+        case UserEvent::Type::MouseMove:
+        case UserEvent::Type::MouseUp:
+            out.button = integerField<std::int16_t>(event, "button");
+            out.shift = integerField<std::int16_t>(event, "shift");
+            out.x = coordinateField(event, "x");
+            out.y = coordinateField(event, "y");
+            break;
+        default:
+            break;
+    }
+    return out;
+}
+
+bool takesClick(ui::ControlKind kind) {
+    switch (kind) {
+        case ui::ControlKind::CommandButton:
+        case ui::ControlKind::CheckBox:
+        case ui::ControlKind::OptionButton:
+        case ui::ControlKind::Label:
+        case ui::ControlKind::Image:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<UserEvent> readEvents(const json& events) {
+    if (!events.is_array()) {
+        throw std::invalid_argument("\"events\" must be a list");
+    }
+    std::vector<UserEvent> out;
+    out.reserve(events.size());
+    for (const json& event : events) {
+        out.push_back(readEvent(event));
+    }
+    return out;
+}
+
+bool applyEvent(ui::Application& app, const UserEvent& event) {
+    ui::Form* form = app.findForm(event.form);
+    if (form == nullptr || !form->visible()) {
+        return false;
+    }
+    switch (event.type) {
+        case UserEvent::Type::Activate:
+            if (app.activeForm() != form) {
+                form->show();  // showing a window on screen brings it to the top and activates it
+            }
+            return true;
+        case UserEvent::Type::Close:
+            if (!form->hasCloseBox()) {
+                return false;
+            }
+            form->userClose();
+            return true;
+        default:
+            break;
+    }
+    ui::Control* control = form->findControl(event.control);
+    if (control == nullptr || !control->effectivelyVisible() || !control->effectivelyEnabled()) {
+        return false;
+    }
+    const ui::ControlKind kind = control->kind();
+    switch (event.type) {
+        case UserEvent::Type::Click:
+            if (!takesClick(kind)) {
+                return false;
+            }
+            control->userClick();
+            return true;
+        case UserEvent::Type::Choose: {
+            if (kind != ui::ControlKind::ComboBox) {
+                return false;
+            }
+            auto& combo = static_cast<ui::ComboBox&>(*control);
+            if (event.index < 0 || event.index >= combo.listCount()) {
+                return false;
+            }
+            combo.userChoose(event.index);
+            return true;
+        }
+        case UserEvent::Type::Type:
+            if (kind != ui::ControlKind::TextBox) {
+                return false;
+            }
+            static_cast<ui::TextBox&>(*control).userType(event.text);
+            return true;
+        case UserEvent::Type::SelectTab:
+            if (kind != ui::ControlKind::TabControl || event.index < 0 ||
+                event.index >= ui::TabControl::tabCount) {
+                return false;
+            }
+            static_cast<ui::TabControl&>(*control).userSelectTab(event.index);
+            return true;
+        case UserEvent::Type::MouseDown:
+        case UserEvent::Type::MouseMove:
+        case UserEvent::Type::MouseUp: {
+            if (kind != ui::ControlKind::PictureBox) {
+                return false;
+            }
+            auto& box = static_cast<ui::PictureBox&>(*control);
+            if (event.type == UserEvent::Type::MouseDown) {
+                box.userMouseDown(event.button, event.shift, event.x, event.y);
+            } else if (event.type == UserEvent::Type::MouseMove) {
+                box.userMouseMove(event.button, event.shift, event.x, event.y);
+            } else {
+                box.userMouseUp(event.button, event.shift, event.x, event.y);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace quillory::web

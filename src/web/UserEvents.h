@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ui/Application.h"
+
+namespace quillory::web {
+
+// What a person did in the browser, addressed to a window and, for most, one of its controls.
+struct UserEvent {
+    enum class Type {
+        Activate,   // a click on a window that is not the active one
+        Close,      // the close box
+        Click,      // button, check box, option button, label, image
+        Choose,     // a list's item; `index`
+        Type,       // a text box's new text; `text`, in Windows-1252
+        SelectTab,  // a tab control's tab; `index`
+        MouseDown,  // picture box; `button`, `shift`, `x`, `y` in twips
+        MouseMove,
+        MouseUp,
+    };
+    Type type = Type::Click;
+    std::string form;
+    std::string control;
+    int index = 0;
+    std::string text;
+    std::int16_t button = 0;
+    std::int16_t shift = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// Reads a batch of events from the page's JSON; throws std::invalid_argument, with a message
+// for the page's developer, for anything malformed. Text arrives as UTF-8 and is converted.
+std::vector<UserEvent> readEvents(const nlohmann::json& events);
+
+// Carries out one event on the user-interface thread, as the window system would: only on a
+// window on screen, and only on a control that exists there, that the user can see and use, and
+// whose kind takes that event. Returns whether the event was carried out.
+bool applyEvent(ui::Application& app, const UserEvent& event);
+
+}  // namespace quillory::web

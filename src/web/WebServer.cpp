@@ -1,0 +1,211 @@
+#include "web/WebServer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+#include "web/UserEvents.h"
+#include "web/WebAssets.h"
+
+namespace quillory::web {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* jsonType = "application/json";
+
+void sendError(httplib::Response& response, int status, const std::string& text) {
+    response.status = status;
+    response.set_content(text + "\n", "text/plain; charset=utf-8");
+}
+
+long long versionParameter(const httplib::Request& request) {
+    if (!request.has_param("version")) {
+        return -1;
+    }
+    try {
+        return std::stoll(request.get_param_value("version"));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+WebServer::WebServer(ui::Application& app, ui::Notices& notices,
+                     const std::filesystem::path& htmlFolder, std::size_t maxBodyBytes,
+                     std::size_t maxEvents)
+    : app_(app), pages_(htmlFolder), screen_(app, notices, pages_), maxEvents_(maxEvents) {
+    http_.set_payload_max_length(maxBodyBytes);
+    http_.set_keep_alive_timeout(2);
+    http_.set_tcp_nodelay(true);
+    // A browser keeps several connections open to one server; give it enough threads that an
+    // idle one never holds up an event.
+    http_.new_task_queue = [] {
+        return new httplib::ThreadPool(std::max(16U, std::thread::hardware_concurrency() + 8U));
+    };
+    http_.set_default_headers({{"Cache-Control", "no-store"},
+                               {"X-Content-Type-Options", "nosniff"},
+                               {"Referrer-Policy", "no-referrer"}});
+    setUpRoutes();
+}
+
+int WebServer::bind() {
+    const int port = http_.bind_to_any_port("127.0.0.1");
+    if (port <= 0) {
+        throw std::runtime_error("Quillory could not open a port on 127.0.0.1 for its window.");
+    }
+    access_.emplace(port);
+    return port;
+}
+
+void WebServer::serve() {
+    http_.listen_after_bind();
+}
+
+void WebServer::setUpRoutes() {
+    http_.set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            return screen(request, response);
+        });
+    http_.Get("/", [this](const auto& request, auto& response) { sendPage(request, response); });
+    http_.Get("/assets/.+",
+              [this](const auto& request, auto& response) { sendAsset(request, response); });
+    http_.Get("/html/.+",
+              [this](const auto& request, auto& response) { sendFile(request, response); });
+    http_.Get("/api/state",
+              [this](const auto& request, auto& response) { sendState(request, response); });
+    http_.Post("/api/events",
+               [this](const auto& request, auto& response) { takeEvents(request, response); });
+    http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty()) {
+            sendError(response, response.status,
+                      response.status == 404 ? "Not found." : "The request was refused.");
+        }
+    });
+}
+
+httplib::Server::HandlerResponse WebServer::screen(const httplib::Request& request,
+                                                   httplib::Response& response) {
+    if (!access_->hostAllowed(request)) {
+        sendError(response, 403, "This server answers only to 127.0.0.1 and localhost.");
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    if (access_->authorised(request)) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    if (request.method == "GET" && request.path == "/" && access_->tokenInQuery(request)) {
+        // The printed address: keep the token in a cookie and leave it out of the address bar.
+        response.set_header("Set-Cookie", access_->setCookie());
+        response.set_redirect("/", 303);
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    sendError(response, 403,
+              "Open Quillory with the address it printed when it started; it holds the key.");
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+void WebServer::sendPage(const httplib::Request&, httplib::Response& response) {
+    const auto page = webAsset("index.html");
+    response.set_header("Content-Security-Policy",
+                        "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'");
+    response.set_content(page->body.data(), page->body.size(), page->type.data());
+}
+
+void WebServer::sendAsset(const httplib::Request& request, httplib::Response& response) {
+    const auto asset =
+        webAsset(std::string_view(request.path).substr(std::string_view("/assets/").size()));
+    if (!asset) {
+        sendError(response, 404, "Not found.");
+        return;
+    }
+    response.set_content(asset->body.data(), asset->body.size(), asset->type.data());
+}
+
+void WebServer::sendFile(const httplib::Request& request, httplib::Response& response) {
+    const auto file = pages_.fileToServe(std::string_view(request.path).substr(6));
+    if (!file) {
+        sendError(response, 404, "Not found.");
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        sendError(response, 404, "Not found.");
+        return;
+    }
+    const std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    response.set_header("Content-Security-Policy", "frame-ancestors 'self'");
+    response.set_content(body, PageFolder::contentType(*file));
+}
+
+void WebServer::answerFromLoop(httplib::Response& response,
+                               const std::function<std::optional<json>()>& work) {
+    std::optional<json> answer;
+    app_.invoke([&] { answer = work(); });
+    if (!answer) {
+        answer = json{{"ended", true}};
+    }
+    response.set_content(answer->dump(), jsonType);
+}
+
+void WebServer::sendState(const httplib::Request& request, httplib::Response& response) {
+    const long long seen = versionParameter(request);
+    answerFromLoop(response, [&]() -> std::optional<json> {
+        if (app_.ended()) {
+            return std::nullopt;
+        }
+        return screen_.changesSince(seen);
+    });
+}
+
+void WebServer::takeEvents(const httplib::Request& request, httplib::Response& response) {
+    if (request.get_header_value("Content-Type").rfind(jsonType, 0) != 0) {
+        sendError(response, 415, "Events come as application/json.");
+        return;
+    }
+    long long seen = -1;
+    std::vector<UserEvent> events;
+    try {
+        const json body = json::parse(request.body);
+        if (!body.is_object()) {
+            throw std::invalid_argument("the body must be an object");
+        }
+        if (body.contains("version") && body["version"].is_number_integer()) {
+            seen = body["version"].get<long long>();
+        }
+        const auto list = body.find("events");
+        if (list == body.end()) {
+            throw std::invalid_argument("the body lacks its \"events\"");
+        }
+        if (list->size() > maxEvents_) {
+            throw std::invalid_argument("too many events in one request");
+        }
+        events = readEvents(*list);
+    } catch (const std::exception& error) {
+        sendError(response, 400, std::string("Malformed events: ") + error.what());
+        return;
+    }
+    answerFromLoop(response, [&]() -> std::optional<json> {
+        int refused = 0;
+        for (const UserEvent& event : events) {
+            if (app_.ended()) {
+                return std::nullopt;
+            }
+            // Each event is an action of its own: what it queues runs before the next one.
+            bool applied = false;
+            app_.runUserAction([&] { applied = applyEvent(app_, event); });
+            refused += applied ? 0 : 1;
+        }
+        if (app_.ended()) {
+            return std::nullopt;
+        }
+        json answer = screen_.changesSince(seen);
+        answer["refused"] = refused;
+        return answer;
+    });
+}
+
+}  // namespace quillory::web

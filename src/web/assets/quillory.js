@@ -1,0 +1,701 @@
+// Draws Quillory's windows from the state the program sends, and sends back what the person
+// does. It knows no window by name: everything comes from the window layer's description.
+'use strict';
+
+const TWIPS_PER_PIXEL = 15;
+const MAX_EVENTS_PER_REQUEST = 200;
+const POLL_MILLISECONDS = 1000;
+const DEFAULT_FACE = '#C0C0C0';
+
+const screenElement = document.getElementById('screen');
+const windows = new Map(); // name -> { data, element, client, controls: Map(name -> entry) }
+const outbox = [];
+const unsettledTexts = new Map(); // "window/control" -> events not yet answered
+let version = -1;
+let busy = false;
+let ended = false;
+let activeWindow = null;
+let capture = null; // the picture box that holds the mouse while a button is down on it
+
+const px = (twips) => twips / TWIPS_PER_PIXEL;
+
+// ---- talking to the program ----
+
+function endOfProgram() {
+    ended = true;
+    outbox.length = 0;
+    document.getElementById('ended').hidden = false;
+}
+
+async function exchange(url, options) {
+    try {
+        const response = await fetch(url, { credentials: 'same-origin', cache: 'no-store', ...options });
+        if (!response.ok) {
+            console.warn('Quillory refused a request:', response.status, await response.text());
+            return null;
+        }
+        return await response.json();
+    } catch (error) {
+        // The program has stopped serving: it has ended.
+        endOfProgram();
+        return null;
+    }
+}
+
+async function pump() {
+    if (busy || ended) {
+        return;
+    }
+    busy = true;
+    let answer;
+    let sent = [];
+    if (outbox.length > 0) {
+        sent = outbox.splice(0, MAX_EVENTS_PER_REQUEST);
+        answer = await exchange('/api/events', {
+            method: 'POST',
+            headers: { 'Content-Type': 'application/json' },
+            body: JSON.stringify({ version, events: sent }),
+        });
+    } else {
+        answer = await exchange(`/api/state?version=${version}`);
+    }
+    for (const event of sent) {
+        if (event.type === 'type') {
+            const key = `${event.form}/${event.control}`;
+            unsettledTexts.set(key, unsettledTexts.get(key) - 1);
+        }
+    }
+    busy = false;
+    if (answer) {
+        applyChanges(answer);
+    }
+    if (outbox.length > 0) {
+        pump();
+    }
+}
+
+function send(event) {
+    if (ended) {
+        return;
+    }
+    if (event.type === 'type') {
+        const key = `${event.form}/${event.control}`;
+        unsettledTexts.set(key, (unsettledTexts.get(key) || 0) + 1);
+    }
+    outbox.push(event);
+    pump();
+}
+
+// ---- applying the program's changes ----
+
+function applyChanges(changes) {
+    if (changes.ended) {
+        endOfProgram();
+        return;
+    }
+    if (changes.full) {
+        for (const name of windows.keys()) {
+            removeWindow(name);
+        }
+    }
+    version = changes.version;
+    for (const [name, change] of Object.entries(changes.windows)) {
+        let win = windows.get(name);
+        if (!win) {
+            win = createWindow(name, change.window, change.controls);
+            windows.set(name, win);
+        } else {
+            if (change.window) {
+                win.data = change.window;
+                drawWindow(win);
+            }
+            for (const control of change.controls || []) {
+                drawControl(win, control);
+            }
+        }
+        for (const [box, drawing] of Object.entries(change.drawings || {})) {
+            drawDots(win, box, drawing);
+        }
+    }
+    for (const name of [...windows.keys()]) {
+        if (!changes.order.includes(name)) {
+            removeWindow(name);
+        }
+    }
+    changes.order.forEach((name, index) => {
+        windows.get(name).element.style.zIndex = String(10 + index);
+    });
+    activeWindow = changes.active;
+    for (const [name, win] of windows) {
+        win.element.classList.toggle('active', name === activeWindow);
+    }
+    for (const notice of changes.notices || []) {
+        carryOut(notice);
+    }
+}
+
+function removeWindow(name) {
+    const win = windows.get(name);
+    if (win) {
+        win.element.remove();
+        windows.delete(name);
+    }
+    if (capture && capture.window === name) {
+        capture = null;
+    }
+}
+
+// ---- windows ----
+
+function createWindow(name, data, controls) {
+    const element = document.createElement('section');
+    element.className = 'window';
+    element.dataset.window = name;
+    const titlebar = document.createElement('div');
+    titlebar.className = 'titlebar';
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    const close = document.createElement('button');
+    close.className = 'close';
+    close.type = 'button';
+    close.title = 'Close';
+    close.textContent = '\u00D7';
+    close.addEventListener('click', () => send({ type: 'close', form: name }));
+    titlebar.append(caption, close);
+    const client = document.createElement('div');
+    client.className = 'client';
+    element.append(titlebar, client);
+    element.addEventListener('mousedown', () => {
+        if (activeWindow !== name) {
+            send({ type: 'activate', form: name });
+        }
+    }, true);
+    makeDraggable(element, titlebar);
+
+    const win = { name, data, element, titlebar, caption, close, client, controls: new Map(), moved: null };
+    // Every control first, then each into its container, whatever order they were made in.
+    for (const control of controls) {
+        win.controls.set(control.name, createControl(win, control));
+    }
+    for (const control of controls) {
+        const entry = win.controls.get(control.name);
+        const container = control.container && win.controls.get(control.container);
+        (container && container.inside ? container.inside : client).append(entry.element);
+    }
+    for (const control of controls) {
+        drawControl(win, control);
+    }
+    screenElement.append(element);
+    drawWindow(win);
+    return win;
+}
+
+function drawWindow(win) {
+    const { data, element, titlebar, caption, close, client } = win;
+    const framed = data.border !== 'none';
+    element.classList.toggle('framed', framed);
+    titlebar.hidden = !framed;
+    caption.textContent = data.caption;
+    close.hidden = !data.closeBox;
+    client.style.width = `${px(data.width)}px`;
+    client.style.height = `${px(data.height)}px`;
+    client.style.backgroundColor = data.back;
+    client.style.backgroundImage = data.picture ? `url("${data.picture}")` : 'none';
+    placeWindow(win);
+}
+
+function placeWindow(win) {
+    const { data, element } = win;
+    let left = px(data.left);
+    let top = px(data.top);
+    if (data.centred) {
+        left = Math.max(0, (window.innerWidth - element.offsetWidth) / 2);
+        top = Math.max(0, (window.innerHeight - element.offsetHeight) / 2);
+    }
+    if (win.moved) {
+        left += win.moved.x;
+        top += win.moved.y;
+    }
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
+}
+
+// The person may move a window by its title bar; the program is not told, as its windows keep
+// their places in its own screen.
+function makeDraggable(element, titlebar) {
+    titlebar.addEventListener('mousedown', (start) => {
+        if (start.button !== 0 || start.target.closest('button')) {
+            return;
+        }
+        const win = windows.get(element.dataset.window);
+        const from = win.moved || { x: 0, y: 0 };
+        const move = (event) => {
+            win.moved = { x: from.x + event.clientX - start.clientX, y: from.y + event.clientY - start.clientY };
+            placeWindow(win);
+        };
+        const stop = () => {
+            document.removeEventListener('mousemove', move);
+            document.removeEventListener('mouseup', stop);
+        };
+        document.addEventListener('mousemove', move);
+        document.addEventListener('mouseup', stop);
+        start.preventDefault();
+    });
+}
+
+// ---- controls ----
+
+function fontFamily(name) {
+    const quoted = `"${name.replace(/"/g, '')}"`;
+    if (/mincho|明朝/i.test(name)) {
+        return `${quoted}, "IPAMincho", "IPA明朝", "IPAexMincho", serif`;
+    }
+    if (/gothic|ゴシック/i.test(name)) {
+        return `${quoted}, "IPAGothic", "IPAゴシック", sans-serif`;
+    }
+    if (/times|roman|serif$/i.test(name) && !/sans/i.test(name)) {
+        return `${quoted}, "DejaVu Serif", serif, "IPAMincho"`;
+    }
+    return `${quoted}, "Microsoft Sans Serif", Tahoma, "DejaVu Sans", sans-serif, "IPAGothic"`;
+}
+
+function createControl(win, control) {
+    const make = makers[control.kind] || makers.label;
+    const entry = make(win, control);
+    entry.element.classList.add('control', control.kind);
+    entry.element.dataset.control = control.name;
+    entry.data = null;
+    return entry;
+}
+
+function drawControl(win, control) {
+    const entry = win.controls.get(control.name);
+    if (!entry) {
+        return;
+    }
+    const before = entry.data;
+    entry.data = control;
+    const { element } = entry;
+    element.classList.toggle('hidden', !control.visible);
+    element.classList.toggle('disabled', !control.enabled);
+    element.style.left = `${px(control.left)}px`;
+    element.style.top = `${px(control.top)}px`;
+    element.style.width = `${px(control.width)}px`;
+    element.style.height = `${px(control.height)}px`;
+    const font = control.font;
+    element.style.fontFamily = fontFamily(font.name);
+    element.style.fontSize = `${font.size}pt`;
+    element.style.fontWeight = font.bold ? 'bold' : 'normal';
+    element.style.fontStyle = font.italic ? 'italic' : 'normal';
+    element.style.textDecoration = font.underline ? 'underline' : 'none';
+    element.style.color = control.fore || '';
+    (painters[control.kind] || painters.label)(win, entry, control, before);
+}
+
+function clickable(win, entry, element) {
+    element.addEventListener('click', (event) => {
+        event.preventDefault();
+        if (entry.data && entry.data.enabled) {
+            send({ type: 'click', form: win.name, control: entry.data.name });
+        }
+    });
+}
+
+const alignments = { left: 'left', right: 'right', centre: 'center' };
+
+const makers = {
+    label(win) {
+        const element = document.createElement('div');
+        const entry = { element };
+        clickable(win, entry, element);
+        return entry;
+    },
+    button(win) {
+        const element = document.createElement('button');
+        element.type = 'button';
+        const entry = { element };
+        clickable(win, entry, element);
+        return entry;
+    },
+    checkbox(win, control) {
+        return makeChoice(win, 'checkbox');
+    },
+    option(win, control) {
+        return makeChoice(win, 'radio');
+    },
+    combo(win) {
+        const element = document.createElement('select');
+        const entry = { element };
+        element.addEventListener('change', () => {
+            send({ type: 'choose', form: win.name, control: entry.data.name, index: element.selectedIndex });
+        });
+        return entry;
+    },
+    text(win) {
+        const element = document.createElement('input');
+        element.type = 'text';
+        element.spellcheck = false;
+        const entry = { element };
+        element.addEventListener('input', () => {
+            send({ type: 'type', form: win.name, control: entry.data.name, text: element.value });
+        });
+        return entry;
+    },
+    frame() {
+        const element = document.createElement('div');
+        const caption = document.createElement('span');
+        caption.className = 'caption';
+        const inside = document.createElement('div');
+        inside.className = 'inside';
+        element.append(caption, inside);
+        return { element, caption, inside };
+    },
+    image(win) {
+        const element = document.createElement('img');
+        element.alt = '';
+        element.draggable = false;
+        element.addEventListener('error', () => element.classList.add('broken'));
+        element.addEventListener('load', () => element.classList.remove('broken'));
+        const entry = { element };
+        clickable(win, entry, element);
+        return entry;
+    },
+    line() {
+        const ns = 'http://www.w3.org/2000/svg';
+        const element = document.createElementNS(ns, 'svg');
+        const line = document.createElementNS(ns, 'line');
+        element.append(line);
+        return { element, line };
+    },
+    shape() {
+        return { element: document.createElement('div') };
+    },
+    tabs(win) {
+        const element = document.createElement('div');
+        const headers = document.createElement('div');
+        headers.className = 'headers';
+        headers.setAttribute('role', 'tablist');
+        const page = document.createElement('div');
+        page.className = 'page';
+        const inside = document.createElement('div');
+        inside.className = 'inside';
+        element.append(headers, page, inside);
+        const entry = { element, headers, page, inside, buttons: [] };
+        return entry;
+    },
+    browser() {
+        const element = document.createElement('iframe');
+        element.title = 'Page';
+        return { element, shown: null };
+    },
+    picture(win) {
+        const element = document.createElement('div');
+        const canvas = document.createElement('canvas');
+        const inside = document.createElement('div');
+        inside.className = 'inside';
+        element.append(canvas, inside);
+        const entry = { element, canvas, inside, dots: [] };
+        canvas.addEventListener('mousedown', (event) => pictureDown(win, entry, event));
+        canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+        return entry;
+    },
+};
+
+function makeChoice(win, type) {
+    const element = document.createElement('label');
+    const input = document.createElement('input');
+    input.type = type;
+    input.tabIndex = -1;
+    const caption = document.createElement('span');
+    element.append(input, caption);
+    const entry = { element, input, caption };
+    clickable(win, entry, element);
+    return entry;
+}
+
+const painters = {
+    label(win, { element }, control) {
+        element.textContent = control.caption ?? '';
+        element.style.textAlign = alignments[control.alignment] || 'left';
+        element.style.backgroundColor = control.transparent ? 'transparent' : (control.back || DEFAULT_FACE);
+    },
+    button(win, { element }, control) {
+        element.textContent = control.caption;
+        element.disabled = !control.enabled;
+        element.style.backgroundColor = control.back || '';
+    },
+    checkbox(win, entry, control) {
+        paintChoice(entry, control, control.value === 1);
+    },
+    option(win, entry, control) {
+        paintChoice(entry, control, control.value === true);
+    },
+    combo(win, { element }, control) {
+        const items = control.items;
+        if (element.options.length !== items.length || items.some((item, i) => element.options[i].text !== item)) {
+            element.replaceChildren(...items.map((item) => new Option(item)));
+        }
+        element.selectedIndex = control.index;
+        element.disabled = !control.enabled;
+        element.style.backgroundColor = control.back || '';
+    },
+    text(win, { element }, control) {
+        const unsettled = unsettledTexts.get(`${win.name}/${control.name}`) || 0;
+        if (unsettled === 0 && element.value !== control.text) {
+            element.value = control.text;
+        }
+        element.maxLength = control.maxLength > 0 ? control.maxLength : 524288;
+        element.style.textAlign = alignments[control.alignment] || 'left';
+        element.disabled = !control.enabled;
+        element.style.backgroundColor = control.back || '';
+    },
+    frame(win, { element, caption }, control) {
+        element.classList.toggle('bordered', control.bordered);
+        caption.textContent = control.caption;
+        caption.hidden = !control.bordered || control.caption === '';
+        element.style.backgroundColor = control.back || DEFAULT_FACE;
+    },
+    image(win, { element }, control) {
+        const source = control.picture || '';
+        if (element.getAttribute('src') !== source) {
+            if (source) {
+                element.setAttribute('src', source);
+            } else {
+                element.removeAttribute('src');
+                element.classList.add('broken');
+            }
+        }
+    },
+    line(win, { element, line }, control) {
+        // The ends are measured from the container's corner, not from the control's place.
+        element.style.left = '0px';
+        element.style.top = '0px';
+        element.style.width = '1px';
+        element.style.height = '1px';
+        const [x1, y1, x2, y2] = control.ends;
+        line.setAttribute('x1', px(x1));
+        line.setAttribute('y1', px(y1));
+        line.setAttribute('x2', px(x2));
+        line.setAttribute('y2', px(y2));
+        line.setAttribute('stroke', control.fore || '#000000');
+        line.setAttribute('stroke-width', control.borderWidth);
+    },
+    shape(win, { element }, control) {
+        const square = control.figure === 'square' || control.figure === 'circle' || control.figure === 'rounded-square';
+        if (square) {
+            const side = Math.min(control.width, control.height);
+            element.style.left = `${px(control.left + (control.width - side) / 2)}px`;
+            element.style.top = `${px(control.top + (control.height - side) / 2)}px`;
+            element.style.width = `${px(side)}px`;
+            element.style.height = `${px(side)}px`;
+        }
+        const round = control.figure === 'oval' || control.figure === 'circle';
+        const rounded = control.figure.startsWith('rounded');
+        element.style.borderRadius = round ? '50%' : (rounded ? '12%' : '0');
+        element.style.border = `${control.borderWidth}px solid ${control.fore || '#000000'}`;
+        element.style.backgroundColor = control.fill || 'transparent';
+    },
+    tabs(win, entry, control) {
+        const { headers, page } = entry;
+        if (entry.buttons.length !== control.captions.length) {
+            entry.buttons = control.captions.map((_, index) => {
+                const button = document.createElement('button');
+                button.type = 'button';
+                button.setAttribute('role', 'tab');
+                button.addEventListener('click', () => {
+                    if (entry.data.enabled && entry.data.current !== index) {
+                        send({ type: 'tab', form: win.name, control: entry.data.name, index });
+                    }
+                });
+                return button;
+            });
+            headers.replaceChildren(...entry.buttons);
+        }
+        entry.buttons.forEach((button, index) => {
+            button.textContent = control.captions[index];
+            button.classList.toggle('current', index === control.current);
+            button.setAttribute('aria-selected', String(index === control.current));
+            button.disabled = !control.enabled;
+            button.style.backgroundColor = control.back || DEFAULT_FACE;
+        });
+        page.style.backgroundColor = control.back || DEFAULT_FACE;
+    },
+    browser(win, entry, control) {
+        // A new load (navigate or refresh) reads the file afresh.
+        const wanted = control.page ? `${control.page}?load=${control.loads}` : 'about:blank';
+        if (entry.shown !== wanted) {
+            entry.shown = wanted;
+            entry.element.src = wanted;
+        }
+    },
+    picture(win, entry, control, before) {
+        entry.element.style.backgroundColor = control.back || DEFAULT_FACE;
+        const width = Math.max(0, Math.round(px(control.width)) - 4);
+        const height = Math.max(0, Math.round(px(control.height)) - 4);
+        if (entry.canvas.width !== width || entry.canvas.height !== height) {
+            entry.canvas.width = width;
+            entry.canvas.height = height;
+            paintDots(entry, entry.dots);
+        }
+    },
+};
+
+function paintChoice({ element, input, caption }, control, checked) {
+    input.checked = checked;
+    input.disabled = !control.enabled;
+    caption.textContent = control.caption;
+    element.style.backgroundColor = control.back || DEFAULT_FACE;
+}
+
+// ---- the picture box: dots, and the mouse with its capture ----
+
+function drawDots(win, boxName, drawing) {
+    const entry = win.controls.get(boxName);
+    if (!entry || !entry.canvas) {
+        return;
+    }
+    if (drawing.reset) {
+        entry.dots = [];
+        entry.canvas.getContext('2d').clearRect(0, 0, entry.canvas.width, entry.canvas.height);
+    }
+    entry.dots.push(...drawing.dots);
+    paintDots(entry, drawing.dots);
+}
+
+function paintDots(entry, dots) {
+    const context = entry.canvas.getContext('2d');
+    for (const [x, y, width, colour] of dots) {
+        context.fillStyle = colour;
+        context.beginPath();
+        context.arc(px(x), px(y), Math.max(width, 1) / 2, 0, 2 * Math.PI);
+        context.fill();
+    }
+}
+
+const buttonOfEvent = { 0: 1, 1: 4, 2: 2 };
+
+function shiftOf(event) {
+    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+}
+
+function mouseEvent(type, target, event, button) {
+    const rect = target.entry.canvas.getBoundingClientRect();
+    return {
+        type,
+        form: target.window,
+        control: target.entry.data.name,
+        button,
+        shift: shiftOf(event),
+        x: (event.clientX - rect.left) * TWIPS_PER_PIXEL,
+        y: (event.clientY - rect.top) * TWIPS_PER_PIXEL,
+    };
+}
+
+function pictureDown(win, entry, event) {
+    event.preventDefault();
+    if (capture || !entry.data || !entry.data.enabled) {
+        return;
+    }
+    capture = { window: win.name, entry };
+    send(mouseEvent('mousedown', capture, event, buttonOfEvent[event.button] || 1));
+}
+
+// While a button pressed on a picture box is held, the box gets every mouse event, wherever the
+// pointer is; without one, it gets the moves over it.
+document.addEventListener('mousedown', (event) => {
+    if (capture && event.target !== capture.entry.canvas) {
+        event.preventDefault();
+        send(mouseEvent('mousedown', capture, event, buttonOfEvent[event.button] || 1));
+    }
+}, true);
+
+document.addEventListener('mousemove', (event) => {
+    if (capture) {
+        send(mouseEvent('mousemove', capture, event, event.buttons & 7));
+        return;
+    }
+    const canvas = event.target instanceof HTMLCanvasElement ? event.target : null;
+    const section = canvas && canvas.closest('[data-window]');
+    if (!section) {
+        return;
+    }
+    const win = windows.get(section.dataset.window);
+    const entry = win && win.controls.get(canvas.parentElement.dataset.control);
+    if (entry && entry.data && entry.data.enabled) {
+        send(mouseEvent('mousemove', { window: win.name, entry }, event, event.buttons & 7));
+    }
+});
+
+document.addEventListener('mouseup', (event) => {
+    if (!capture) {
+        return;
+    }
+    const held = capture;
+    if ((event.buttons & 7) === 0) {
+        capture = null;
+    }
+    send(mouseEvent('mouseup', held, event, buttonOfEvent[event.button] || 1));
+});
+
+// ---- what the program asks of the screen: printing, a beep, a message ----
+
+let audio = null;
+let printings = 0;
+const messages = [];
+
+function carryOut(notice) {
+    if (notice.kind === 'print') {
+        const printer = document.getElementById('printer');
+        printer.onload = () => printer.contentWindow.print();
+        printings += 1;
+        printer.src = `${notice.page}?print=${printings}`;
+    } else if (notice.kind === 'beep') {
+        beep();
+    } else if (notice.kind === 'message') {
+        messages.push(notice);
+        showNextMessage();
+    }
+}
+
+function beep() {
+    try {
+        audio = audio || new AudioContext();
+        const tone = audio.createOscillator();
+        const volume = audio.createGain();
+        tone.frequency.value = 880;
+        volume.gain.value = 0.15;
+        tone.connect(volume).connect(audio.destination);
+        tone.start();
+        tone.stop(audio.currentTime + 0.15);
+    } catch (error) {
+        console.warn('No sound for the beep:', error);
+    }
+}
+
+function showNextMessage() {
+    const dialog = document.getElementById('message');
+    if (dialog.open || messages.length === 0) {
+        return;
+    }
+    const { text, title } = messages.shift();
+    document.getElementById('message-title').textContent = title;
+    document.getElementById('message-text').textContent = text;
+    dialog.showModal();
+}
+
+document.getElementById('message').addEventListener('close', showNextMessage);
+
+window.addEventListener('resize', () => {
+    for (const win of windows.values()) {
+        if (win.data.centred) {
+            placeWindow(win);
+        }
+    }
+});
+
+setInterval(() => {
+    if (!busy && outbox.length === 0) {
+        pump();
+    }
+}, POLL_MILLISECONDS);
+pump();

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <csignal>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "TestWindows.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+#include "web/FrontEnd.h"
+
+namespace quillory::testing {
+namespace {
+
+using nlohmann::json;
+
+// The front end serving a running program whose message loop has a thread of its own.
+class FrontEndTest : public ::testing::Test {
+  protected:
+    FrontEndTest() {
+        std::filesystem::create_directories(html / "img");
+        writeFile(html / "kandic.html", "<HTML>caf\xE9 &#20241\r\n");
+        writeFile(folder.path() / "secret.txt", "secret");
+        std::filesystem::create_symlink(folder.path() / "secret.txt", html / "link.html");
+        app.runUserAction([&] { desk.show(); });
+        frontEnd.start();
+        connection.emplace("127.0.0.1", frontEnd.port());
+        loop = std::async(std::launch::async, [this] { app.run(); });
+    }
+    ~FrontEndTest() override {
+        app.post([this] { app.End(); });
+        loop.wait();
+        frontEnd.stop();
+    }
+
+    httplib::Headers authorised() const { return {{"X-Quillory-Token", frontEnd.token()}}; }
+    httplib::Result postEvents(const json& events, long long version = -1) {
+        return client().Post("/api/events", authorised(),
+                             json{{"version", version}, {"events", events}}.dump(),
+                             "application/json");
+    }
+    static json click(const char* control) {
+        return {{"type", "click"}, {"form", "Desk"}, {"control", control}};
+    }
+
+    TempFolder folder;
+    std::filesystem::path html = folder.path() / "html";
+    FakeServices fakes;
+    ui::Notices notices;
+    ui::Application app{fakes.services()};
+    Desk& desk = app.addForm<Desk>();
+    web::FrontEnd frontEnd{app, notices, html};
+    std::future<void> loop;
+    std::optional<httplib::Client> connection;
+    httplib::Client& client() { return *connection; }
+};
+
+TEST_F(FrontEndTest, EveryRequestNeedsTheRunsToken) {
+    for (const char* path : {"/", "/assets/quillory.js", "/api/state", "/html/kandic.html"}) {
+        EXPECT_EQ(client().Get(path)->status, 403) << path;
+        EXPECT_EQ(client().Get(path, {{"X-Quillory-Token", "0123"}})->status, 403) << path;
+        EXPECT_EQ(client().Get(path, authorised())->status, 200) << path;
+    }
+    EXPECT_EQ(client()
+                  .Post("/api/events", json{{"events", json::array({click("Button")})}}.dump(),
+                        "application/json")
+                  ->status,
+              403);
+    EXPECT_EQ(client().Get("/?token=wrong")->status, 403);
+    EXPECT_EQ(desk.clicks, 0);
+}
+
+TEST_F(FrontEndTest, ThePrintedAddressLeavesTheTokenInACookie) {
+    EXPECT_EQ(frontEnd.address(), "http://127.0.0.1:" + std::to_string(frontEnd.port()) +
+                                      "/?token=" + frontEnd.token());
+    const auto first = client().Get("/?token=" + frontEnd.token());
+    ASSERT_EQ(first->status, 303);
+    EXPECT_EQ(first->get_header_value("Location"), "/");
+    const std::string cookie = first->get_header_value("Set-Cookie");
+    EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
+    const std::string pair = cookie.substr(0, cookie.find(';'));
+    const auto page = client().Get("/", {{"Cookie", "other=1; " + pair}});
+    ASSERT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("/assets/quillory.js"), std::string::npos);
+    EXPECT_EQ(client().Get("/", {{"Cookie", "quillory-1=" + frontEnd.token()}})->status, 403);
+}
+
+TEST_F(FrontEndTest, OnlyItsOwnHostNameIsAnswered) {
+    const std::string port = std::to_string(frontEnd.port());
+    for (const std::string& host :
+         std::vector<std::string>{"evil.example:" + port, "127.0.0.1", "127.0.0.1:1",
+                                  "localhost.evil.example:" + port}) {
+        auto headers = authorised();
+        headers.emplace("Host", host);
+        EXPECT_EQ(client().Get("/api/state", headers)->status, 403) << host;
+    }
+    auto headers = authorised();
+    headers.emplace("Host", "localhost:" + port);
+    EXPECT_EQ(client().Get("/api/state", headers)->status, 200);
+}
+
+TEST_F(FrontEndTest, AClickTravelsAndItsChangesComeBack) {
+    const json first = json::parse(client().Get("/api/state?version=-1", authorised())->body);
+    EXPECT_TRUE(first["full"]);
+    const auto answer = postEvents(json::array({click("Button")}), first["version"]);
+    ASSERT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->get_header_value("Content-Type"), "application/json");
+    const json changes = json::parse(answer->body);
+    EXPECT_FALSE(changes["full"]);
+    EXPECT_EQ(changes["refused"], 0);
+    EXPECT_EQ(changes["windows"]["Desk"]["controls"][0]["caption"], "1");
+}
+
+TEST_F(FrontEndTest, EventsOutOfReachAreRefusedAndMalformedOnesRejected) {
+    const json answer = json::parse(postEvents(json::array({click("Hidden"), click("Disabled"),
+                                                            click("Nothing"), click("Button")}))
+                                        ->body);
+    EXPECT_EQ(answer["refused"], 3);
+    EXPECT_EQ(desk.clicks, 1);
+
+    EXPECT_EQ(client().Post("/api/events", authorised(), "{", "application/json")->status, 400);
+    EXPECT_EQ(client().Post("/api/events", authorised(), "[]", "application/json")->status, 400);
+    EXPECT_EQ(postEvents(json::array({{{"type", "explode"}, {"form", "Desk"}}}))->status, 400);
+    EXPECT_EQ(client().Post("/api/events", authorised(), "{\"events\":[]}", "text/plain")->status,
+              415);
+    const json many(json::array_t(web::FrontEnd::maxEventsPerRequest + 1, click("Button")));
+    EXPECT_EQ(postEvents(many)->status, 400);
+    const std::string huge(web::FrontEnd::maxBodyBytes + 1, ' ');
+    EXPECT_EQ(client().Post("/api/events", authorised(), huge, "application/json")->status, 413);
+    EXPECT_EQ(desk.clicks, 1);
+}
+
+TEST_F(FrontEndTest, ServesThePagesOfTheFolderAndNothingElse) {
+    const auto page = client().Get("/html/kandic.html", authorised());
+    ASSERT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=windows-1252");
+    EXPECT_EQ(page->body, "<HTML>caf\xE9 &#20241\r\n");
+    for (const char* path : {"/html/../secret.txt", "/html/%2e%2e/secret.txt", "/html/link.html",
+                             "/html/img", "/html/missing.html", "/secret.txt",
+                             "/assets/../html/kandic.html", "/assets/missing.js"}) {
+        const auto refused = client().Get(path, authorised());
+        EXPECT_EQ(refused->status, 404) << path;
+        EXPECT_EQ(refused->body.find("secret"), std::string::npos) << path;
+    }
+}
+
+TEST_F(FrontEndTest, TheEndOfTheProgramIsAnswered) {
+    const auto answer = postEvents(json::array({click("End"), click("Button")}));
+    EXPECT_EQ(json::parse(answer->body), json({{"ended", true}}));
+    EXPECT_EQ(desk.clicks, 0);
+    loop.wait();
+    EXPECT_EQ(json::parse(client().Get("/api/state", authorised())->body), json({{"ended", true}}));
+}
+
+TEST_F(FrontEndTest, CtrlCClosesTheMainWindowAsItsCloseBoxDoes) {
+    frontEnd.closeOnInterrupt(desk);
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_EQ(loop.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(desk.loaded());
+    EXPECT_TRUE(app.ended());
+}
+
+}  // namespace
+}  // namespace quillory::testing

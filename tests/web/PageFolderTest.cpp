@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TempFolder.h"
+#include "web/PageFolder.h"
+
+namespace quillory::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PageFolderTest : public ::testing::Test {
+  protected:
+    PageFolderTest() {
+        fs::create_directories(html / "img");
+        writeFile(html / "kandic.html", "page");
+        writeFile(html / "img" / "back.gif", "gif");
+        writeFile(folder.path() / "secret.txt", "secret");
+        fs::create_symlink(folder.path() / "secret.txt", html / "escape.html");
+        fs::create_symlink(folder.path(), html / "up");
+        fs::create_symlink(html / "kandic.html", html / "alias.html");
+    }
+
+    TempFolder folder;
+    fs::path html = folder.path() / "html";
+    web::PageFolder pages{html};
+};
+
+TEST_F(PageFolderTest, ServesOnlyRegularFilesInsideTheFolder) {
+    EXPECT_EQ(pages.fileToServe("kandic.html"), fs::canonical(html / "kandic.html"));
+    EXPECT_EQ(pages.fileToServe("img/back.gif"), fs::canonical(html / "img" / "back.gif"));
+    EXPECT_EQ(pages.fileToServe("alias.html"), fs::canonical(html / "kandic.html"));
+    for (const char* refused :
+         {"", "img", "img/", "/kandic.html", "../secret.txt", "img/../../secret.txt",
+          "./kandic.html", "img//back.gif", "escape.html", "up/secret.txt", "missing.html",
+          "img\\..\\..\\secret.txt"}) {
+        EXPECT_FALSE(pages.fileToServe(refused)) << refused;
+    }
+    EXPECT_FALSE(pages.fileToServe(std::string_view("kandic.html\0x", 13)));
+}
+
+TEST_F(PageFolderTest, AddressesOfPagesAndPictures) {
+    EXPECT_EQ(pages.addressOfPath(html / "kandic.html"), "/html/kandic.html");
+    EXPECT_EQ(pages.addressOfPath(html / "img" / ".." / "a b.html"), "/html/a%20b.html");
+    EXPECT_FALSE(pages.addressOfPath(folder.path() / "secret.txt"));
+    EXPECT_FALSE(pages.addressOfPath(html));
+    EXPECT_EQ(pages.addressOfName("img/back.gif"), "/html/img/back.gif");
+    EXPECT_FALSE(pages.addressOfName(""));
+    EXPECT_FALSE(pages.addressOfName("../secret.txt"));
+}
+
+TEST(PageFolderTypes, PagesAreWindows1252) {
+    EXPECT_EQ(web::PageFolder::contentType("kandic.html"), "text/html; charset=windows-1252");
+    EXPECT_EQ(web::PageFolder::contentType("BACK.GIF"), "image/gif");
+    EXPECT_EQ(web::PageFolder::contentType("file.exe"), "application/octet-stream");
+}
+
+}  // namespace
+}  // namespace quillory::testing

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "TestWindows.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+#include "web/ScreenState.h"
+
+namespace quillory::testing {
+namespace {
+
+using nlohmann::json;
+
+class ScreenStateTest : public ::testing::Test {
+  protected:
+    ScreenStateTest() {
+        std::filesystem::create_directory(folder.path() / "html");
+        app.runUserAction([&] { desk.show(); });
+    }
+
+    // The description of one control in a full answer.
+    static json control(const json& answer, const std::string& window, const std::string& name) {
+        for (const json& described : answer["windows"][window]["controls"]) {
+            if (described["name"] == name) {
+                return described;
+            }
+        }
+        return nullptr;
+    }
+
+    TempFolder folder;
+    FakeServices fakes;
+    ui::Notices notices;
+    ui::Application app{fakes.services()};
+    Desk& desk = app.addForm<Desk>();
+    Note& note = app.addForm<Note>();
+    web::PageFolder pages{folder.path() / "html"};
+    web::ScreenState screen{app, notices, pages};
+};
+
+TEST_F(ScreenStateTest, FirstAnswerDescribesEveryWindowOnScreen) {
+    const json answer = screen.changesSince(-1);
+    EXPECT_TRUE(answer["full"]);
+    EXPECT_EQ(answer["order"], json::array({"Desk"}));
+    EXPECT_EQ(answer["active"], "Desk");
+    const json& window = answer["windows"]["Desk"]["window"];
+    EXPECT_EQ(window["caption"], "Desk \xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(window["left"], 1500);
+    EXPECT_EQ(window["border"], "sizable");
+    EXPECT_EQ(window["closeBox"], true);
+    EXPECT_EQ(answer["windows"]["Desk"]["controls"].size(), desk.controls().size());
+
+    const json button = control(answer, "Desk", "Button");
+    EXPECT_EQ(button["kind"], "button");
+    EXPECT_EQ(button["caption"], "Count");
+    EXPECT_EQ(button["visible"], true);
+    EXPECT_EQ(control(answer, "Desk", "Hidden")["visible"], false);
+    EXPECT_EQ(control(answer, "Desk", "InFrame")["enabled"], false);
+    EXPECT_EQ(control(answer, "Desk", "InFrame")["container"], "Frame");
+    EXPECT_EQ(control(answer, "Desk", "OnSecondTab")["visible"], false);
+    EXPECT_EQ(control(answer, "Desk", "Tabs")["captions"][1], "Second");
+    EXPECT_EQ(control(answer, "Desk", "List")["items"], json::array({"one", "two"}));
+    EXPECT_EQ(control(answer, "Desk", "List")["index"], -1);
+}
+
+TEST_F(ScreenStateTest, LaterAnswersCarryOnlyWhatChanged) {
+    const long long first = screen.changesSince(-1)["version"];
+    const json nothing = screen.changesSince(first);
+    EXPECT_FALSE(nothing["full"]);
+    EXPECT_EQ(nothing["version"], first);
+    EXPECT_TRUE(nothing["windows"].empty());
+
+    app.runUserAction([&] { desk.button.userClick(); });
+    const json changes = screen.changesSince(first);
+    EXPECT_GT(changes["version"], first);
+    ASSERT_EQ(changes["windows"]["Desk"]["controls"].size(), 2U);  // the button took the focus
+    EXPECT_EQ(changes["windows"]["Desk"]["controls"][0]["name"], "Count");
+    EXPECT_EQ(changes["windows"]["Desk"]["controls"][0]["caption"], "1");
+    EXPECT_FALSE(changes["windows"]["Desk"].contains("window"));
+
+    // A browser that missed an answer is sent everything again.
+    EXPECT_TRUE(screen.changesSince(first)["full"]);
+}
+
+TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
+    long long version = screen.changesSince(-1)["version"];
+    app.runUserAction([&] { note.show(); });
+    json changes = screen.changesSince(version);
+    EXPECT_EQ(changes["order"], json::array({"Desk", "Note"}));
+    EXPECT_EQ(changes["windows"]["Note"]["window"]["border"], "none");
+    EXPECT_EQ(changes["windows"]["Note"]["window"]["closeBox"], false);
+    EXPECT_EQ(control(changes, "Note", "Label")["caption"], "\xE4\xBC\x91 \xE3\x81\x82");
+    version = changes["version"];
+
+    app.runUserAction([&] { note.hide(); });
+    changes = screen.changesSince(version);
+    EXPECT_EQ(changes["order"], json::array({"Desk"}));
+    EXPECT_GT(changes["version"], version);
+}
+
+TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
+    long long version = screen.changesSince(-1)["version"];
+    app.runUserAction([&] {
+        desk.pad.userMouseDown(1, 0, 0, 0);
+        desk.pad.userMouseMove(1, 0, 30, 45);
+        desk.pad.userMouseMove(1, 0, 60, 90);
+    });
+    json changes = screen.changesSince(version);
+    json drawing = changes["windows"]["Desk"]["drawings"]["Pad"];
+    EXPECT_EQ(drawing["reset"], false);
+    EXPECT_EQ(drawing["dots"],
+              json::parse(R"([[30.0, 45.0, 2, "#000000"], [60.0, 90.0, 2, "#000000"]])"));
+    version = changes["version"];
+
+    app.runUserAction([&] { desk.pad.userMouseMove(1, 0, 75, 75); });
+    changes = screen.changesSince(version);
+    EXPECT_EQ(changes["windows"]["Desk"]["drawings"]["Pad"]["dots"].size(), 1U);
+    version = changes["version"];
+
+    app.runUserAction([&] { desk.clear.userClick(); });
+    changes = screen.changesSince(version);
+    drawing = changes["windows"]["Desk"]["drawings"]["Pad"];
+    EXPECT_EQ(drawing["reset"], true);
+    EXPECT_TRUE(drawing["dots"].empty());
+}
+
+TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
+    app.runUserAction([&] { desk.view.navigate(folder.path() / "html" / "kandic.html"); });
+    EXPECT_EQ(control(screen.changesSince(-1), "Desk", "View")["page"], "/html/kandic.html");
+    app.runUserAction([&] { desk.view.navigate(folder.path() / "outside.html"); });
+    const json view = control(screen.changesSince(-1), "Desk", "View");
+    EXPECT_EQ(view["page"], nullptr);
+    EXPECT_EQ(view["loads"], 2);
+}
+
+TEST_F(ScreenStateTest, NoticesGoOutOnce) {
+    notices.add({ui::Notice::Kind::Print, folder.path() / "html" / "view.html", {}, {}});
+    notices.add({ui::Notice::Kind::Print, "/etc/passwd", {}, {}});
+    notices.add({ui::Notice::Kind::Beep, {}, {}, {}});
+    notices.add({ui::Notice::Kind::Message, {}, "Range \x96 wrong", "Quillory"});
+    const json answer = screen.changesSince(-1);
+    EXPECT_EQ(answer["notices"], json::parse(R"([
+        {"kind": "print", "page": "/html/view.html"},
+        {"kind": "beep"},
+        {"kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"}])"));
+    EXPECT_TRUE(screen.changesSince(answer["version"])["notices"].empty());
+}
+
+}  // namespace
+}  // namespace quillory::testing

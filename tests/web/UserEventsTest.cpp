@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "TestWindows.h"
+#include "support/FakeServices.h"
+#include "web/UserEvents.h"
+
+namespace quillory::testing {
+namespace {
+
+using nlohmann::json;
+
+class UserEventsTest : public ::testing::Test {
+  protected:
+    UserEventsTest() {
+        app.runUserAction([&] { desk.show(); });
+    }
+
+    bool apply(const json& event) {
+        bool applied = false;
+        const auto events = web::readEvents(json::array({event}));
+        app.runUserAction([&] { applied = web::applyEvent(app, events.at(0)); });
+        return applied;
+    }
+
+    FakeServices fakes;
+    ui::Application app{fakes.services()};
+    Desk& desk = app.addForm<Desk>();
+    Note& note = app.addForm<Note>();
+};
+
+TEST_F(UserEventsTest, EachKindTakesItsOwnEvent) {
+    EXPECT_TRUE(apply({{"type", "click"}, {"form", "Desk"}, {"control", "Button"}}));
+    EXPECT_EQ(desk.clicks, 1);
+    EXPECT_TRUE(apply({{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", 1}}));
+    EXPECT_TRUE(apply({{"type", "type"},
+                       {"form", "Desk"},
+                       {"control", "Text"},
+                       {"text", "caf\xC3\xA9 \xE4\xBC\x91"}}));
+    EXPECT_EQ(desk.log, (std::vector<std::string>{"list 1", "text caf\xE9 ?"}));
+    EXPECT_TRUE(apply({{"type", "click"}, {"form", "Desk"}, {"control", "Check"}}));
+    EXPECT_EQ(desk.check.value(), 1);
+    EXPECT_TRUE(apply({{"type", "tab"}, {"form", "Desk"}, {"control", "Tabs"}, {"index", 1}}));
+    EXPECT_EQ(desk.tabs.currentTab(), 1);
+    EXPECT_TRUE(apply({{"type", "click"}, {"form", "Desk"}, {"control", "OnSecondTab"}}));
+}
+
+TEST_F(UserEventsTest, PenStrokesReachThePictureBox) {
+    const auto mouse = [](const char* type, double x, double y) {
+        return json{{"type", type}, {"form", "Desk"}, {"control", "Pad"},
+                    {"button", 1},  {"shift", 0},     {"x", x},
+                    {"y", y}};
+    };
+    EXPECT_TRUE(apply(mouse("mousedown", 10, 10)));
+    EXPECT_TRUE(apply(mouse("mousemove", 150, 300.5)));
+    EXPECT_TRUE(apply(mouse("mouseup", -4000, 20)));  // released outside, under capture
+    EXPECT_TRUE(apply(mouse("mousemove", 30, 30)));
+    ASSERT_EQ(desk.pad.dots().size(), 1U);
+    EXPECT_FLOAT_EQ(desk.pad.dots()[0].y, 300.5F);
+}
+
+TEST_F(UserEventsTest, EventsOutOfTheUsersReachAreRefused) {
+    const std::vector<json> refused = {
+        {{"type", "click"}, {"form", "Nowhere"}, {"control", "Button"}},
+        {{"type", "click"}, {"form", "Note"}, {"control", "Label"}},  // window not on screen
+        {{"type", "close"}, {"form", "Note"}},
+        {{"type", "click"}, {"form", "Desk"}, {"control", "Missing"}},
+        {{"type", "click"}, {"form", "Desk"}, {"control", "Hidden"}},
+        {{"type", "click"}, {"form", "Desk"}, {"control", "Disabled"}},
+        {{"type", "click"}, {"form", "Desk"}, {"control", "InFrame"}},      // frame disabled
+        {{"type", "click"}, {"form", "Desk"}, {"control", "OnSecondTab"}},  // tab behind
+        {{"type", "click"}, {"form", "Desk"}, {"control", "Frame"}},        // takes no click
+        {{"type", "click"}, {"form", "Desk"}, {"control", "Pad"}},
+        {{"type", "type"}, {"form", "Desk"}, {"control", "Button"}, {"text", "x"}},
+        {{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", 2}},
+        {{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", -1}},
+        {{"type", "tab"}, {"form", "Desk"}, {"control", "Tabs"}, {"index", 4}},
+        {{"type", "mousedown"},
+         {"form", "Desk"},
+         {"control", "Button"},
+         {"button", 1},
+         {"shift", 0},
+         {"x", 1},
+         {"y", 1}},
+    };
+    for (const json& event : refused) {
+        EXPECT_FALSE(apply(event)) << event.dump();
+    }
+    EXPECT_EQ(desk.clicks, 0);
+    EXPECT_EQ(desk.list.listIndex(), -1);
+    EXPECT_EQ(desk.tabs.currentTab(), 0);
+    EXPECT_TRUE(desk.log.empty());
+}
+
+TEST_F(UserEventsTest, CloseBoxAndActivation) {
+    app.runUserAction([&] { note.show(); });
+    EXPECT_FALSE(apply({{"type", "close"}, {"form", "Note"}}));  // it has no close box
+    EXPECT_TRUE(apply({{"type", "activate"}, {"form", "Desk"}}));
+    EXPECT_EQ(app.activeForm(), &desk);
+    EXPECT_EQ(app.zOrder().back(), &desk);
+    EXPECT_TRUE(apply({{"type", "close"}, {"form", "Desk"}}));
+    EXPECT_FALSE(desk.loaded());
+}
+
+TEST(ReadEvents, MalformedEventsAreRejectedWhole) {
+    const std::vector<json> malformed = {
+        json::object(),
+        json::array({1}),
+        json::array({{{"type", "click"}}}),
+        json::array({{{"type", "jump"}, {"form", "Desk"}}}),
+        json::array({{{"type", "click"}, {"form", 7}, {"control", "Button"}}}),
+        json::array({{{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", "1"}}}),
+        json::array({{{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", 1e12}}}),
+        json::array({{{"type", "mousemove"},
+                      {"form", "Desk"},
+                      {"control", "Pad"},
+                      {"button", 70000},
+                      {"shift", 0},
+                      {"x", 0},
+                      {"y", 0}}}),
+        json::array({{{"type", "mousemove"},
+                      {"form", "Desk"},
+                      {"control", "Pad"},
+                      {"button", 1},
+                      {"shift", 0},
+                      {"x", 1e300},
+                      {"y", 0}}}),
+    };
+    for (const json& events : malformed) {
+        EXPECT_THROW(web::readEvents(events), std::invalid_argument) << events.dump();
+    }
+}
+
+}  // namespace
+}  // namespace quillory::testing
