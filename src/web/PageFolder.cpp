@@ -96,7 +96,7 @@ std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const
 }
 
 std::string PageFolder::contentType(const fs::path& file) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 10> types = {{
+    static const std::array<std::pair<std::string_view, std::string_view>, 11> types = {{
         {".html", "text/html; charset=windows-1252"},
         {".htm", "text/html; charset=windows-1252"},
         {".txt", "text/plain; charset=windows-1252"},
@@ -107,6 +107,7 @@ std::string PageFolder::contentType(const fs::path& file) {
         {".png", "image/png"},
         {".bmp", "image/bmp"},
         {".ico", "image/x-icon"},
+        {".svg", "image/svg+xml"},
     }};
     const std::string extension = lowered(file.extension().string());
     for (const auto& [known, type] : types) {

@@ -256,7 +256,7 @@ function fontFamily(name) {
     if (/times|roman|serif$/i.test(name) && !/sans/i.test(name)) {
         return `${quoted}, "DejaVu Serif", serif, "IPAMincho"`;
     }
-    return `${quoted}, "Microsoft Sans Serif", Tahoma, "DejaVu Sans", sans-serif, "IPAGothic"`;
+    return `${quoted}, "Liberation Sans", Arial, "Microsoft Sans Serif", sans-serif, "IPAGothic"`;
 }
 
 function createControl(win, control) {
@@ -545,6 +545,8 @@ function paintChoice({ element, input, caption }, control, checked) {
     input.disabled = !control.enabled;
     caption.textContent = control.caption;
     element.style.backgroundColor = control.back || DEFAULT_FACE;
+    // A caption one line high stays on that line, even where the stand-in font runs wider.
+    element.classList.toggle('one-line', px(control.height) < 2.2 * control.font.size * 96 / 72);
 }
 
 // ---- the picture box: dots, and the mouse with its capture ----
