@@ -1,0 +1,68 @@
+// Starts the real Quillory and opens its address in Debian's Chromium.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { chromium } from 'playwright-core';
+
+const executable = process.env.QUILLORY_EXE;
+const browserPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
+
+export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]+)/;
+
+export function startProgram() {
+    if (!executable) {
+        throw new Error('Set QUILLORY_EXE to the quillory executable to test.');
+    }
+    // Without a display the program opens no browser of its own.
+    const env = { ...process.env };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const child = spawn(executable, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    const exited = once(child, 'exit');
+    let output = '';
+    const address = new Promise((resolve, reject) => {
+        child.stdout.setEncoding('utf8');
+        child.stdout.on('data', (text) => {
+            output += text;
+            const found = output.match(ADDRESS_LINE);
+            if (found) {
+                resolve(found[1]);
+            }
+        });
+        child.stderr.setEncoding('utf8');
+        child.stderr.on('data', (text) => { output += text; });
+        exited.then(([code]) => reject(new Error(`quillory ended (${code}) before printing its address:\n${output}`)));
+    });
+    return { child, address, exited, output: () => output };
+}
+
+export async function launchBrowser() {
+    return chromium.launch({
+        executablePath: browserPath,
+        headless: true,
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+            '--disable-dev-shm-usage', '--no-first-run', '--disable-extensions'],
+    });
+}
+
+// The program, a browser page on it, and the way to end both.
+export async function openQuillory(browser) {
+    const program = startProgram();
+    const address = await program.address;
+    const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+    await page.goto(address);
+    await page.locator('[data-window="Form1"]').waitFor();
+    return {
+        program,
+        page,
+        address,
+        control: (name, window = 'Form1') =>
+            page.locator(`[data-window="${window}"] [data-control="${name}"]`),
+        async close() {
+            await page.close();
+            if (program.child.exitCode === null) {
+                program.child.kill('SIGINT');
+                await program.exited;
+            }
+        },
+    };
+}
