@@ -9,7 +9,7 @@ packages=(
     build-essential cmake pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     libcpp-httplib-dev nlohmann-json3-dev
-    fonts-ipafont-mincho fontconfig xdg-utils
+    fonts-ipafont-mincho fonts-liberation fontconfig xdg-utils
     chromium nodejs
 )
 missing=()
@@ -22,6 +22,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 # Debian's nodejs comes without npm; NodeSource's bundles it.
 command -v npm >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
+
+# The fonts the windows and pages name ("MS Mincho", "MS Sans Serif") stand for installed ones.
+font_conf=src/web/fontconfig/60-quillory-fonts.conf
+if ! cmp -s "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf; then
+    as_root install -m 644 "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf
+    as_root fc-cache -f >/dev/null
+fi
 
 # The browser tests drive Debian's Chromium; never let an npm package download a browser.
 if [ -f e2e/package-lock.json ]; then

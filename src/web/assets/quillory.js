@@ -546,7 +546,7 @@ function paintChoice({ element, input, caption }, control, checked) {
     caption.textContent = control.caption;
     element.style.backgroundColor = control.back || DEFAULT_FACE;
     // A caption one line high stays on that line, even where the stand-in font runs wider.
-    element.classList.toggle('one-line', px(control.height) < 2.2 * control.font.size * 96 / 72);
+    element.classList.toggle('one-line', px(control.height) < 2.4 * control.font.size * 96 / 72);
 }
 
 // ---- the picture box: dots, and the mouse with its capture ----
