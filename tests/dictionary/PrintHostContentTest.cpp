@@ -232,6 +232,7 @@ TEST_F(PrintHostContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
         {Table::MeaningTable, "( thread )", {1665}},
         {Table::MeaningTable, "(metal)", {1859}},
         {Table::MeaningTable, "(math.)", {1912}},
+        {Table::MeaningTable, " / ", {1612, 1659, 1681, 1705, 1754, 1765}},
         {Table::MeaningTable, "&", {}},
         {Table::MeaningTable, "~", {}},
     };
