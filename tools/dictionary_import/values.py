@@ -22,7 +22,8 @@ DEFAULTS = {
     "CompoundGlyphTable": {},
     "CompoundRomajiTable": {"syllabic_n": "n", "long_vowels": "ou", "split_suffixes": []},
     "CompoundMeaningTable": {"case": "lower", "marks": "", "max_items": 9, "max_length": 108,
-                             "keep_case_rows": [], "skip_items": [], "strip_prefixes": []},
+                             "keep_case_rows": [], "skip_items": [], "strip_prefixes": [],
+                             "first_sense": False},
     "GlyphTable": {},
     "KanjiNumberTable": {},
     "NelsonTable": {},
@@ -49,6 +50,12 @@ def fit(items, max_items, max_length):
         if len(pad(chosen + [item])) <= max_length:
             chosen.append(item)
     return chosen
+
+
+def first_sense(glosses):
+    """The glosses of an EDICT word's first sense: those before the one marked "(2)"."""
+    ends = [i for i, g in enumerate(glosses) if re.search(r"(^|\s)\(2\)", g)]
+    return glosses[: ends[0]] if ends else glosses
 
 
 def references(text):
@@ -224,7 +231,10 @@ class Importer:
         if word is None:
             raise ContentError(f"CompoundMeaningTable row {row} ({glyph}): EDICT has no entry; "
                                f"give the meaning in the exact-values file")
-        glosses = [re.sub(r"\([^()]*\)|\{[^{}]*\}", " ", g) for g in word.glosses]
+        glosses = word.glosses
+        if options["first_sense"]:
+            glosses = first_sense(glosses)
+        glosses = [re.sub(r"\([^()]*\)|\{[^{}]*\}", " ", g) for g in glosses]
         chosen = fit(self.clean_items(glosses, row, options), options["max_items"],
                      options["max_length"])
         if not chosen:
