@@ -139,10 +139,11 @@ void WebServer::sendFile(const httplib::Request& request, httplib::Response& res
     const std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // The pages are the program's own, but a picture opened on its own runs no script.
     const std::string type = PageFolder::contentType(*file);
-    response.set_header("Content-Security-Policy",
-                        type.rfind("image/", 0) == 0
-                            ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
-                            : "frame-ancestors 'self'");
+    response.set_header(
+        "Content-Security-Policy",
+        type.rfind("image/", 0) == 0
+            ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
+            : "frame-ancestors 'self'");
     response.set_content(body, type);
 }
 
