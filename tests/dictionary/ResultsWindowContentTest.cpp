@@ -177,6 +177,21 @@ TEST_F(ResultsWindowContentTest, MeaningMarksAndCapitalsStandOnlyInTheirRows) {
                 }).empty());
 }
 
+TEST_F(ResultsWindowContentTest, MeaningsWithTheMostItems) {
+    auto atLeast = [](int items) {
+        return [items](std::string_view v) {
+            int commas = 0;
+            for (std::size_t at = v.find(" , "); at != v.npos; at = v.find(" , ", at + 1)) {
+                ++commas;
+            }
+            return commas + 1 >= items;
+        };
+    };
+    const Table meaning = Table::CompoundMeaningTable;
+    EXPECT_EQ(rowsWhere(meaning, kChunk2First, kChunk2Last, atLeast(7)), std::vector<int>{819});
+    EXPECT_EQ(rowsWhere(meaning, kChunk3First, kChunk3Last, atLeast(6)), std::vector<int>{1077});
+}
+
 TEST_F(ResultsWindowContentTest, LongestValuesAndTheirRows) {
     const Longest cases[] = {
         {Table::CompoundMeaningTable, kChunk2First, kChunk2Last, 75, {871}},
