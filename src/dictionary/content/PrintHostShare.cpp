@@ -2607,7 +2607,7 @@ constexpr const char* kCompoundMeaningTable10[] = {
     /* 3236 */ " narrow-minded , obstinate , stubborn , perverse , unreasonable , warped , bigoted , eccentric ",
     /* 3237 */ " unbalanced diet ",
     /* 3238 */ " migraine ",
-    /* 3239 */ " affiliated with , under jurisdiction of , under the umbrella ",
+    /* 3239 */ " affiliated with , under the jurisdiction of , under the umbrella of ",
     /* 3240 */ " umbrella stand ",
     /* 3241 */ " umbrella shop ",
     /* 3242 */ " great person , eminent figure ",
