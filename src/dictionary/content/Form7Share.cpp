@@ -2338,7 +2338,7 @@ constexpr const char* kCompoundMeaningTable18[] = {
     /* 5682 */ " optical illusion , hallucination , misapprehension , delusion ",
     /* 5683 */ " mistake , error , discrepancy ",
     /* 5684 */ " expert , skill , dexterity ",
-    /* 5685 */ " practice , training , drill , exercise ",
+    /* 5685 */ " practice , training , drill , exercise , workout ",
     /* 5686 */ " student , trainee ",
     /* 5687 */ " temper throughly , train well ",
     /* 5688 */ " metal hammering , beaten metalwork ",
