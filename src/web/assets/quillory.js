@@ -142,6 +142,7 @@ function removeWindow(name) {
     }
     if (capture && capture.window === name) {
         capture = null;
+        document.body.classList.remove('capturing');
     }
 }
 
@@ -599,6 +600,7 @@ function pictureDown(win, entry, event) {
         return;
     }
     capture = { window: win.name, entry };
+    document.body.classList.add('capturing');
     send(mouseEvent('mousedown', capture, event, buttonOfEvent[event.button] || 1));
 }
 
@@ -635,6 +637,7 @@ document.addEventListener('mouseup', (event) => {
     const held = capture;
     if ((event.buttons & 7) === 0) {
         capture = null;
+        document.body.classList.remove('capturing');
     }
     send(mouseEvent('mouseup', held, event, buttonOfEvent[event.button] || 1));
 });
