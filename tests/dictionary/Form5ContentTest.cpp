@@ -521,7 +521,7 @@ TEST_F(Form5ContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, 3980, 4279, 25, {4261}},
         {Table::CompoundMeaningTable, 3380, 3679, 90, {3403, 3460, 3528}},
         {Table::CompoundMeaningTable, 3680, 3979, 87, {3894}},
-        {Table::CompoundMeaningTable, 3980, 4279, 88, {4169}},
+        {Table::CompoundMeaningTable, 3980, 4279, 87, {4075}},
     };
     for (const Longest& l : cases) {
         expectLongest(l);
