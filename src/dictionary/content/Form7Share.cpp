@@ -2298,7 +2298,7 @@ constexpr const char* kCompoundMeaningTable18[] = {
     /* 5642 */ " release , liberation , acquittal ",
     /* 5643 */ " explanation , vindication ",
     /* 5644 */ " fully satisfied , happy , cleared of doubt ",
-    /* 5645 */ " pull in , land ",
+    /* 5645 */ " land a fish , pull in a catch ",
     /* 5646 */ " fishing rod ",
     /* 5647 */ " temple bell , hanging bell , funeral bell ",
     /* 5648 */ " stupidity , dull person , dullness ",
