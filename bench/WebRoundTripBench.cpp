@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dictionary/Store.h"
+#include "startup/Module1.h"
 #include "ui/Application.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
@@ -40,12 +42,12 @@ class Counter : public ui::Form {
     std::vector<std::unique_ptr<ui::Label>> others;
 };
 
-void EventRoundTrip(benchmark::State& state) {
-    ui::SystemServices system;
-    ui::Application app(system.services());
-    auto& counter = app.addForm<Counter>();
-    app.runUserAction([&] { counter.show(); });
-    web::FrontEnd frontEnd(app, system.notices(), std::filesystem::temp_directory_path());
+// Posts the clicks in turn, each with the version of the answer before it, and reports the
+// median and the 99th percentile of the round trips.
+void measureClicks(benchmark::State& state, ui::Application& app, ui::Notices& notices,
+                   const std::filesystem::path& html, const std::string& form,
+                   const std::vector<std::string>& controls) {
+    web::FrontEnd frontEnd(app, notices, html);
     frontEnd.start();
     auto loop = std::async(std::launch::async, [&] { app.run(); });
 
@@ -55,21 +57,26 @@ void EventRoundTrip(benchmark::State& state) {
     const httplib::Headers headers = {{"X-Quillory-Token", frontEnd.token()}};
     long long version =
         nlohmann::json::parse(client.Get("/api/state?version=-1", headers)->body)["version"];
-    const std::string click =
-        R"(,"events":[{"type":"click","form":"Counter","control":"Button"}]})";
+    std::vector<std::string> clicks;
+    for (const auto& control : controls) {
+        clicks.push_back(R"(,"events":[{"type":"click","form":")" + form + R"(","control":")" +
+                         control + R"("}]})");
+    }
 
     std::vector<double> micros;
+    std::size_t next = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto answer =
-            client.Post("/api/events", headers, "{\"version\":" + std::to_string(version) + click,
-                        "application/json");
+        const auto answer = client.Post("/api/events", headers,
+                                        "{\"version\":" + std::to_string(version) + clicks[next],
+                                        "application/json");
         const auto changes = nlohmann::json::parse(answer->body);
         version = changes["version"];
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
         benchmark::DoNotOptimize(changes);
+        next = (next + 1) % clicks.size();
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
@@ -79,6 +86,47 @@ void EventRoundTrip(benchmark::State& state) {
     loop.wait();
     frontEnd.stop();
 }
+
+void EventRoundTrip(benchmark::State& state) {
+    ui::SystemServices system;
+    ui::Application app(system.services());
+    auto& counter = app.addForm<Counter>();
+    app.runUserAction([&] { counter.show(); });
+    measureClicks(state, app, system.notices(), std::filesystem::temp_directory_path(), "Counter",
+                  {"Button"});
+}
+
+// The folder beside this executable, where the build puts the "html" folder.
+class BesideExecutable : public ui::ExecutableLocation {
+  public:
+    explicit BesideExecutable(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path folder() override { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// The real program after start-up: Increment and Decrement on the main window, each writing the
+// card page and refreshing its view.
+void MainWindowRoundTrip(benchmark::State& state) {
+    ui::SystemServices system;
+    const ui::Services real = system.services();
+    const auto scratch = std::filesystem::temp_directory_path() / "quillory-bench-web";
+    std::filesystem::create_directories(scratch / "html");
+    BesideExecutable beside(scratch);
+    ui::Application app(
+        ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside});
+    dictionary::Store store;
+    Module1 module(app, store);
+    createWindows(app, module);
+    app.runUserAction([&] { module.Main(); });
+    app.runPending();
+    measureClicks(state, app, system.notices(), scratch / "html", "Form1",
+                  {"Command1", "Command2"});
+    std::filesystem::remove_all(scratch);
+}
+
 BENCHMARK(EventRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

@@ -21,8 +21,6 @@
 
 namespace quillory::web {
 
-using nlohmann::json;
-
 namespace {
 
 std::string colourText(ui::Colour colour) {
@@ -31,12 +29,8 @@ std::string colourText(ui::Colour colour) {
     return text.data();
 }
 
-json optionalColour(std::optional<ui::Colour> colour) {
-    return colour ? json(colourText(*colour)) : json(nullptr);
-}
-
-json optionalText(const std::optional<std::string>& text) {
-    return text ? json(*text) : json(nullptr);
+std::optional<std::string> optionalColour(std::optional<ui::Colour> colour) {
+    return colour ? std::optional(colourText(*colour)) : std::nullopt;
 }
 
 const char* kindName(ui::ControlKind kind) {
@@ -115,14 +109,19 @@ const char* figureName(ui::Shape::Figure figure) {
     return "rectangle";
 }
 
-json dotsFrom(const ui::PictureBox& box, std::size_t first) {
-    json dots = json::array();
+void writeDots(JsonText& out, const ui::PictureBox& box, std::size_t first) {
+    out.beginArray();
     const auto& all = box.dots();
     for (std::size_t i = first; i < all.size(); ++i) {
         const auto& dot = all[i];
-        dots.push_back(json::array({dot.x, dot.y, dot.width, colourText(dot.colour)}));
+        out.beginArray()
+            .value(static_cast<double>(dot.x))
+            .value(static_cast<double>(dot.y))
+            .value(dot.width)
+            .value(colourText(dot.colour))
+            .endArray();
     }
-    return dots;
+    out.endArray();
 }
 
 }  // namespace
@@ -130,147 +129,160 @@ json dotsFrom(const ui::PictureBox& box, std::size_t first) {
 ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages)
     : app_(app), notices_(notices), pages_(pages) {}
 
-json ScreenState::describeControl(const ui::Control& control) const {
+std::string ScreenState::describeControl(const ui::Control& control) const {
     const ui::Font& font = control.font();
-    json out = {
-        {"name", editableText(control.name())},
-        {"kind", kindName(control.kind())},
-        {"container",
-         control.container() ? json(editableText(control.container()->name())) : json(nullptr)},
-        {"tab", control.tab()},
-        {"left", control.left()},
-        {"top", control.top()},
-        {"width", control.width()},
-        {"height", control.height()},
-        {"visible", control.effectivelyVisible()},
-        {"enabled", control.effectivelyEnabled()},
-        {"focused", control.hasFocus()},
-        {"font",
-         {{"name", displayText(font.name)},
-          {"size", font.size},
-          {"bold", font.bold},
-          {"italic", font.italic},
-          {"underline", font.underline}}},
-        {"fore", optionalColour(control.foreColour())},
-        {"back", optionalColour(control.backColour())},
-    };
+    JsonText out;
+    out.beginObject();
+    out.key("name").value(editableText(control.name()));
+    out.key("kind").value(kindName(control.kind()));
+    out.key("container");
+    if (control.container() != nullptr) {
+        out.value(editableText(control.container()->name()));
+    } else {
+        out.null();
+    }
+    out.key("tab").value(control.tab());
+    out.key("left").value(control.left());
+    out.key("top").value(control.top());
+    out.key("width").value(control.width());
+    out.key("height").value(control.height());
+    out.key("visible").value(control.effectivelyVisible());
+    out.key("enabled").value(control.effectivelyEnabled());
+    out.key("focused").value(control.hasFocus());
+    out.key("font").beginObject();
+    out.key("name").value(displayText(font.name));
+    out.key("size").value(font.size);
+    out.key("bold").value(font.bold);
+    out.key("italic").value(font.italic);
+    out.key("underline").value(font.underline);
+    out.endObject();
+    out.key("fore").value(optionalColour(control.foreColour()));
+    out.key("back").value(optionalColour(control.backColour()));
     switch (control.kind()) {
         case ui::ControlKind::Label: {
             const auto& label = static_cast<const ui::Label&>(control);
-            out["caption"] = displayText(label.caption());
-            out["alignment"] = alignmentName(label.alignment());
-            out["transparent"] = label.transparent();
+            out.key("caption").value(displayText(label.caption()));
+            out.key("alignment").value(alignmentName(label.alignment()));
+            out.key("transparent").value(label.transparent());
             break;
         }
         case ui::ControlKind::CommandButton:
-            out["caption"] = displayText(static_cast<const ui::CommandButton&>(control).caption());
+            out.key("caption").value(
+                displayText(static_cast<const ui::CommandButton&>(control).caption()));
             break;
         case ui::ControlKind::CheckBox: {
             const auto& box = static_cast<const ui::CheckBox&>(control);
-            out["caption"] = displayText(box.caption());
-            out["value"] = box.value();
+            out.key("caption").value(displayText(box.caption()));
+            out.key("value").value(box.value());
             break;
         }
         case ui::ControlKind::OptionButton: {
             const auto& option = static_cast<const ui::OptionButton&>(control);
-            out["caption"] = displayText(option.caption());
-            out["value"] = option.value();
+            out.key("caption").value(displayText(option.caption()));
+            out.key("value").value(option.value());
             break;
         }
         case ui::ControlKind::ComboBox: {
             const auto& combo = static_cast<const ui::ComboBox&>(control);
-            json items = json::array();
+            out.key("items").beginArray();
             for (const auto& item : combo.items()) {
-                items.push_back(displayText(item));
+                out.value(displayText(item));
             }
-            out["items"] = std::move(items);
-            out["index"] = combo.listIndex();
+            out.endArray();
+            out.key("index").value(combo.listIndex());
             break;
         }
         case ui::ControlKind::TextBox: {
             const auto& box = static_cast<const ui::TextBox&>(control);
-            out["text"] = editableText(box.text());
-            out["alignment"] = alignmentName(box.alignment());
-            out["maxLength"] = box.maxLength();
+            out.key("text").value(editableText(box.text()));
+            out.key("alignment").value(alignmentName(box.alignment()));
+            out.key("maxLength").value(box.maxLength());
             break;
         }
         case ui::ControlKind::Frame: {
             const auto& frame = static_cast<const ui::Frame&>(control);
-            out["caption"] = displayText(frame.caption());
-            out["bordered"] = frame.bordered();
+            out.key("caption").value(displayText(frame.caption()));
+            out.key("bordered").value(frame.bordered());
             break;
         }
         case ui::ControlKind::Image:
-            out["picture"] = optionalText(
+            out.key("picture").value(
                 pages_.addressOfName(static_cast<const ui::Image&>(control).picture()));
             break;
         case ui::ControlKind::Line: {
             const auto& line = static_cast<const ui::Line&>(control);
             const auto& ends = line.ends();
-            out["ends"] = {ends.x1, ends.y1, ends.x2, ends.y2};
-            out["borderWidth"] = line.borderWidth();
+            out.key("ends").beginArray().value(ends.x1).value(ends.y1).value(ends.x2).value(
+                ends.y2);
+            out.endArray();
+            out.key("borderWidth").value(line.borderWidth());
             break;
         }
         case ui::ControlKind::Shape: {
             const auto& shape = static_cast<const ui::Shape&>(control);
-            out["figure"] = figureName(shape.figure());
-            out["fill"] = optionalColour(shape.fillColour());
-            out["borderWidth"] = shape.borderWidth();
+            out.key("figure").value(figureName(shape.figure()));
+            out.key("fill").value(optionalColour(shape.fillColour()));
+            out.key("borderWidth").value(shape.borderWidth());
             break;
         }
         case ui::ControlKind::TabControl: {
             const auto& tabs = static_cast<const ui::TabControl&>(control);
-            json captions = json::array();
+            out.key("captions").beginArray();
             for (int tab = 0; tab < ui::TabControl::tabCount; ++tab) {
-                captions.push_back(displayText(tabs.tabCaption(tab)));
+                out.value(displayText(tabs.tabCaption(tab)));
             }
-            out["captions"] = std::move(captions);
-            out["current"] = tabs.currentTab();
+            out.endArray();
+            out.key("current").value(tabs.currentTab());
             break;
         }
         case ui::ControlKind::WebBrowser: {
             const auto& view = static_cast<const ui::WebBrowser&>(control);
-            out["page"] = view.location() ? optionalText(pages_.addressOfPath(*view.location()))
-                                          : json(nullptr);
-            out["loads"] = view.loadCount();
+            out.key("page").value(view.location() ? pages_.addressOfPath(*view.location())
+                                                  : std::nullopt);
+            out.key("loads").value(view.loadCount());
             break;
         }
         case ui::ControlKind::PictureBox:
-            out["drawWidth"] = static_cast<const ui::PictureBox&>(control).drawWidth();
+            out.key("drawWidth").value(static_cast<const ui::PictureBox&>(control).drawWidth());
             break;
     }
-    return out;
+    out.endObject();
+    return out.take();
 }
 
 ScreenState::Described ScreenState::describeWindow(const ui::Form& form) const {
     Described described;
-    described.window = {
-        {"caption", displayText(form.caption())},
-        {"left", form.left()},
-        {"top", form.top()},
-        {"width", form.width()},
-        {"height", form.height()},
-        {"border", borderName(form.borderStyle())},
-        {"closeBox", form.hasCloseBox()},
-        {"centred", form.centred()},
-        {"back", colourText(form.backColour())},
-        {"picture", optionalText(pages_.addressOfName(form.picture()))},
-    };
+    JsonText window;
+    window.beginObject();
+    window.key("caption").value(displayText(form.caption()));
+    window.key("left").value(form.left());
+    window.key("top").value(form.top());
+    window.key("width").value(form.width());
+    window.key("height").value(form.height());
+    window.key("border").value(borderName(form.borderStyle()));
+    window.key("closeBox").value(form.hasCloseBox());
+    window.key("centred").value(form.centred());
+    window.key("back").value(colourText(form.backColour()));
+    window.key("picture").value(pages_.addressOfName(form.picture()));
+    window.endObject();
+    described.window = window.take();
+    described.controls.reserve(form.controls().size());
     for (const ui::Control* control : form.controls()) {
-        described.controls[control->name()] = describeControl(*control);
+        described.controls.push_back(describeControl(*control));
         if (control->kind() == ui::ControlKind::PictureBox) {
             const auto& box = static_cast<const ui::PictureBox&>(*control);
-            described.drawings[control->name()] = {box.erasures(), box.dots().size()};
+            described.drawings[control] = {box.erasures(), box.dots().size()};
         }
     }
     return described;
 }
 
-json ScreenState::changesSince(long long seenVersion) {
+std::string ScreenState::changesSince(long long seenVersion) {
     const bool full = seenVersion != version_;
     std::vector<std::string> order;
     std::map<std::string, Described> windows;
-    json changed = json::object();
+    JsonText changed;
+    changed.beginObject();
     bool anything = full;
 
     for (const ui::Form* form : app_.zOrder()) {
@@ -278,78 +290,106 @@ json ScreenState::changesSince(long long seenVersion) {
         Described now = describeWindow(*form);
         const auto before = full ? windows_.end() : windows_.find(form->name());
         const bool fresh = before == windows_.end();
-        json change = json::object();
+        JsonText change;
+        change.beginObject();
+        bool changes = false;
         if (fresh || before->second.window != now.window) {
-            change["window"] = now.window;
+            change.key("window").raw(now.window);
+            changes = true;
         }
-        json controls = json::array();
-        json drawings = json::object();
-        for (const ui::Control* control : form->controls()) {
-            const std::string& name = control->name();
-            if (fresh || before->second.controls.at(name) != now.controls.at(name)) {
-                controls.push_back(now.controls.at(name));
+        JsonText controls;
+        controls.beginArray();
+        bool anyControl = false;
+        JsonText drawings;
+        drawings.beginObject();
+        bool anyDrawing = false;
+        const auto& all = form->controls();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (fresh || before->second.controls[i] != now.controls[i]) {
+                controls.raw(now.controls[i]);
+                anyControl = true;
             }
-            if (control->kind() != ui::ControlKind::PictureBox) {
+            if (all[i]->kind() != ui::ControlKind::PictureBox) {
                 continue;
             }
-            const auto& box = static_cast<const ui::PictureBox&>(*control);
-            const Drawing drawn = fresh ? Drawing{} : before->second.drawings.at(name);
+            const auto& box = static_cast<const ui::PictureBox&>(*all[i]);
+            const Drawing drawn = fresh ? Drawing{} : before->second.drawings.at(all[i]);
             const bool reset = fresh || drawn.erasures != box.erasures();
             const std::size_t first = reset ? 0 : drawn.dots;
             if (reset || first != box.dots().size()) {
-                drawings[editableText(name)] = {{"reset", reset}, {"dots", dotsFrom(box, first)}};
+                drawings.key(editableText(box.name())).beginObject();
+                drawings.key("reset").value(reset).key("dots");
+                writeDots(drawings, box, first);
+                drawings.endObject();
+                anyDrawing = true;
             }
         }
-        if (!controls.empty()) {
-            change["controls"] = std::move(controls);
+        if (anyControl) {
+            change.key("controls").raw(controls.endArray().text());
+            changes = true;
         }
-        if (!drawings.empty()) {
-            change["drawings"] = std::move(drawings);
+        if (anyDrawing) {
+            change.key("drawings").raw(drawings.endObject().text());
+            changes = true;
         }
-        if (!change.empty()) {
-            changed[editableText(form->name())] = std::move(change);
+        if (changes) {
+            changed.key(editableText(form->name())).raw(change.endObject().text());
             anything = true;
         }
         windows.emplace(form->name(), std::move(now));
     }
+    changed.endObject();
     anything = anything || order != order_;
-    const ui::Form* active = app_.activeForm();
-    json activeName = active ? json(editableText(active->name())) : json(nullptr);
-
     if (anything) {
         ++version_;
     }
     order_ = std::move(order);
     windows_ = std::move(windows);
 
-    json orderNames = json::array();
+    JsonText out;
+    out.beginObject();
+    out.key("version").value(version_);
+    out.key("full").value(full);
+    out.key("order").beginArray();
     for (const auto& name : order_) {
-        orderNames.push_back(editableText(name));
+        out.value(editableText(name));
     }
-    return {{"version", version_},  {"full", full},       {"order", std::move(orderNames)},
-            {"active", activeName}, {"windows", changed}, {"notices", notices()}};
+    out.endArray();
+    out.key("active");
+    if (const ui::Form* active = app_.activeForm()) {
+        out.value(editableText(active->name()));
+    } else {
+        out.null();
+    }
+    out.key("windows").raw(changed.text());
+    out.key("notices");
+    writeNotices(out);
+    out.endObject();
+    return out.take();
 }
 
-json ScreenState::notices() {
-    json out = json::array();
+void ScreenState::writeNotices(JsonText& out) {
+    out.beginArray();
     for (const ui::Notice& notice : notices_.takeAll()) {
         switch (notice.kind) {
             case ui::Notice::Kind::Print:
                 if (const auto address = pages_.addressOfPath(notice.page)) {
-                    out.push_back({{"kind", "print"}, {"page", *address}});
+                    out.beginObject().key("kind").value("print").key("page").value(*address);
+                    out.endObject();
                 }
                 break;
             case ui::Notice::Kind::Beep:
-                out.push_back({{"kind", "beep"}});
+                out.beginObject().key("kind").value("beep").endObject();
                 break;
             case ui::Notice::Kind::Message:
-                out.push_back({{"kind", "message"},
-                               {"text", displayText(notice.text)},
-                               {"title", displayText(notice.title)}});
+                out.beginObject().key("kind").value("message");
+                out.key("text").value(displayText(notice.text));
+                out.key("title").value(displayText(notice.title));
+                out.endObject();
                 break;
         }
     }
-    return out;
+    out.endArray();
 }
 
 }  // namespace quillory::web

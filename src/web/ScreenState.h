@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ui/Application.h"
 #include "ui/Notices.h"
+#include "web/JsonText.h"
 #include "web/PageFolder.h"
 
 namespace quillory::web {
 
-// What the browser must draw: every window on screen with all its controls, as JSON. It remembers
-// what it last described, so that a browser that saw that can be sent only what changed since.
-// Lives on the user-interface thread: every call reads the windows.
+// What the browser must draw: every window on screen with all its controls, as JSON text. It
+// remembers what it last described, so that a browser that saw that can be sent only what changed
+// since. Lives on the user-interface thread: every call reads the windows.
 class ScreenState {
   public:
     ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages);
@@ -22,7 +21,7 @@ class ScreenState {
     // The screen as it is now. When `seenVersion` is the version last described, only what
     // changed since ("full": false); otherwise everything ("full": true). Pending notices (print,
     // beep, message) go with it.
-    nlohmann::json changesSince(long long seenVersion);
+    std::string changesSince(long long seenVersion);
 
   private:
     struct Drawing {
@@ -30,14 +29,14 @@ class ScreenState {
         std::size_t dots = 0;
     };
     struct Described {
-        nlohmann::json window;  // the window's own properties
-        std::map<std::string, nlohmann::json> controls;
-        std::map<std::string, Drawing> drawings;  // by picture box
+        std::string window;                 // the window's own properties
+        std::vector<std::string> controls;  // in the window's order of controls
+        std::map<const ui::Control*, Drawing> drawings;
     };
 
     Described describeWindow(const ui::Form& form) const;
-    nlohmann::json describeControl(const ui::Control& control) const;
-    nlohmann::json notices();
+    std::string describeControl(const ui::Control& control) const;
+    void writeNotices(JsonText& out);
 
     ui::Application& app_;
     ui::Notices& notices_;

@@ -148,18 +148,15 @@ void WebServer::sendFile(const httplib::Request& request, httplib::Response& res
 }
 
 void WebServer::answerFromLoop(httplib::Response& response,
-                               const std::function<std::optional<json>()>& work) {
-    std::optional<json> answer;
+                               const std::function<std::optional<std::string>()>& work) {
+    std::optional<std::string> answer;
     app_.invoke([&] { answer = work(); });
-    if (!answer) {
-        answer = json{{"ended", true}};
-    }
-    response.set_content(answer->dump(), jsonType);
+    response.set_content(answer ? *answer : std::string(R"({"ended":true})"), jsonType);
 }
 
 void WebServer::sendState(const httplib::Request& request, httplib::Response& response) {
     const long long seen = versionParameter(request);
-    answerFromLoop(response, [&]() -> std::optional<json> {
+    answerFromLoop(response, [&]() -> std::optional<std::string> {
         if (app_.ended()) {
             return std::nullopt;
         }
@@ -194,7 +191,7 @@ void WebServer::takeEvents(const httplib::Request& request, httplib::Response& r
         sendError(response, 400, std::string("Malformed events: ") + error.what());
         return;
     }
-    answerFromLoop(response, [&]() -> std::optional<json> {
+    answerFromLoop(response, [&]() -> std::optional<std::string> {
         int refused = 0;
         for (const UserEvent& event : events) {
             if (app_.ended()) {
@@ -208,9 +205,9 @@ void WebServer::takeEvents(const httplib::Request& request, httplib::Response& r
         if (app_.ended()) {
             return std::nullopt;
         }
-        json answer = screen_.changesSince(seen);
-        answer["refused"] = refused;
-        return answer;
+        // The changes are one JSON object; the count of refused events goes in front.
+        const std::string changes = screen_.changesSince(seen);
+        return "{\"refused\":" + std::to_string(refused) + "," + changes.substr(1);
     });
 }
 

@@ -48,7 +48,7 @@ class WebServer {
     void takeEvents(const httplib::Request& request, httplib::Response& response);
     // Runs `work` on the user-interface thread; answers "ended" when the program is over.
     void answerFromLoop(httplib::Response& response,
-                        const std::function<std::optional<nlohmann::json>()>& work);
+                        const std::function<std::optional<std::string>()>& work);
 
     ui::Application& app_;
     PageFolder pages_;

@@ -1,14 +1,44 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TestWindows.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
+#include "ui/Image.h"
+#include "ui/Line.h"
+#include "ui/Shape.h"
 #include "web/ScreenState.h"
 
 namespace quillory::testing {
 namespace {
 
 using nlohmann::json;
+
+// A window with the kinds that only show something, and texts that need care.
+class Gallery : public ui::Form {
+  public:
+    explicit Gallery(ui::Application& app) : Form(app, "Gallery") {
+        setPicture("img/back.gif");
+        picture.setPicture("img/a b.gif");
+        line.setEnds({15, 30, 450, 30});
+        line.setBorderWidth(2);
+        shape.setFigure(ui::Shape::Figure::Circle);
+        shape.setFillColour(ui::rgb(255, 0, 0));
+        awkward.setCaption("say \"hi\"\\\r\n\ttab");
+        awkward.setFont({"MS Mincho", 12, true, false, false});
+        awkward.setForeColour(ui::rgb(0x12, 0x34, 0x56));
+        typed.setText("&#20241 caf\xE9");
+        typed.setMaxLength(26);
+        bare.setBordered(false);
+    }
+    ui::Image picture{*this, "Picture"};
+    ui::Line line{*this, "Line"};
+    ui::Shape shape{*this, "Shape"};
+    ui::Label awkward{*this, "Awkward"};
+    ui::TextBox typed{*this, "Typed"};
+    ui::Frame bare{*this, "Bare"};
+};
 
 class ScreenStateTest : public ::testing::Test {
   protected:
@@ -27,6 +57,8 @@ class ScreenStateTest : public ::testing::Test {
         return nullptr;
     }
 
+    json describe(long long seenVersion) { return json::parse(screen.changesSince(seenVersion)); }
+
     TempFolder folder;
     FakeServices fakes;
     ui::Notices notices;
@@ -38,7 +70,7 @@ class ScreenStateTest : public ::testing::Test {
 };
 
 TEST_F(ScreenStateTest, FirstAnswerDescribesEveryWindowOnScreen) {
-    const json answer = screen.changesSince(-1);
+    const json answer = describe(-1);
     EXPECT_TRUE(answer["full"]);
     EXPECT_EQ(answer["order"], json::array({"Desk"}));
     EXPECT_EQ(answer["active"], "Desk");
@@ -62,15 +94,37 @@ TEST_F(ScreenStateTest, FirstAnswerDescribesEveryWindowOnScreen) {
     EXPECT_EQ(control(answer, "Desk", "List")["index"], -1);
 }
 
+TEST_F(ScreenStateTest, EveryKindIsDescribedWithItsOwnState) {
+    auto& gallery = app.addForm<Gallery>();
+    app.runUserAction([&] { gallery.show(); });
+    const json answer = describe(-1);
+    EXPECT_EQ(answer["order"], json::array({"Desk", "Gallery"}));
+    EXPECT_EQ(answer["windows"]["Gallery"]["window"]["picture"], "/html/img/back.gif");
+    EXPECT_EQ(control(answer, "Gallery", "Picture")["picture"], "/html/img/a%20b.gif");
+    EXPECT_EQ(control(answer, "Gallery", "Line")["ends"], json::array({15, 30, 450, 30}));
+    EXPECT_EQ(control(answer, "Gallery", "Line")["borderWidth"], 2);
+    EXPECT_EQ(control(answer, "Gallery", "Shape")["figure"], "circle");
+    EXPECT_EQ(control(answer, "Gallery", "Shape")["fill"], "#FF0000");
+    const json awkward = control(answer, "Gallery", "Awkward");
+    EXPECT_EQ(awkward["caption"], "say \"hi\"\\\r\n\ttab");
+    EXPECT_EQ(awkward["font"], json::parse(R"({"name": "MS Mincho", "size": 12.0, "bold": true,
+                                               "italic": false, "underline": false})"));
+    EXPECT_EQ(awkward["fore"], "#123456");
+    EXPECT_EQ(awkward["back"], nullptr);
+    EXPECT_EQ(control(answer, "Gallery", "Typed")["text"], "&#20241 caf\xC3\xA9");
+    EXPECT_EQ(control(answer, "Gallery", "Typed")["maxLength"], 26);
+    EXPECT_EQ(control(answer, "Gallery", "Bare")["bordered"], false);
+}
+
 TEST_F(ScreenStateTest, LaterAnswersCarryOnlyWhatChanged) {
-    const long long first = screen.changesSince(-1)["version"];
-    const json nothing = screen.changesSince(first);
+    const long long first = describe(-1)["version"];
+    const json nothing = describe(first);
     EXPECT_FALSE(nothing["full"]);
     EXPECT_EQ(nothing["version"], first);
     EXPECT_TRUE(nothing["windows"].empty());
 
     app.runUserAction([&] { desk.button.userClick(); });
-    const json changes = screen.changesSince(first);
+    const json changes = describe(first);
     EXPECT_GT(changes["version"], first);
     ASSERT_EQ(changes["windows"]["Desk"]["controls"].size(), 2U);  // the button took the focus
     EXPECT_EQ(changes["windows"]["Desk"]["controls"][0]["name"], "Count");
@@ -78,13 +132,13 @@ TEST_F(ScreenStateTest, LaterAnswersCarryOnlyWhatChanged) {
     EXPECT_FALSE(changes["windows"]["Desk"].contains("window"));
 
     // A browser that missed an answer is sent everything again.
-    EXPECT_TRUE(screen.changesSince(first)["full"]);
+    EXPECT_TRUE(describe(first)["full"]);
 }
 
 TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
-    long long version = screen.changesSince(-1)["version"];
+    long long version = describe(-1)["version"];
     app.runUserAction([&] { note.show(); });
-    json changes = screen.changesSince(version);
+    json changes = describe(version);
     EXPECT_EQ(changes["order"], json::array({"Desk", "Note"}));
     EXPECT_EQ(changes["windows"]["Note"]["window"]["border"], "none");
     EXPECT_EQ(changes["windows"]["Note"]["window"]["closeBox"], false);
@@ -92,19 +146,19 @@ TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
     version = changes["version"];
 
     app.runUserAction([&] { note.hide(); });
-    changes = screen.changesSince(version);
+    changes = describe(version);
     EXPECT_EQ(changes["order"], json::array({"Desk"}));
     EXPECT_GT(changes["version"], version);
 }
 
 TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
-    long long version = screen.changesSince(-1)["version"];
+    long long version = describe(-1)["version"];
     app.runUserAction([&] {
         desk.pad.userMouseDown(1, 0, 0, 0);
         desk.pad.userMouseMove(1, 0, 30, 45);
         desk.pad.userMouseMove(1, 0, 60, 90);
     });
-    json changes = screen.changesSince(version);
+    json changes = describe(version);
     json drawing = changes["windows"]["Desk"]["drawings"]["Pad"];
     EXPECT_EQ(drawing["reset"], false);
     EXPECT_EQ(drawing["dots"],
@@ -112,12 +166,12 @@ TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
     version = changes["version"];
 
     app.runUserAction([&] { desk.pad.userMouseMove(1, 0, 75, 75); });
-    changes = screen.changesSince(version);
+    changes = describe(version);
     EXPECT_EQ(changes["windows"]["Desk"]["drawings"]["Pad"]["dots"].size(), 1U);
     version = changes["version"];
 
     app.runUserAction([&] { desk.clear.userClick(); });
-    changes = screen.changesSince(version);
+    changes = describe(version);
     drawing = changes["windows"]["Desk"]["drawings"]["Pad"];
     EXPECT_EQ(drawing["reset"], true);
     EXPECT_TRUE(drawing["dots"].empty());
@@ -125,9 +179,9 @@ TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
 
 TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
     app.runUserAction([&] { desk.view.navigate(folder.path() / "html" / "kandic.html"); });
-    EXPECT_EQ(control(screen.changesSince(-1), "Desk", "View")["page"], "/html/kandic.html");
+    EXPECT_EQ(control(describe(-1), "Desk", "View")["page"], "/html/kandic.html");
     app.runUserAction([&] { desk.view.navigate(folder.path() / "outside.html"); });
-    const json view = control(screen.changesSince(-1), "Desk", "View");
+    const json view = control(describe(-1), "Desk", "View");
     EXPECT_EQ(view["page"], nullptr);
     EXPECT_EQ(view["loads"], 2);
 }
@@ -137,12 +191,12 @@ TEST_F(ScreenStateTest, NoticesGoOutOnce) {
     notices.add({ui::Notice::Kind::Print, "/etc/passwd", {}, {}});
     notices.add({ui::Notice::Kind::Beep, {}, {}, {}});
     notices.add({ui::Notice::Kind::Message, {}, "Range \x96 wrong", "Quillory"});
-    const json answer = screen.changesSince(-1);
+    const json answer = describe(-1);
     EXPECT_EQ(answer["notices"], json::parse(R"([
         {"kind": "print", "page": "/html/view.html"},
         {"kind": "beep"},
         {"kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"}])"));
-    EXPECT_TRUE(screen.changesSince(answer["version"])["notices"].empty());
+    EXPECT_TRUE(describe(answer["version"])["notices"].empty());
 }
 
 }  // namespace

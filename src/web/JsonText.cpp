@@ -1,0 +1,114 @@
+#include "web/JsonText.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace quillory::web {
+
+void JsonText::separate() {
+    if (needsComma_) {
+        text_ += ',';
+    }
+}
+
+JsonText& JsonText::beginObject() {
+    separate();
+    text_ += '{';
+    needsComma_ = false;
+    return *this;
+}
+
+JsonText& JsonText::endObject() {
+    text_ += '}';
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::beginArray() {
+    separate();
+    text_ += '[';
+    needsComma_ = false;
+    return *this;
+}
+
+JsonText& JsonText::endArray() {
+    text_ += ']';
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::key(std::string_view name) {
+    value(name);
+    text_ += ':';
+    needsComma_ = false;
+    return *this;
+}
+
+JsonText& JsonText::value(std::string_view text) {
+    static constexpr std::string_view hex = "0123456789abcdef";
+    separate();
+    text_ += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            text_ += '\\';
+            text_ += c;
+        } else if (byte < 0x20) {
+            text_ += "\\u00";
+            text_ += hex[byte >> 4U];
+            text_ += hex[byte & 0xFU];
+        } else {
+            text_ += c;
+        }
+    }
+    text_ += '"';
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::value(const std::optional<std::string>& text) {
+    return text ? value(*text) : null();
+}
+
+JsonText& JsonText::value(long long number) {
+    separate();
+    text_ += std::to_string(number);
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::value(double number) {
+    if (!std::isfinite(number)) {
+        return null();
+    }
+    separate();
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text_.append(digits.data(), written.ptr);
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::value(bool flag) {
+    separate();
+    text_ += flag ? "true" : "false";
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::null() {
+    separate();
+    text_ += "null";
+    needsComma_ = true;
+    return *this;
+}
+
+JsonText& JsonText::raw(std::string_view json) {
+    separate();
+    text_ += json;
+    needsComma_ = true;
+    return *this;
+}
+
+}  // namespace quillory::web
