@@ -127,6 +127,13 @@ test('Exit ends the program and the page says so', async () => {
     assert.equal(code, 0);
 });
 
+test('the close box of the main window ends the program', async () => {
+    await quillory.page.locator('[data-window="Form1"] .titlebar .close').click();
+    await quillory.page.locator('#ended').waitFor({ state: 'visible' });
+    const [code] = await quillory.program.exited;
+    assert.equal(code, 0);
+});
+
 test('Ctrl-C in the terminal closes the main window and ends the program', async () => {
     quillory.program.child.kill('SIGINT');
     const [code] = await quillory.program.exited;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "web/UserEvents.h"
 #include "web/WebAssets.h"
 

@@ -3,9 +3,9 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
-
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "ui/Application.h"
 #include "ui/Notices.h"
