@@ -1,7 +1,9 @@
 #include "web/FrontEnd.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "web/InterruptWatch.h"
@@ -23,9 +25,17 @@ void FrontEnd::start() {
         return;
     }
     const int boundPort = server_->bind();
-    serving_ = std::thread([this] { server_->serve(); });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    serving_ = std::thread([this, finished] {
+        server_->serve();
+        *finished = true;
+    });
     // stop() only reaches a server that has begun to listen.
     while (!server_->running()) {
+        if (*finished) {
+            serving_.join();
+            throw std::runtime_error("Quillory could not serve its window on 127.0.0.1.");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/?token=" + token();
