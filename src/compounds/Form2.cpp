@@ -1,7 +1,7 @@
 #include "compounds/Form2.h"
 
+#include "dictionary/Shares.h"
 #include "startup/Module1.h"
-#include "startup/ShareBuilding.h"
 
 namespace quillory {
 
@@ -10,7 +10,7 @@ Form2::Form2(ui::Application& app, Module1& module) : Form(app, "Form2"), module
 }
 
 void Form2::Form_Load() {
-    buildShare(module_.store(), "CompoundsWindow");
+    dictionary::buildCompoundsWindowShare(module_.store());
 }
 
 }  // namespace quillory

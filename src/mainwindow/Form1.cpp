@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "compounds/Form2.h"
+#include "dictionary/Shares.h"
 #include "dictionary/Store.h"
 #include "mainwindow/BandLists.h"
 #include "pages/PageTexts.h"
@@ -14,7 +15,6 @@
 #include "search/frmSearch.h"
 #include "startup/ContentWindows.h"
 #include "startup/Module1.h"
-#include "startup/ShareBuilding.h"
 #include "startup/frmSplash.h"
 #include "tableview/Form3.h"
 #include "tableview/frmview.h"
@@ -51,7 +51,7 @@ void Form1::Form_Load() {
     }
 
     fillLists();
-    buildShare(module_.store(), "MainWindow");
+    dictionary::buildMainWindowShare(module_.store());
 
     // The card labels of the first kanji, from band 0, which the start-up procedure has built.
     const dictionary::Store& store = module_.store();

@@ -1,7 +1,7 @@
 #include "search/frmSearch.h"
 
+#include "dictionary/Shares.h"
 #include "startup/Module1.h"
-#include "startup/ShareBuilding.h"
 
 namespace quillory {
 
@@ -11,7 +11,7 @@ frmSearch::frmSearch(ui::Application& app, Module1& module)
 }
 
 void frmSearch::Form_Load() {
-    buildShare(module_.store(), "ResultsWindow");
+    dictionary::buildResultsWindowShare(module_.store());
 }
 
 }  // namespace quillory

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "dictionary/Store.h"
 
 #include "ui/Form.h"
 
@@ -13,14 +13,14 @@ class Module1;
 class ContentWindow : public ui::Form {
   public:
     ContentWindow(ui::Application& app, Module1& module, std::string name, int height,
-                  std::string_view share);
+                  void (*buildShare)(dictionary::Store&));
 
   protected:
     void Form_Load() override;
 
   private:
     Module1& module_;
-    std::string_view share_;
+    void (*buildShare_)(dictionary::Store&);
 };
 
 class Form4 : public ContentWindow {

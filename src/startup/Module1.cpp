@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "dictionary/Shares.h"
 #include "pages/PageTexts.h"
-#include "startup/ShareBuilding.h"
 #include "startup/frmSplash.h"
 
 namespace quillory {
@@ -13,7 +13,7 @@ Module1::Module1(ui::Application& app, dictionary::Store& store) : app_(app), st
 void Module1::Main() {
     windows.splash->show();
     windows.splash->repaint();
-    buildShare(store_, "Startup");
+    dictionary::buildStartupShare(store_);
     KanjiPageHead = pages::KanjiPageHead;
 }
 

@@ -1,8 +1,8 @@
 #include "startup/frmSplash.h"
 
+#include "dictionary/Shares.h"
 #include "mainwindow/Form1.h"
 #include "startup/Module1.h"
-#include "startup/ShareBuilding.h"
 
 namespace quillory {
 
@@ -15,7 +15,7 @@ frmSplash::frmSplash(ui::Application& app, Module1& module)
 }
 
 void frmSplash::Form_Activate() {
-    buildShare(module_.store(), "Splash");
+    dictionary::buildSplashShare(module_.store());
     module_.windows.form1->show();
     module_.finishStartUp();
 }

@@ -1,7 +1,7 @@
 #include "tableview/Form3.h"
 
+#include "dictionary/Shares.h"
 #include "startup/Module1.h"
-#include "startup/ShareBuilding.h"
 
 namespace quillory {
 
@@ -10,7 +10,9 @@ Form3::Form3(ui::Application& app, Module1& module) : Form(app, "Form3"), module
 }
 
 void Form3::Form_Load() {
-    buildShare(module_.store(), "PrintHost");
+    // The share is built whatever the print-range boxes hold: the dictionary never depends on
+    // text in a window.
+    dictionary::buildPrintHostShare(module_.store());
 }
 
 }  // namespace quillory

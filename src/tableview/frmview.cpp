@@ -1,7 +1,7 @@
 #include "tableview/frmview.h"
 
+#include "dictionary/Shares.h"
 #include "startup/Module1.h"
-#include "startup/ShareBuilding.h"
 
 namespace quillory {
 
@@ -10,7 +10,7 @@ frmview::frmview(ui::Application& app, Module1& module) : Form(app, "frmview"), 
 }
 
 void frmview::Form_Load() {
-    buildShare(module_.store(), "GradeTableWindow");
+    dictionary::buildGradeTableWindowShare(module_.store());
 }
 
 }  // namespace quillory
