@@ -343,18 +343,35 @@ TEST_F(WholeStoreTest, KanjiGlyphsNelsonNumbersAndReadings) {
 
     EXPECT_EQ(rowsWhere(Table::OnReadingTable, [](std::string_view v) { return v == " -- "; }),
               (std::vector<int>{360, 1100, 1236, 1426, 1814}));
-    std::vector<int> noKunPerBand(kBandCount, 0);
+    std::vector<std::vector<int>> noKunPerBand(kBandCount);
     for (int k = 0; k < kKanjiCount; ++k) {
         const std::string_view kun = text(Table::KunReadingTable, k);
         const bool none = kun == " -- " || kun == " --";
         const auto band = static_cast<std::size_t>(
             std::upper_bound(std::begin(kBandStart), std::end(kBandStart), k) -
             std::begin(kBandStart) - 1);
-        noKunPerBand[band] += none ? 1 : 0;
+        if (none) {
+            noKunPerBand[band].push_back(k);
+        }
         EXPECT_FALSE(none && text(Table::OnReadingTable, k) == " -- ")
             << "KanjiIndex " << k << " has no reading";
     }
-    EXPECT_EQ(noKunPerBand, (std::vector<int>{8, 8, 54, 65, 78, 82, 48, 22, 36, 46, 24}));
+    // Besides their listed rows, bands 1 and 6 lack a Kun reading where KANJIDIC gives none and
+    // none is in use: 才, 絵, 電 (145, 190, 226) and 衷, 介, 仙, 俗, 刑, 呈, 吟, 坊 (1011 to 1149).
+    EXPECT_EQ(noKunPerBand[1],
+              (std::vector<int>{80, 83, 145, 157, 168, 190, 191, 195, 200, 216, 226}));
+    EXPECT_EQ(
+        noKunPerBand[6],
+        (std::vector<int>{1011, 1021, 1022, 1023, 1029, 1032, 1039, 1041, 1043, 1045, 1047, 1049,
+                          1057, 1060, 1062, 1063, 1064, 1065, 1071, 1077, 1082, 1086, 1087, 1088,
+                          1093, 1095, 1099, 1101, 1105, 1111, 1112, 1115, 1116, 1119, 1123, 1124,
+                          1132, 1134, 1135, 1146, 1148, 1149, 1150, 1160, 1161, 1163, 1165, 1168,
+                          1169, 1171, 1173, 1174, 1189, 1193, 1196, 1198}));
+    std::vector<std::size_t> counts;
+    for (const auto& rows : noKunPerBand) {
+        counts.push_back(rows.size());
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{8, 11, 54, 65, 78, 82, 56, 22, 36, 46, 24}));
     EXPECT_EQ(rowsWhere(Table::KunReadingTable, [](std::string_view v) { return v == " --"; }),
               std::vector<int>{518});
 }
