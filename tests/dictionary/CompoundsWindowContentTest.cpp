@@ -140,7 +140,7 @@ TEST_F(CompoundsWindowContentTest, CompoundRomajiAndMeaningMarks) {
                     return v.find("oo") != v.npos;
                 }).empty());
     EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, first, last, holdingAny("/")),
-              (std::vector<int>{353, 629, 630}));
+              (std::vector<int>{353, 613, 629, 630}));
     EXPECT_TRUE(rowsWhere(Table::CompoundMeaningTable, first, last, [](std::string_view v) {
                     return v.find_first_of("&()") != v.npos || v.find('\xE9') != v.npos;
                 }).empty());

@@ -416,8 +416,13 @@ TEST_F(Form5ContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
     EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, holding("(")),
               (std::vector<int>{3691, 3919, 4011, 4138}));
     EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, holding("?")), std::vector<int>{3641});
+    // Two spellings of one word stand as one item, with a blank on each side of the slash.
+    EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, holding("/")),
+              (std::vector<int>{3516, 3734, 4126}));
+    EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, holding(" / ")),
+              rowsWhere(Table::CompoundMeaningTable, holding("/")));
     EXPECT_TRUE(rowsWhere(Table::CompoundMeaningTable, [](std::string_view v) {
-                    return v.find_first_of("&~/\xE9") != v.npos;
+                    return v.find_first_of("&~\xE9") != v.npos;
                 }).empty());
     for (Table table : {Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
         EXPECT_TRUE(rowsWhere(table, holding("  ")).empty()) << tableName(table);

@@ -350,12 +350,9 @@ TEST_F(Form6ContentTest, CompoundMeaningMarksStandOnlyInTheirRows) {
         std::vector<int> rows;
     };
     const Case cases[] = {
-        {"(", {4466, 4946, 5130}},
-        {")", {4466, 4946, 5130}},
-        {"/", {4558, 4946}},
-        {"~", {4466}},
-        {"0123456789", {4466, 4558, 4946}},
-        {"&?.\xE9", {}},
+        {"(", {4466, 4946, 5130}},          {")", {4466, 4946, 5130}},
+        {"/", {4540, 4558, 4751, 4946}},    {"~", {4466}},
+        {"0123456789", {4466, 4558, 4946}}, {"&?.\xE9", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, holdingAnyOf(c.characters)), c.rows)

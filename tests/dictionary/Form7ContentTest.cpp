@@ -320,7 +320,7 @@ TEST_F(Form7ContentTest, RomajiAndMeaningMarksStandOnlyInTheirRows) {
     EXPECT_EQ(*textAt(meaning, 5880),
               " unlucky direction (northeast) , person or thing to be avoided , weak point ");
     EXPECT_EQ(rowsWhere(meaning, kFirstRow, kLastRow, holding(" / ")),
-              (std::vector<int>{5181, 5756}));
+              (std::vector<int>{5181, 5573, 5756, 5794}));
     EXPECT_TRUE(rowsWhere(meaning, kFirstRow, kLastRow, [](std::string_view v) {
                     return v.find_first_of("?&~/") != v.npos && v.find(" / ") == v.npos;
                 }).empty());

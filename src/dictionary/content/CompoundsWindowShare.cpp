@@ -1394,7 +1394,7 @@ constexpr const char* kCompoundMeaningTable1[] = {
     /* 610 */ " drawing ",
     /* 611 */ " guard , watchman ",
     /* 612 */ " number , series of digits ",
-    /* 613 */ " program , programme ",
+    /* 613 */ " program / programme ",
     /* 614 */ " drive a bargain , beat down the price , haggle ",
     /* 615 */ " plain speaking , outspokenness ",
     /* 616 */ " price , cost ",

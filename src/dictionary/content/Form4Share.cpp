@@ -2224,7 +2224,7 @@ constexpr const char* kCompoundMeaningTable7[] = {
     /* 2268 */ " composition , construction , formation , makeup , structure , organization ",
     /* 2269 */ " structure , construction , makeup , framework , organization , pattern ",
     /* 2270 */ " warrior , samurai ",
-    /* 2271 */ " bravery , military prowess , valour , valor ",
+    /* 2271 */ " bravery , military prowess , valour / valor ",
     /* 2272 */ " arms , armament ",
     /* 2273 */ " proportion ",
     /* 2274 */ " specific gravity , relative density , relative importance , weight ",

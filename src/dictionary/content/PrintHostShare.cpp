@@ -2527,7 +2527,7 @@ constexpr const char* kCompoundMeaningTable10[] = {
     /* 3156 */ " enterprise , business , company , corporation ",
     /* 3157 */ " industrialist , entrepreneur ",
     /* 3158 */ " being amazed , being horrified , being taken aback ",
-    /* 3159 */ " exaggerated , bombastic , highly colored , highly coloured ",
+    /* 3159 */ " exaggerated , bombastic , highly colored / coloured ",
     /* 3160 */ " looking up to , revering ",
     /* 3161 */ " downcast look ",
     /* 3162 */ " symbol used in place of a censored word , upside-down character ",
