@@ -13,7 +13,8 @@
 // until its builder creates it with build(), whole, and never changes after that.
 namespace quillory::dictionary {
 
-using TextArray = std::vector<std::string>;
+// Views of the constant content compiled into the program, which lives as long as the program.
+using TextArray = std::vector<std::string_view>;
 using NumberArray = std::vector<std::int16_t>;
 
 // One band or chunk array of one table.
@@ -29,8 +30,9 @@ class Store {
 
     // Build one array: stores the values in list order into a new array of the band's or chunk's
     // size, which becomes that band's or chunk's array once complete. Text values are
-    // Windows-1252 bytes. Throws std::logic_error when the table is of the other element type,
-    // the part or the number of values does not fit, or the array was already built.
+    // Windows-1252 bytes that live as long as the program (the compiled-in content). Throws
+    // std::logic_error when the table is of the other element type, the part or the number of
+    // values does not fit, or the array was already built.
     void build(Table table, int part, std::span<const char* const> values);
     void build(Table table, int part, std::span<const std::int16_t> values);
 

@@ -49,7 +49,7 @@ std::optional<Form1::CardValues> Form1::cardValues(int band, double inBand) cons
     }
     const auto index = static_cast<std::size_t>(inBand);
     const dictionary::Store& store = module_.store();
-    const auto text = [&](Table table) -> const std::string* {
+    const auto text = [&](Table table) -> const std::string_view* {
         const auto* values = store.textArray(table, band);
         return values != nullptr && index < values->size() ? &(*values)[index] : nullptr;
     };
@@ -68,7 +68,13 @@ std::optional<Form1::CardValues> Form1::cardValues(int band, double inBand) cons
         nelson == nullptr || strokes == nullptr || kanjiNumber == nullptr) {
         return std::nullopt;
     }
-    return CardValues{*glyph, *meaning, *onReading, *kunReading, *nelson, *strokes, *kanjiNumber};
+    return CardValues{std::string(*glyph),
+                      std::string(*meaning),
+                      std::string(*onReading),
+                      std::string(*kunReading),
+                      *nelson,
+                      *strokes,
+                      *kanjiNumber};
 }
 
 void Form1::writeCardPage(const std::string& line) {

@@ -176,7 +176,7 @@ TEST_F(WholeStoreTest, CompoundsPerKanjiAndBlankRowsPerChunk) {
     for (Table table : kCompoundTables) {
         std::vector<int> blank(kChunkCount, 0);
         for (int chunk = 0; chunk < kChunkCount; ++chunk) {
-            for (const std::string& value : *contentStore().textArray(table, chunk)) {
+            for (std::string_view value : *contentStore().textArray(table, chunk)) {
                 blank[static_cast<std::size_t>(chunk)] += value.empty() ? 1 : 0;
             }
         }
