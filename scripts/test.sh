@@ -22,6 +22,7 @@ tools/check-regenerate.sh build-ci
 
 if [ -f e2e/package.json ]; then
     echo "== browser tests"
-    QUILLORY_EXE="$PWD/build-ci/quillory" npm --prefix e2e test
+    QUILLORY_EXE="$PWD/build-ci/quillory" QUILLORY_WEB_DEMO="$PWD/build-ci/web_demo" \
+        npm --prefix e2e test
 fi
 echo "== all checks passed"

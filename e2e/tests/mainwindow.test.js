@@ -46,7 +46,9 @@ async function expectCaption(name, expected) {
         [`[data-window="Form1"] [data-control="${name}"]`, expected]);
 }
 
-test('start-up shows the card of the first kanji with its labels', async () => {
+const timeout = 30000;
+
+test('start-up shows the card of the first kanji with its labels', { timeout }, async () => {
     await quillory.page.waitForFunction(() => document.fonts.status === 'loaded');
     assert.match(await cardText(), new RegExp(KYU));
     assert.equal(await caption('Label4'), ' rest , vacation ');
@@ -58,7 +60,7 @@ test('start-up shows the card of the first kanji with its labels', async () => {
     await quillory.page.locator('[data-window="Form1"]').screenshot({ path: `${artifacts}main-window.png` });
 });
 
-test('Increment and Decrement move the card', async () => {
+test('Increment and Decrement move the card', { timeout }, async () => {
     await quillory.control('Command1').click();
     await expectCaption('Label14', '2');
     await waitFor(async () => !(await cardText()).includes(KYU), 'the card to move on');
@@ -68,7 +70,7 @@ test('Increment and Decrement move the card', async () => {
     await waitFor(async () => (await cardText()).includes(KYU), 'the card to come back');
 });
 
-test('Conceal hides a part of the card and shows it again', async () => {
+test('Conceal hides a part of the card and shows it again', { timeout }, async () => {
     const meaning = quillory.control('Label4');
     await quillory.control('Check1').click();
     await meaning.waitFor({ state: 'hidden' });
@@ -78,7 +80,7 @@ test('Conceal hides a part of the card and shows it again', async () => {
     assert.equal(await quillory.control('Check1').locator('input').isChecked(), false);
 });
 
-test('Kanji Draw shows the pad, pen strokes leave dots and Clear erases them', async () => {
+test('Kanji Draw shows the pad, pen strokes leave dots and Clear erases them', { timeout }, async () => {
     const pad = quillory.control('Picture5');
     await quillory.control('Command7').click();
     await pad.waitFor({ state: 'visible' });
@@ -108,7 +110,7 @@ test('Kanji Draw shows the pad, pen strokes leave dots and Clear erases them', a
     await pad.waitFor({ state: 'hidden' });
 });
 
-test('the tabs switch', async () => {
+test('the tabs switch', { timeout }, async () => {
     const tabs = quillory.control('SSTab1').locator('.headers button');
     await tabs.nth(1).click();
     await quillory.control('Command4').waitFor({ state: 'visible' });
@@ -120,21 +122,21 @@ test('the tabs switch', async () => {
     await quillory.control('Command1').waitFor({ state: 'visible' });
 });
 
-test('Exit ends the program and the page says so', async () => {
+test('Exit ends the program and the page says so', { timeout }, async () => {
     await quillory.control('Command8').click();
     await quillory.page.locator('#ended').waitFor({ state: 'visible' });
     const [code] = await quillory.program.exited;
     assert.equal(code, 0);
 });
 
-test('the close box of the main window ends the program', async () => {
+test('the close box of the main window ends the program', { timeout }, async () => {
     await quillory.page.locator('[data-window="Form1"] .titlebar .close').click();
     await quillory.page.locator('#ended').waitFor({ state: 'visible' });
     const [code] = await quillory.program.exited;
     assert.equal(code, 0);
 });
 
-test('Ctrl-C in the terminal closes the main window and ends the program', async () => {
+test('Ctrl-C in the terminal closes the main window and ends the program', { timeout }, async () => {
     quillory.program.child.kill('SIGINT');
     const [code] = await quillory.program.exited;
     assert.equal(code, 0);

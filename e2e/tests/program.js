@@ -1,14 +1,14 @@
-// Starts the real Quillory and opens its address in Debian's Chromium.
+// Starts the real Quillory (or the front end's test windows) and opens its address in Debian's
+// Chromium.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chromium } from 'playwright-core';
 
-const executable = process.env.QUILLORY_EXE;
 const browserPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
 
 export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]+)/;
 
-export function startProgram() {
+export function startProgram(executable = process.env.QUILLORY_EXE) {
     if (!executable) {
         throw new Error('Set QUILLORY_EXE to the quillory executable to test.');
     }
@@ -30,7 +30,7 @@ export function startProgram() {
         });
         child.stderr.setEncoding('utf8');
         child.stderr.on('data', (text) => { output += text; });
-        exited.then(([code]) => reject(new Error(`quillory ended (${code}) before printing its address:\n${output}`)));
+        exited.then(([code]) => reject(new Error(`${executable} ended (${code}) before printing its address:\n${output}`)));
     });
     return { child, address, exited, output: () => output };
 }
@@ -45,23 +45,30 @@ export async function launchBrowser() {
 }
 
 // The program, a browser page on it, and the way to end both.
-export async function openQuillory(browser) {
-    const program = startProgram();
+export async function openQuillory(browser, executable = process.env.QUILLORY_EXE, mainWindow = 'Form1') {
+    const program = startProgram(executable);
     const address = await program.address;
     const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
     await page.goto(address);
-    await page.locator('[data-window="Form1"]').waitFor();
+    await page.locator(`[data-window="${mainWindow}"]`).waitFor();
     return {
         program,
         page,
         address,
-        control: (name, window = 'Form1') =>
+        control: (name, window = mainWindow) =>
             page.locator(`[data-window="${window}"] [data-control="${name}"]`),
         async close() {
             await page.close();
-            if (program.child.exitCode === null) {
+            if (program.child.exitCode === null && program.child.signalCode === null) {
                 program.child.kill('SIGINT');
-                await program.exited;
+                const ended = await Promise.race([
+                    program.exited.then(() => true),
+                    new Promise((resolve) => setTimeout(() => resolve(false), 10000)),
+                ]);
+                if (!ended) {
+                    program.child.kill('SIGKILL');
+                    throw new Error('the program did not end on Ctrl-C');
+                }
             }
         },
     };

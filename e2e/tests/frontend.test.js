@@ -1,0 +1,78 @@
+// What the front end does for any program's windows, on a few test windows of its own
+// (QUILLORY_WEB_DEMO, built as web_demo): messages, printing, secondary windows, lists, typing.
+import { after, afterEach, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, openQuillory } from './program.js';
+
+const demo = process.env.QUILLORY_WEB_DEMO;
+const skip = demo ? false : 'set QUILLORY_WEB_DEMO to the web_demo executable';
+const timeout = 30000;
+
+let browser;
+let program;
+
+before(async () => {
+    if (!skip) {
+        browser = await launchBrowser();
+    }
+});
+after(async () => {
+    await browser?.close();
+});
+beforeEach(async () => {
+    if (!skip) {
+        program = await openQuillory(browser, demo, 'Desk');
+    }
+});
+afterEach(async () => {
+    await program?.close();
+});
+
+const echo = () => program.control('Echo').evaluate((element) => element.textContent);
+
+test('a message box is a modal dialog', { skip, timeout }, async () => {
+    await program.control('Message').click();
+    const dialog = program.page.locator('#message');
+    await dialog.waitFor({ state: 'visible' });
+    assert.equal(await program.page.locator('#message-text').textContent(), 'Range \u2013 check');
+    assert.equal(await program.page.locator('#message-title').textContent(), 'Desk');
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+});
+
+test('printing opens the browser\'s print dialog for the page', { skip, timeout }, async () => {
+    // Headless Chromium has no print dialog to dismiss: each frame notes the call instead.
+    await program.page.addInitScript(() => {
+        window.print = () => {
+            window.top.postMessage({ printed: document.body.innerText }, '*');
+        };
+    });
+    const printed = program.page.evaluate(() => new Promise((resolve) => {
+        window.addEventListener('message', (event) => resolve(event.data.printed));
+    }));
+    await program.control('Print').click();
+    assert.equal(await printed, 'A page to print');
+});
+
+test('a secondary window floats above the main window, borderless, until hidden', { skip, timeout }, async () => {
+    await program.control('Open').click();
+    const note = program.page.locator('[data-window="Note"]');
+    await note.waitFor({ state: 'visible' });
+    assert.equal(await note.locator('.titlebar').isHidden(), true);
+    assert.equal(await program.control('Text', 'Note').textContent(), '\u3042 floats');
+    const zIndex = (name) => program.page.locator(`[data-window="${name}"]`)
+        .evaluate((element) => Number(element.style.zIndex));
+    assert.ok(await zIndex('Note') > await zIndex('Desk'));
+    await program.control('Close', 'Note').click();
+    await note.waitFor({ state: 'detached' });
+});
+
+test('a list choice and typed text reach the program', { skip, timeout }, async () => {
+    await program.control('List').selectOption({ index: 1 });
+    await program.page.waitForFunction(
+        () => document.querySelector('[data-control="Echo"]').textContent === 'chose second \u00E9');
+    await program.control('Typed').pressSequentially('ab\u4F11');
+    await program.page.waitForFunction(
+        () => document.querySelector('[data-control="Echo"]').textContent === 'typed ab?');
+    assert.equal(await echo(), 'typed ab?');
+});
