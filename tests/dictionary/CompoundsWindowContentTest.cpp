@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "ContentFixture.h"
@@ -21,29 +20,7 @@ struct Band {
 constexpr Band kBand7{7, 1200, 1399};
 constexpr Band kBand8{8, 1400, 1599};
 
-class CompoundsWindowContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("CompoundsWindow"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holdingAny(std::string_view marks) {
-    return [marks](std::string_view v) { return v.find_first_of(marks) != v.npos; };
-}
-
-bool hasCapital(std::string_view v) {
-    return std::any_of(v.begin(), v.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
+using CompoundsWindowContentTest = ShareContentTest<"CompoundsWindow">;
 
 // KanjiIndex of kanji numbers, as the searches report them.
 std::vector<int> kanjiNumbers(const std::vector<int>& kanjiIndexes) {
@@ -57,11 +34,7 @@ std::vector<int> kanjiNumbers(const std::vector<int>& kanjiIndexes) {
 TEST_F(CompoundsWindowContentTest, BuildsItsEighteenArraysInOrderAndNothingElse) {
     Store store;
     buildShare("CompoundsWindow", store);
-    std::vector<ArrayId> expected;
-    for (Table table : {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                        Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
-        expected.push_back({table, 1});
-    }
+    std::vector<ArrayId> expected = compoundArrays({1});
     for (Table table :
          {Table::GlyphTable, Table::OnReadingTable, Table::KunReadingTable, Table::MeaningTable,
           Table::StrokeTable, Table::NelsonTable, Table::KanjiNumberTable}) {
@@ -76,35 +49,19 @@ TEST_F(CompoundsWindowContentTest, BuildsItsEighteenArraysInOrderAndNothingElse)
 }
 
 TEST_F(CompoundsWindowContentTest, CompoundsStandInTheirSlotsWhateverTheirText) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {80, {"万才", "", "万能"}},  // row 321 carries a leading blank
         {108, {"同日", "どういつ", "同じ年"}},
         {157, {"曜日", "", ""}},
         {168, {"気圧", "汽車", "汽笛"}},
         {199, {"色文", "色目", "色道"}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            if (row == 321) {
-                continue;
-            }
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots, {321});
     EXPECT_EQ(textAt(Table::CompoundGlyphTable, 321), " " + references("万引"));
     EXPECT_EQ(textAt(Table::CompoundGlyphTable, 368), " " + references("切り口"));
     EXPECT_EQ(textAt(Table::CompoundKanaTable, 405), textAt(Table::CompoundGlyphTable, 405));
-    for (Table table : {Table::CompoundGlyphTable, Table::CompoundKanaTable,
-                        Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
-        EXPECT_EQ(rowsWhere(table, kFirstCompoundRow, kLastCompoundRow,
-                            [](std::string_view v) { return v.empty(); }),
+    for (Table table : kCompoundTables) {
+        EXPECT_EQ(emptyRows(table, kFirstCompoundRow, kLastCompoundRow),
                   (std::vector<int>{552, 553}))
             << tableName(table);
     }
@@ -114,9 +71,9 @@ TEST_F(CompoundsWindowContentTest, AlternativeReadingsStandOnlyInTheirRows) {
     EXPECT_EQ(rowsWhere(Table::CompoundKanaTable, kFirstCompoundRow, kLastCompoundRow,
                         [](std::string_view v) { return v.find("&#12289") != v.npos; }),
               (std::vector<int>{322, 351, 413, 455, 504, 626}));
-    EXPECT_EQ(
-        rowsWhere(Table::CompoundRomajiTable, kFirstCompoundRow, kLastCompoundRow, holdingAny(",")),
-        (std::vector<int>{322, 351, 413, 455, 504, 626}));
+    EXPECT_EQ(rowsWhere(Table::CompoundRomajiTable, kFirstCompoundRow, kLastCompoundRow,
+                        holdingAnyOf(",")),
+              (std::vector<int>{322, 351, 413, 455, 504, 626}));
     // ぱ, ぴ and ぷ only in 心配.
     EXPECT_EQ(rowsWhere(Table::CompoundKanaTable, kFirstCompoundRow, kLastCompoundRow,
                         [](std::string_view v) {
@@ -131,15 +88,15 @@ TEST_F(CompoundsWindowContentTest, CompoundRomajiAndMeaningMarks) {
     const int first = kFirstCompoundRow;
     const int last = kLastCompoundRow;
     EXPECT_EQ(rowsWhere(romaji, first, last, hasCapital), (std::vector<int>{331, 388, 638}));
-    EXPECT_EQ(rowsWhere(romaji, first, last, holdingAny("-")),
+    EXPECT_EQ(rowsWhere(romaji, first, last, holdingAnyOf("-")),
               (std::vector<int>{489, 588, 644, 646}));
-    EXPECT_EQ(rowsWhere(romaji, first, last, holdingAny("()")), std::vector<int>{488});
-    EXPECT_EQ(rowsWhere(romaji, first, last, holdingAny("l")), std::vector<int>{435});
+    EXPECT_EQ(rowsWhere(romaji, first, last, holdingAnyOf("()")), std::vector<int>{488});
+    EXPECT_EQ(rowsWhere(romaji, first, last, holdingAnyOf("l")), std::vector<int>{435});
     EXPECT_EQ(textAt(romaji, 435), textAt(Table::CompoundMeaningTable, 435));
     EXPECT_TRUE(rowsWhere(romaji, first, last, [](std::string_view v) {
                     return v.find("oo") != v.npos;
                 }).empty());
-    EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, first, last, holdingAny("/")),
+    EXPECT_EQ(rowsWhere(Table::CompoundMeaningTable, first, last, holdingAnyOf("/")),
               (std::vector<int>{353, 613, 629, 630}));
     EXPECT_TRUE(rowsWhere(Table::CompoundMeaningTable, first, last, [](std::string_view v) {
                     return v.find_first_of("&()") != v.npos || v.find('\xE9') != v.npos;
@@ -256,15 +213,15 @@ TEST_F(CompoundsWindowContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
               (std::vector<int>{1206, 1250, 1398}));
     EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand8.first, kBand8.last, hasCapital),
               (std::vector<int>{1424, 1441, 1450, 1474, 1480, 1595}));
-    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand7.last, holdingAny("/")),
+    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand7.last, holdingAnyOf("/")),
               (std::vector<int>{1231, 1250, 1253, 1368}));
-    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand8.first, kBand8.last, holdingAny("/")),
+    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand8.first, kBand8.last, holdingAnyOf("/")),
               (std::vector<int>{1419, 1430, 1455, 1469, 1567}));
-    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand7.last, holdingAny("()")),
+    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand7.last, holdingAnyOf("()")),
               (std::vector<int>{1250, 1261, 1265}));
-    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand8.last, holdingAny("'")),
+    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand8.last, holdingAnyOf("'")),
               (std::vector<int>{1213, 1459, 1500, 1555, 1566}));
-    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand8.last, holdingAny("0123456789")),
+    EXPECT_EQ(rowsWhere(Table::MeaningTable, kBand7.first, kBand8.last, holdingAnyOf("0123456789")),
               (std::vector<int>{1401, 1553, 1559, 1561}));
     EXPECT_TRUE(rowsWhere(Table::OnReadingTable, kBand7.first, kBand8.last, [](std::string_view v) {
                     return v != " -- " &&
@@ -285,12 +242,10 @@ TEST_F(CompoundsWindowContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, kFirstCompoundRow, kLastCompoundRow, 39, {351}},
         {Table::CompoundMeaningTable, kFirstCompoundRow, kLastCompoundRow, 64, {619}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
 
-struct Search {
+struct KanjiSearch {
     Table table;
     const char* term;
     std::vector<int> kanjiNumbers;
@@ -300,7 +255,7 @@ TEST_F(CompoundsWindowContentTest, KanjiWordSearchesFindExactlyTheirKanji) {
     const Table on = Table::OnReadingTable;
     const Table kun = Table::KunReadingTable;
     const Table meaning = Table::MeaningTable;
-    const Search band7[] = {
+    const KanjiSearch band7[] = {
         {on, "shou", {1213, 1226, 1255, 1280, 1340, 1369}},
         {kun, "urei", {1300, 1319}},
         {kun, "ureu", {1309, 1319}},
@@ -328,12 +283,12 @@ TEST_F(CompoundsWindowContentTest, KanjiWordSearchesFindExactlyTheirKanji) {
         {kun, "mi~", {1276}},
         {kun, "o", {1230}},
     };
-    for (const Search& s : band7) {
+    for (const KanjiSearch& s : band7) {
         EXPECT_EQ(kanjiNumbers(wordSearch(s.table, s.term, kBand7.first, kBand7.last)),
                   s.kanjiNumbers)
             << tableName(s.table) << " \"" << s.term << "\"";
     }
-    const Search band8[] = {
+    const KanjiSearch band8[] = {
         {kun, "~sai", {1455}},        {kun, "tai", {1475}},
         {kun, "tai~", {1507}},        {kun, "ama", {}},
         {kun, "ama~", {1558}},        {kun, "uki", {1487}},
@@ -343,14 +298,15 @@ TEST_F(CompoundsWindowContentTest, KanjiWordSearchesFindExactlyTheirKanji) {
         {meaning, "earth's", {1460}}, {meaning, "crust", {1460}},
         {meaning, "japan", {1425}},   {meaning, "thai", {1475}},
     };
-    for (const Search& s : band8) {
+    for (const KanjiSearch& s : band8) {
         EXPECT_EQ(kanjiNumbers(wordSearch(s.table, s.term, kBand8.first, kBand8.last)),
                   s.kanjiNumbers)
             << tableName(s.table) << " \"" << s.term << "\"";
     }
     // Over every kanji built so far.
-    const Search all[] = {{kun, "sai", {}}, {kun, "iwan", {}}, {kun, "nami", {343, 826, 1484}}};
-    for (const Search& s : all) {
+    const KanjiSearch all[] = {
+        {kun, "sai", {}}, {kun, "iwan", {}}, {kun, "nami", {343, 826, 1484}}};
+    for (const KanjiSearch& s : all) {
         EXPECT_EQ(kanjiNumbers(wordSearch(s.table, s.term, 0, kKanjiCount - 1)), s.kanjiNumbers)
             << tableName(s.table) << " \"" << s.term << "\"";
     }

@@ -32,9 +32,54 @@ void buildShare(std::string_view share, Store& store) {
     }
 }
 
+std::vector<ArrayId> compoundArrays(std::initializer_list<int> chunks) {
+    std::vector<ArrayId> arrays;
+    for (int chunk : chunks) {
+        for (Table table : kCompoundTables) {
+            arrays.push_back({table, chunk});
+        }
+    }
+    return arrays;
+}
+
 std::optional<std::string_view> textAt(Table table, int row) {
     return isCompoundTable(table) ? contentStore().compoundText(table, row)
                                   : contentStore().kanjiText(table, row);
+}
+
+std::vector<int> emptyRows(Table table, int first, int last) {
+    return rowsWhere(table, first, last, [](std::string_view value) { return value.empty(); });
+}
+
+bool hasCapital(std::string_view value) {
+    return std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+void expectMarkRows(std::span<const MarkRows> cases, int first, int last) {
+    for (const MarkRows& c : cases) {
+        auto marked = [&](std::string_view v) { return v != " -- " && holding(c.mark)(v); };
+        EXPECT_EQ(rowsWhere(c.table, first, last, marked), c.rows)
+            << tableName(c.table) << " \"" << c.mark << "\"";
+    }
+}
+
+bool severalWords(std::string_view value) {
+    return value.size() > 2 && value.substr(1, value.size() - 2).find(' ') != value.npos;
+}
+
+void expectSlotCompounds(std::span<const SlotCompounds> slots,
+                         std::initializer_list<int> checkedApart) {
+    for (const SlotCompounds& slot : slots) {
+        for (std::size_t i = 0; i < slot.compounds.size(); ++i) {
+            const int row = 3 * slot.kanjiIndex + 80 + static_cast<int>(i);
+            if (std::find(checkedApart.begin(), checkedApart.end(), row) != checkedApart.end()) {
+                continue;
+            }
+            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
+                      slot.compounds[i].empty() ? "" : references(slot.compounds[i]))
+                << "KanjiIndex " << slot.kanjiIndex << " compound " << i;
+        }
+    }
 }
 
 namespace {
@@ -72,6 +117,15 @@ std::vector<int> kanaSearch(std::string_view composedTerm, int first, int last) 
     return rows;
 }
 
+void expectWordSearches(std::span<const Search> searches, int first, int last) {
+    for (const Search& s : searches) {
+        EXPECT_EQ(wordSearch(s.table, s.term, first, last), s.rows)
+            << tableName(s.table) << " \"" << s.term << "\"";
+    }
+}
+
+namespace {
+
 void expectLongest(const Longest& l) {
     std::size_t longest = 0;
     std::vector<int> rows;
@@ -87,6 +141,14 @@ void expectLongest(const Longest& l) {
     }
     EXPECT_EQ(longest, l.length) << tableName(l.table) << " " << l.first << "-" << l.last;
     EXPECT_EQ(rows, l.rows) << tableName(l.table) << " " << l.first << "-" << l.last;
+}
+
+}  // namespace
+
+void expectLongest(std::span<const Longest> cases) {
+    for (const Longest& l : cases) {
+        expectLongest(l);
+    }
 }
 
 std::string references(std::string_view utf8) {

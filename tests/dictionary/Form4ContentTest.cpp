@@ -17,43 +17,12 @@ constexpr int kChunk7Last = 2479;
 constexpr int kChunk8First = 2480;  // KanjiIndex 800 to 899
 constexpr int kChunk8Last = 2779;
 
-class Form4ContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("Form4"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
-
-// A filled romaji value of more than one word.
-bool severalWords(std::string_view value) {
-    return value.size() > 2 && value.substr(1, value.size() - 2).find(' ') != value.npos;
-}
-
-const Table kCompoundTables[] = {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                                 Table::CompoundRomajiTable, Table::CompoundMeaningTable};
+using Form4ContentTest = ShareContentTest<"Form4">;
 
 TEST_F(Form4ContentTest, BuildsChunksSixSevenAndEightInOrder) {
     Store store;
     buildShare("Form4", store);
-    std::vector<ArrayId> expected;
-    for (int chunk : {6, 7, 8}) {
-        for (Table table : kCompoundTables) {
-            expected.push_back({table, chunk});
-        }
-    }
+    const std::vector<ArrayId> expected = compoundArrays({6, 7, 8});
     EXPECT_EQ(store.buildRecord(), expected);
     for (const ArrayId& id : expected) {
         EXPECT_EQ(store.textArray(id.table, id.part)->size(), 300U) << tableName(id.table);
@@ -83,12 +52,8 @@ TEST_F(Form4ContentTest, BlankRowsAreExactlyTheEmptySlotRows) {
 }
 
 TEST_F(Form4ContentTest, CompoundSlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
     // Some rows lack their slot's kanji and still belong to the slot.
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {600, {"芸者", "芸能", "芸術"}},
         {601, {"芽生", "", ""}},
         {625, {"群役所", "郡制", "郡部"}},
@@ -111,14 +76,7 @@ TEST_F(Form4ContentTest, CompoundSlotsListTheirCompoundsInOrder) {
         {885, {"延び延び", "延長", "延期"}},
         {899, {"揮発", "揮発油", ""}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
     // Written forms in kana hold their reading as their kana value.
     for (int row : {2107, 2265}) {
         EXPECT_EQ(*textAt(Table::CompoundKanaTable, row), *textAt(Table::CompoundGlyphTable, row));
@@ -285,17 +243,10 @@ TEST_F(Form4ContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, kChunk8First, kChunk8Last, 17, {2724}},
         {Table::CompoundMeaningTable, kChunk8First, kChunk8Last, 87, {2760}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
 
 TEST_F(Form4ContentTest, SearchesFindExactlyTheirRows) {
-    struct Search {
-        Table table;
-        const char* term;
-        std::vector<int> rows;
-    };
     const Search searches[] = {
         // The romaji of 銅色 lacks its opening blank, so a word search misses it.
         {Table::CompoundRomajiTable, "doushoku", {}},
@@ -308,10 +259,7 @@ TEST_F(Form4ContentTest, SearchesFindExactlyTheirRows) {
         {Table::CompoundMeaningTable, "syllables", {2573}},
         {Table::CompoundMeaningTable, "weaver", {2393}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kChunk6First, kChunk8Last), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, kChunk6First, kChunk8Last);
     EXPECT_EQ(kanaSearch(references("けんさ"), kChunk6First, kChunk8Last), std::vector<int>{2265});
     // The kana search finds every reading inside the term: ぼひ (墓碑) stands in ぼひょう.
     EXPECT_EQ(kanaSearch(references("ぼひょう"), kChunk6First, kChunk8Last),

@@ -15,34 +15,13 @@ constexpr int kFirstRow = 3380;
 constexpr int kLastRow = 4279;
 constexpr std::string_view kComma = "&#12289";
 
-constexpr Table kCompoundTables[] = {Table::CompoundGlyphTable, Table::CompoundKanaTable,
-                                     Table::CompoundRomajiTable, Table::CompoundMeaningTable};
+using Form5ContentTest = ShareContentTest<"Form5">;
 
-class Form5ContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("Form5"); }
-};
-
+// rowsWhere over the rows of this share.
 template <typename Holds>
 std::vector<int> rowsWhere(Table table, Holds holds) {
-    std::vector<int> rows;
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return testing::rowsWhere(table, kFirstRow, kLastRow, holds);
 }
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
-
-struct Search {
-    Table table;
-    const char* term;
-    std::vector<int> rows;
-};
 
 bool contains(const std::vector<int>& rows, int row) {
     return std::find(rows.begin(), rows.end(), row) != rows.end();
@@ -51,13 +30,7 @@ bool contains(const std::vector<int>& rows, int row) {
 TEST_F(Form5ContentTest, BuildsItsTwelveArraysChunkByChunkKanaFirst) {
     Store store;
     buildShare("Form5", store);
-    std::vector<ArrayId> expected;
-    for (int chunk : {11, 12, 13}) {
-        for (Table table : {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                            Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
-            expected.push_back({table, chunk});
-        }
-    }
+    const std::vector<ArrayId> expected = compoundArrays({11, 12, 13});
     EXPECT_EQ(store.buildRecord(), expected);
     for (const ArrayId& array : expected) {
         EXPECT_EQ(store.textArray(array.table, array.part)->size(), 300U)
@@ -306,17 +279,12 @@ TEST_F(Form5ContentTest, BlankRowsAreExactlyTheListedOnes) {
     }
     ASSERT_EQ(blank.size(), 54U + 28U + 16U);
     for (Table table : kCompoundTables) {
-        EXPECT_EQ(rowsWhere(table, [](std::string_view v) { return v.empty(); }), blank)
-            << tableName(table);
+        EXPECT_EQ(emptyRows(table, kFirstRow, kLastRow), blank) << tableName(table);
     }
 }
 
 TEST_F(Form5ContentTest, SlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {1100, {"", "", ""}},
         {1101, {"匹夫", "匹婦", "匹敵する"}},
         {1199, {"婆心", "婆様", ""}},
@@ -328,14 +296,7 @@ TEST_F(Form5ContentTest, SlotsListTheirCompoundsInOrder) {
         {1379, {"揚子江", "揚水", "揚々たる"}},
         {1399, {"斗南", "斗酒", ""}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
 }
 
 // Every filled row holds the kanji of the slot it lies in, but the listed rows.
@@ -380,9 +341,7 @@ TEST_F(Form5ContentTest, RepeatedSlotsHoldTheSameFourValues) {
         {Table::CompoundRomajiTable, "tettai", {3915, 4246}},
         {Table::CompoundMeaningTable, "gangrene", {3606, 4056}},
     };
-    for (const Search& s : twice) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kFirstRow, kLastRow), s.rows) << s.term;
-    }
+    expectWordSearches(twice, kFirstRow, kLastRow);
 }
 
 TEST_F(Form5ContentTest, AlternativeReadingsStandOnlyInTheListedRows) {
@@ -404,10 +363,7 @@ TEST_F(Form5ContentTest, AlternativeReadingsStandOnlyInTheListedRows) {
 }
 
 TEST_F(Form5ContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
-    auto capital = [](std::string_view v) {
-        return std::any_of(v.begin(), v.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    };
-    EXPECT_EQ(rowsWhere(Table::CompoundRomajiTable, capital),
+    EXPECT_EQ(rowsWhere(Table::CompoundRomajiTable, hasCapital),
               (std::vector<int>{3635, 3701, 3702, 3955, 4217}));
     EXPECT_EQ(rowsWhere(Table::CompoundRomajiTable, holding("-")), std::vector<int>{3933});
     EXPECT_TRUE(rowsWhere(Table::CompoundRomajiTable, [](std::string_view v) {
@@ -442,9 +398,7 @@ TEST_F(Form5ContentTest, RomajiSplitsWordsAsTheRowsDemand) {
         {Table::CompoundRomajiTable, "odo-odo", {3933}},
         {Table::CompoundRomajiTable, "", {}},
     };
-    for (const Search& s : cases) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kFirstRow, kLastRow), s.rows) << s.term;
-    }
+    expectWordSearches(cases, kFirstRow, kLastRow);
 }
 
 TEST_F(Form5ContentTest, CompoundSearchesFindTheirRows) {
@@ -528,9 +482,7 @@ TEST_F(Form5ContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundMeaningTable, 3680, 3979, 87, {3894}},
         {Table::CompoundMeaningTable, 3980, 4279, 87, {4075}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
 
 }  // namespace

@@ -14,34 +14,15 @@ namespace {
 
 constexpr int kFirstRow = 4280;
 constexpr int kLastRow = 5179;
-constexpr Table kCompoundTables[] = {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                                     Table::CompoundRomajiTable, Table::CompoundMeaningTable};
 
-class Form6ContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("Form6"); }
-};
+using Form6ContentTest = ShareContentTest<"Form6">;
 
+// rowsWhere over the filled rows of this share.
 template <typename Holds>
 std::vector<int> rowsWhere(Table table, Holds holds) {
-    std::vector<int> rows;
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
-        const std::string_view value = *textAt(table, row);
-        if (!value.empty() && holds(value)) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
-
-auto holdingAnyOf(std::string_view characters) {
-    return [characters](std::string_view value) {
-        return value.find_first_of(characters) != value.npos;
-    };
+    return testing::rowsWhere(table, kFirstRow, kLastRow, [&](std::string_view value) {
+        return !value.empty() && holds(value);
+    });
 }
 
 bool allCompoundChunksBuilt() {
@@ -58,12 +39,7 @@ bool allCompoundChunksBuilt() {
 TEST_F(Form6ContentTest, BuildsItsTwelveArraysChunkByChunkAndNothingElse) {
     Store store;
     buildShare("Form6", store);
-    std::vector<ArrayId> expected;
-    for (int chunk = 14; chunk <= 16; ++chunk) {
-        for (Table table : kCompoundTables) {
-            expected.push_back({table, chunk});
-        }
-    }
+    const std::vector<ArrayId> expected = compoundArrays({14, 15, 16});
     EXPECT_EQ(store.buildRecord(), expected);
     for (const ArrayId& array : expected) {
         EXPECT_EQ(store.textArray(array.table, array.part)->size(), 300U)
@@ -244,11 +220,7 @@ TEST_F(Form6ContentTest, BlankRowsAreExactlyTheEmptySlotRows) {
 }
 
 TEST_F(Form6ContentTest, CompoundSlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {1400, {"斜日", "斜め前", "斜陽"}},
         {1401, {"斤目", "斤量", ""}},
         {1425, {"", "", ""}},
@@ -263,14 +235,7 @@ TEST_F(Form6ContentTest, CompoundSlotsListTheirCompoundsInOrder) {
         {1681, {"肢体", "肢体不自由児", ""}},
         {1699, {"膨大", "膨らし粉", "膨張"}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
     // Compounds written in kana hold the same text as glyph and kana, but こすう, read こそう.
     for (int row : {4501, 4608, 4609, 4665, 4737, 4956, 4962, 4963}) {
         EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row), *textAt(Table::CompoundKanaTable, row))
@@ -371,16 +336,8 @@ TEST_F(Form6ContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, kFirstRow, kLastRow, 37, {5021}},
         {Table::CompoundMeaningTable, kFirstRow, kLastRow, 108, {4929}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
-
-struct Search {
-    Table table;
-    const char* term;
-    std::vector<int> rows;
-};
 
 TEST_F(Form6ContentTest, CompoundSearchesFindExactlyTheirRows) {
     const Search searches[] = {
@@ -402,10 +359,7 @@ TEST_F(Form6ContentTest, CompoundSearchesFindExactlyTheirRows) {
         {Table::CompoundMeaningTable, "vowel", {}},
         {Table::CompoundMeaningTable, "", {}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kFirstRow, kLastRow), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, kFirstRow, kLastRow);
     for (const char* term : {"festival", "day"}) {
         const auto found = wordSearch(Table::CompoundMeaningTable, term, kFirstRow, kLastRow);
         EXPECT_NE(std::find(found.begin(), found.end(), 4946), found.end()) << term;

@@ -1,7 +1,6 @@
 // Form7's share: compound chunks 17 to 19, the compounds of KanjiIndex 1700 to 1944.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,28 +12,7 @@ namespace {
 constexpr int kFirstRow = 5180;  // chunk 17
 constexpr int kLastRow = 5914;   // chunk 19, the last row of the compound tables
 
-constexpr Table kCompoundTables[] = {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                                     Table::CompoundRomajiTable, Table::CompoundMeaningTable};
-
-class Form7ContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("Form7"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
+using Form7ContentTest = ShareContentTest<"Form7">;
 
 // The compound glyph form of UTF-8 text; a leading blank stays a blank.
 std::string glyphValue(std::string_view utf8) {
@@ -44,12 +22,7 @@ std::string glyphValue(std::string_view utf8) {
 TEST_F(Form7ContentTest, BuildsItsTwelveArraysChunkByChunkAndNothingElse) {
     Store store;
     buildShare("Form7", store);
-    std::vector<ArrayId> expected;
-    for (int chunk = 17; chunk <= 19; ++chunk) {
-        for (Table table : kCompoundTables) {
-            expected.push_back({table, chunk});
-        }
-    }
+    const std::vector<ArrayId> expected = compoundArrays({17, 18, 19});
     EXPECT_EQ(store.buildRecord(), expected);
     for (Table table : kCompoundTables) {
         EXPECT_EQ(store.textArray(table, 17)->size(), 300U) << tableName(table);
@@ -215,19 +188,12 @@ TEST_F(Form7ContentTest, BlankRowsAreExactlyTheRowsAfterEachSlotsCompounds) {
     }
     ASSERT_EQ(blank.size(), 24U + 29U + 11U);
     for (Table table : kCompoundTables) {
-        EXPECT_EQ(
-            rowsWhere(table, kFirstRow, kLastRow, [](std::string_view v) { return v.empty(); }),
-            blank)
-            << tableName(table);
+        EXPECT_EQ(emptyRows(table, kFirstRow, kLastRow), blank) << tableName(table);
     }
 }
 
 TEST_F(Form7ContentTest, SlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {1700, {"臭気", "臭味", "臭素"}},
         {1704, {"般若", "般若湯", ""}},
         {1706, {"挺身", "艇体", "艇隊"}},
@@ -244,14 +210,7 @@ TEST_F(Form7ContentTest, SlotsListTheirCompoundsInOrder) {
         {1943, {"鼓動", "鼓膜", ""}},
         {1944, {"", "", ""}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
     // Written in kana only: the glyph is the kana value.
     for (int row : {5593, 5595, 5671, 5676, 5895}) {
         EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row), *textAt(Table::CompoundKanaTable, row))
@@ -295,10 +254,7 @@ TEST_F(Form7ContentTest, AlternativeReadingsStandOnlyInTheirRows) {
 TEST_F(Form7ContentTest, RomajiAndMeaningMarksStandOnlyInTheirRows) {
     const Table romaji = Table::CompoundRomajiTable;
     const Table meaning = Table::CompoundMeaningTable;
-    auto capital = [](std::string_view v) {
-        return std::any_of(v.begin(), v.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    };
-    EXPECT_EQ(rowsWhere(romaji, kFirstRow, kLastRow, capital),
+    EXPECT_EQ(rowsWhere(romaji, kFirstRow, kLastRow, hasCapital),
               (std::vector<int>{5228, 5239, 5403}));
     EXPECT_EQ(*textAt(romaji, 5239), " Kiku no Sekku ");
     EXPECT_TRUE(rowsWhere(romaji, kFirstRow, kLastRow, [](std::string_view v) {
@@ -340,16 +296,8 @@ TEST_F(Form7ContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundMeaningTable, 5480, 5779, 75, {5633}},
         {Table::CompoundMeaningTable, 5780, 5914, 79, {5845}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
-
-struct Search {
-    Table table;
-    const char* term;
-    std::vector<int> rows;
-};
 
 TEST_F(Form7ContentTest, WordSearchesFindExactlyTheirRows) {
     const Search searches[] = {
@@ -383,10 +331,7 @@ TEST_F(Form7ContentTest, WordSearchesFindExactlyTheirRows) {
         {Table::CompoundMeaningTable, "", {}},
         {Table::CompoundRomajiTable, "", {}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kFirstRow, kLastRow), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, kFirstRow, kLastRow);
 }
 
 TEST_F(Form7ContentTest, KanaSearchesFindExactlyTheirRows) {

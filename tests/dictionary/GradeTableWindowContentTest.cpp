@@ -1,8 +1,6 @@
 // The grade table window's share: compounds of chunks 4 and 5.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 #include "ContentFixture.h"
@@ -15,47 +13,12 @@ constexpr int kChunk4Last = 1579;
 constexpr int kChunk5First = 1580;  // KanjiIndex 500 to 599
 constexpr int kChunk5Last = 1879;
 
-class GradeTableWindowContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("GradeTableWindow"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
-
-bool hasCapital(std::string_view value) {
-    return std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-// A filled romaji value of more than one word.
-bool severalWords(std::string_view value) {
-    return value.size() > 2 && value.substr(1, value.size() - 2).find(' ') != value.npos;
-}
-
-const Table kCompoundTables[] = {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                                 Table::CompoundRomajiTable, Table::CompoundMeaningTable};
+using GradeTableWindowContentTest = ShareContentTest<"GradeTableWindow">;
 
 TEST_F(GradeTableWindowContentTest, BuildsChunkFourThenChunkFive) {
     Store store;
     buildShare("GradeTableWindow", store);
-    std::vector<ArrayId> expected;
-    for (int chunk : {4, 5}) {
-        for (Table table : kCompoundTables) {
-            expected.push_back({table, chunk});
-        }
-    }
+    const std::vector<ArrayId> expected = compoundArrays({4, 5});
     EXPECT_EQ(store.buildRecord(), expected);
     for (const ArrayId& id : expected) {
         EXPECT_EQ(store.textArray(id.table, id.part)->size(), 300U) << tableName(id.table);
@@ -65,19 +28,14 @@ TEST_F(GradeTableWindowContentTest, BuildsChunkFourThenChunkFive) {
 TEST_F(GradeTableWindowContentTest, BlankRowsAreExactlyTheEmptySlotRows) {
     const std::vector<int> blank4{1371, 1372, 1423, 1462, 1501, 1574, 1575, 1576};
     const std::vector<int> blank5{1599, 1600, 1612, 1619, 1620, 1621, 1715, 1716, 1717};
-    auto empty = [](std::string_view v) { return v.empty(); };
     for (Table table : kCompoundTables) {
-        EXPECT_EQ(rowsWhere(table, kChunk4First, kChunk4Last, empty), blank4) << tableName(table);
-        EXPECT_EQ(rowsWhere(table, kChunk5First, kChunk5Last, empty), blank5) << tableName(table);
+        EXPECT_EQ(emptyRows(table, kChunk4First, kChunk4Last), blank4) << tableName(table);
+        EXPECT_EQ(emptyRows(table, kChunk5First, kChunk5Last), blank5) << tableName(table);
     }
 }
 
 TEST_F(GradeTableWindowContentTest, CompoundSlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {400, {"落下", "落ち目", "落ち失せる"}},
         {430, {"院長", "", ""}},
         {440, {"不人情", "不公平", "不本意"}},
@@ -92,14 +50,7 @@ TEST_F(GradeTableWindowContentTest, CompoundSlotsListTheirCompoundsInOrder) {
         {529, {"散文", "散り乱れる", "散髪屋"}},
         {599, {"良い人", "良心", "良性"}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
 }
 
 TEST_F(GradeTableWindowContentTest, TellingRowsHoldTheirFourValues) {
@@ -251,17 +202,10 @@ TEST_F(GradeTableWindowContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, kChunk5First, kChunk5Last, 17, {1751}},
         {Table::CompoundMeaningTable, kChunk5First, kChunk5Last, 73, {1842}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
 
 TEST_F(GradeTableWindowContentTest, SearchesFindExactlyTheirRows) {
-    struct Search {
-        Table table;
-        const char* term;
-        std::vector<int> rows;
-    };
     const Search searches[] = {
         {Table::CompoundMeaningTable, "poison", {1596, 1744}},
         {Table::CompoundMeaningTable, "drug", {}},
@@ -272,10 +216,7 @@ TEST_F(GradeTableWindowContentTest, SearchesFindExactlyTheirRows) {
         {Table::CompoundRomajiTable, "enbun", {}},
         {Table::CompoundRomajiTable, "sossen", {1512}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kChunk4First, kChunk5Last), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, kChunk4First, kChunk5Last);
     // The kana of 館内 reads かんあい: its own reading does not find it.
     EXPECT_EQ(kanaSearch(references("かんない"), kChunk4First, kChunk5Last), std::vector<int>{});
     EXPECT_EQ(kanaSearch(references("かんあい"), kChunk4First, kChunk5Last),

@@ -14,21 +14,7 @@ namespace {
 constexpr int kFirstRow = 440;  // bands 3 and 4 hold KanjiIndex 440 to 824
 constexpr int kLastRow = 824;
 
-class MainWindowContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("MainWindow"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
+using MainWindowContentTest = ShareContentTest<"MainWindow">;
 
 TEST_F(MainWindowContentTest, BuildsItsSeventeenArraysInOrderAndNothingElse) {
     Store store;
@@ -139,13 +125,10 @@ TEST_F(MainWindowContentTest, NoReadingRows) {
 }
 
 TEST_F(MainWindowContentTest, MarksStandOnlyInTheListedRows) {
-    auto holdingAny = [](std::string_view marks) {
-        return [marks](std::string_view v) { return v.find_first_of(marks) != v.npos; };
-    };
     // Parentheses, "~", "/", "'", "&" and "." in the meanings; "~", "(" and a single "-" in the
     // Kun readings; nothing but lower-case letters, blanks and commas in the On readings.
     EXPECT_EQ(
-        rowsWhere(Table::MeaningTable, kFirstRow, kLastRow, holdingAny("()~/'&.")),
+        rowsWhere(Table::MeaningTable, kFirstRow, kLastRow, holdingAnyOf("()~/'&.")),
         (std::vector<int>{460, 482, 507, 514, 518, 529, 559, 562, 564, 576, 580, 604, 643, 677,
                           682, 686, 697, 711, 713, 727, 737, 742, 749, 758, 773, 775, 806, 823}));
     EXPECT_EQ(
@@ -168,17 +151,10 @@ TEST_F(MainWindowContentTest, LongestValuesAndTheirRows) {
         {Table::KunReadingTable, kFirstRow, kLastRow, 36, {622}},
         {Table::MeaningTable, kFirstRow, kLastRow, 59, {646}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
 
 TEST_F(MainWindowContentTest, WordSearchesFindExactlyTheirRows) {
-    struct Search {
-        Table table;
-        const char* term;
-        std::vector<int> rows;
-    };
     const Search searches[] = {
         {Table::MeaningTable, "grade", {}},
         {Table::MeaningTable, "approximately", {447, 587}},
@@ -195,10 +171,7 @@ TEST_F(MainWindowContentTest, WordSearchesFindExactlyTheirRows) {
         {Table::OnReadingTable, "", {}},
         {Table::KunReadingTable, "", {}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kFirstRow, kLastRow), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, kFirstRow, kLastRow);
 }
 
 }  // namespace

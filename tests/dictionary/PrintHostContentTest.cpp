@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "ContentFixture.h"
@@ -19,29 +18,7 @@ constexpr int kLastRow = 1944;
 constexpr int kFirstCompoundRow = 3080;  // chunk 10
 constexpr int kLastCompoundRow = 3379;
 
-class PrintHostContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("PrintHost"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
-
-bool hasCapital(std::string_view value) {
-    return std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
+using PrintHostContentTest = ShareContentTest<"PrintHost">;
 
 TEST_F(PrintHostContentTest, BuildsItsEighteenArraysInOrderAndNothingElse) {
     Store store;
@@ -214,12 +191,7 @@ TEST_F(PrintHostContentTest, NoReadingRows) {
 }
 
 TEST_F(PrintHostContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
-    struct Case {
-        Table table;
-        std::string_view mark;
-        std::vector<int> rows;
-    };
-    const Case cases[] = {
+    const MarkRows cases[] = {
         {Table::KunReadingTable, "~", {1610, 1616, 1628, 1691, 1725, 1762, 1793, 1887}},
         {Table::KunReadingTable,
          "-",
@@ -236,11 +208,7 @@ TEST_F(PrintHostContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
         {Table::MeaningTable, "&", {}},
         {Table::MeaningTable, "~", {}},
     };
-    for (const Case& c : cases) {
-        auto marked = [&](std::string_view v) { return v != " -- " && holding(c.mark)(v); };
-        EXPECT_EQ(rowsWhere(c.table, kFirstRow, kLastRow, marked), c.rows)
-            << tableName(c.table) << " \"" << c.mark << "\"";
-    }
+    expectMarkRows(cases, kFirstRow, kLastRow);
     EXPECT_EQ(rowsWhere(Table::KunReadingTable, kFirstRow, kLastRow, hasCapital),
               std::vector<int>{1908});
     EXPECT_TRUE(rowsWhere(Table::OnReadingTable, kFirstRow, kLastRow, hasCapital).empty());
@@ -259,11 +227,7 @@ TEST_F(PrintHostContentTest, ReadingsAndMeaningsKeepTheirItemLimits) {
 }
 
 TEST_F(PrintHostContentTest, CompoundSlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {1000, {"降下", "降水量", "降雨料"}},
         {1005, {"骨肉", "骨折る", "骨組み"}},
         {1006, {"丈比べ", "丈余", "丈長"}},
@@ -278,23 +242,12 @@ TEST_F(PrintHostContentTest, CompoundSlotsListTheirCompoundsInOrder) {
         {1098, {"勲功", "勲記", "勲章"}},
         {1099, {"", "", ""}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
     const std::vector<int> blank{3104, 3105, 3106, 3108, 3109, 3112, 3115, 3119, 3120, 3121,
                                  3166, 3169, 3212, 3213, 3214, 3223, 3265, 3338, 3339, 3340,
                                  3341, 3342, 3343, 3360, 3361, 3377, 3378, 3379};
-    for (Table table : {Table::CompoundGlyphTable, Table::CompoundKanaTable,
-                        Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
-        EXPECT_EQ(rowsWhere(table, kFirstCompoundRow, kLastCompoundRow,
-                            [](std::string_view v) { return v.empty(); }),
-                  blank)
-            << tableName(table);
+    for (Table table : kCompoundTables) {
+        EXPECT_EQ(emptyRows(table, kFirstCompoundRow, kLastCompoundRow), blank) << tableName(table);
     }
 }
 
@@ -367,19 +320,17 @@ TEST_F(PrintHostContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, kFirstCompoundRow, kLastCompoundRow, 16, {3144, 3164, 3192}},
         {Table::CompoundMeaningTable, kFirstCompoundRow, kLastCompoundRow, 97, {3150}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
 
 TEST_F(PrintHostContentTest, SearchesFindExactlyTheirRows) {
-    struct Search {
+    struct RangeSearch {
         Table table;
         const char* term;
         int first, last;
         std::vector<int> rows;
     };
-    const Search searches[] = {
+    const RangeSearch searches[] = {
         // A comma without its blank hides the item next to it.
         {Table::MeaningTable, "oven", 1619, 1619, {1619}},
         {Table::MeaningTable, "kiln", 1619, 1619, {}},
@@ -394,7 +345,7 @@ TEST_F(PrintHostContentTest, SearchesFindExactlyTheirRows) {
         {Table::CompoundMeaningTable, "medical", kFirstCompoundRow, kLastCompoundRow, {3282}},
         {Table::CompoundMeaningTable, "hyperemia", kFirstCompoundRow, kLastCompoundRow, {3282}},
     };
-    for (const Search& s : searches) {
+    for (const RangeSearch& s : searches) {
         EXPECT_EQ(wordSearch(s.table, s.term, s.first, s.last), s.rows)
             << tableName(s.table) << " \"" << s.term << "\"";
     }

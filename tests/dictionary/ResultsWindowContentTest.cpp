@@ -1,8 +1,6 @@
 // The results window's share: the compounds of chunks 2 and 3.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 #include "ContentFixture.h"
@@ -15,39 +13,12 @@ constexpr int kChunk2Last = 979;
 constexpr int kChunk3First = 980;
 constexpr int kChunk3Last = 1279;
 
-constexpr Table kCompoundTables[] = {Table::CompoundGlyphTable, Table::CompoundKanaTable,
-                                     Table::CompoundRomajiTable, Table::CompoundMeaningTable};
-
-class ResultsWindowContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("ResultsWindow"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-bool hasCapital(std::string_view v) {
-    return std::any_of(v.begin(), v.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
+using ResultsWindowContentTest = ShareContentTest<"ResultsWindow">;
 
 TEST_F(ResultsWindowContentTest, BuildsItsEightArraysInOrderAndNothingElse) {
     Store store;
     buildShare("ResultsWindow", store);
-    std::vector<ArrayId> expected;
-    for (int chunk : {2, 3}) {
-        for (Table table : {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                            Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
-            expected.push_back({table, chunk});
-        }
-    }
+    const std::vector<ArrayId> expected = compoundArrays({2, 3});
     EXPECT_EQ(store.buildRecord(), expected);
     for (Table table : kCompoundTables) {
         EXPECT_EQ(store.textArray(table, 2)->size(), 300U);
@@ -79,19 +50,12 @@ TEST_F(ResultsWindowContentTest, BlankRowsAreExactlyTheEmptySlotRows) {
                                  1132, 1150, 1159, 1162, 1176, 1177, 1203, 1204, 1210,
                                  1213, 1221, 1222, 1224, 1225, 1233, 1234, 1257, 1258};
     for (Table table : kCompoundTables) {
-        EXPECT_EQ(rowsWhere(table, kChunk2First, kChunk3Last,
-                            [](std::string_view v) { return v.empty(); }),
-                  blank)
-            << tableName(table);
+        EXPECT_EQ(emptyRows(table, kChunk2First, kChunk3Last), blank) << tableName(table);
     }
 }
 
 TEST_F(ResultsWindowContentTest, CompoundsStandInTheirSlotsWhateverTheirText) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {217, {"道心", "どうちゅ", "道路"}},
         {276, {"員外", "員数", ""}},
         {296, {"本州", "九州", "州議会"}},
@@ -99,14 +63,7 @@ TEST_F(ResultsWindowContentTest, CompoundsStandInTheirSlotsWhateverTheirText) {
         {322, {"族長", "", ""}},
         {325, {"昭代", "昭和", ""}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
     // A kana value that the glyph does not spell out.
     EXPECT_EQ(textAt(Table::CompoundKanaTable, 732), references("どうちゅう"));
     EXPECT_EQ(textAt(Table::CompoundKanaTable, 806), references("りょうぶんする"));
@@ -128,9 +85,6 @@ TEST_F(ResultsWindowContentTest, RowsSharedWithChunkZeroHoldItsReading) {
 }
 
 TEST_F(ResultsWindowContentTest, KanaUsesOnlyThePadsKanaAndPaPuOnlyOnce) {
-    auto holding = [](std::string_view needle) {
-        return [needle](std::string_view v) { return v.find(needle) != v.npos; };
-    };
     const Table kana = Table::CompoundKanaTable;
     for (std::string_view pa : {"&#12401", "&#12404", "&#12407"}) {
         EXPECT_TRUE(rowsWhere(kana, kChunk2First, kChunk2Last, holding(pa)).empty()) << pa;
@@ -145,11 +99,9 @@ TEST_F(ResultsWindowContentTest, KanaUsesOnlyThePadsKanaAndPaPuOnlyOnce) {
 
 TEST_F(ResultsWindowContentTest, RomajiFollowsTheChunkRules) {
     const Table romaji = Table::CompoundRomajiTable;
-    auto twoWords = [](std::string_view v) {
-        return !v.empty() && v.substr(1, v.size() - 2).find(' ') != v.npos;
-    };
-    EXPECT_EQ(rowsWhere(romaji, kChunk2First, kChunk2Last, twoWords), (std::vector<int>{959, 963}));
-    EXPECT_EQ(rowsWhere(romaji, kChunk3First, kChunk3Last, twoWords).size(), 35U);
+    EXPECT_EQ(rowsWhere(romaji, kChunk2First, kChunk2Last, severalWords),
+              (std::vector<int>{959, 963}));
+    EXPECT_EQ(rowsWhere(romaji, kChunk3First, kChunk3Last, severalWords).size(), 35U);
     EXPECT_EQ(rowsWhere(romaji, kChunk2First, kChunk3Last, hasCapital),
               (std::vector<int>{968, 969, 1056}));
     EXPECT_EQ(rowsWhere(romaji, kChunk2First, kChunk3Last,
@@ -201,16 +153,8 @@ TEST_F(ResultsWindowContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundKanaTable, kChunk3First, kChunk3Last, 55, {1029, 1074, 1194, 1246, 1266}},
         {Table::CompoundGlyphTable, kChunk2First, kChunk2Last, 39, {695, 711, 770, 814, 881, 886}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
-
-struct Search {
-    Table table;
-    const char* term;
-    std::vector<int> rows;
-};
 
 TEST_F(ResultsWindowContentTest, WordSearchesFindExactlyTheirRows) {
     const Table meaning = Table::CompoundMeaningTable;
@@ -240,10 +184,7 @@ TEST_F(ResultsWindowContentTest, WordSearchesFindExactlyTheirRows) {
         {romaji, "teinen", {801, 936}},
         {romaji, "", {}},
     };
-    for (const Search& s : chunk2) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kChunk2First, kChunk2Last), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(chunk2, kChunk2First, kChunk2Last);
     const Search chunk3[] = {
         {meaning, "oarsman , stroke", {1042}},
         {meaning, "stroke", {1042}},
@@ -274,10 +215,7 @@ TEST_F(ResultsWindowContentTest, WordSearchesFindExactlyTheirRows) {
         {romaji, "shuusei", {1238, 1253}},
         {romaji, "", {}},
     };
-    for (const Search& s : chunk3) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kChunk3First, kChunk3Last), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(chunk3, kChunk3First, kChunk3Last);
 }
 
 TEST_F(ResultsWindowContentTest, KanaSearchesFindTheirRows) {

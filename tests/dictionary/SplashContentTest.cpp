@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "ContentFixture.h"
@@ -19,25 +18,7 @@ constexpr int kLastRow = 1199;
 constexpr int kFirstCompoundRow = 2780;  // chunk 9
 constexpr int kLastCompoundRow = 3079;
 
-class SplashContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("Splash"); }
-};
-
-template <typename Holds>
-std::vector<int> rowsWhere(Table table, int first, int last, Holds holds) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-auto holding(std::string_view needle) {
-    return [needle](std::string_view value) { return value.find(needle) != value.npos; };
-}
+using SplashContentTest = ShareContentTest<"Splash">;
 
 TEST_F(SplashContentTest, BuildsItsEighteenArraysInOrderAndNothingElse) {
     Store store;
@@ -49,8 +30,7 @@ TEST_F(SplashContentTest, BuildsItsEighteenArraysInOrderAndNothingElse) {
         expected.push_back({table, 5});
         expected.push_back({table, 6});
     }
-    for (Table table : {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                        Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
+    for (Table table : kCompoundTables) {
         expected.push_back({table, 9});
     }
     EXPECT_EQ(store.buildRecord(), expected);
@@ -135,12 +115,7 @@ TEST_F(SplashContentTest, NoReadingRows) {
 }
 
 TEST_F(SplashContentTest, MarksStandOnlyInTheirRows) {
-    struct Case {
-        Table table;
-        std::string_view mark;
-        std::vector<int> rows;
-    };
-    const Case cases[] = {
+    const MarkRows cases[] = {
         {Table::MeaningTable, " / ", {871, 907, 954, 993, 1000, 1013, 1080, 1118, 1169, 1186}},
         {Table::MeaningTable,
          "(",
@@ -153,12 +128,7 @@ TEST_F(SplashContentTest, MarksStandOnlyInTheirRows) {
         {Table::KunReadingTable, "~", {}},
         {Table::OnReadingTable, "~", {}},
     };
-    for (const Case& c : cases) {
-        // The no-reading mark " -- " is no item.
-        auto marked = [&](std::string_view v) { return v != " -- " && holding(c.mark)(v); };
-        EXPECT_EQ(rowsWhere(c.table, kFirstRow, kLastRow, marked), c.rows)
-            << tableName(c.table) << " \"" << c.mark << "\"";
-    }
+    expectMarkRows(cases, kFirstRow, kLastRow);
     EXPECT_EQ(
         rowsWhere(Table::OnReadingTable, kFirstRow, kLastRow,
                   [](std::string_view v) { return std::count(v.begin(), v.end(), ',') == 2; }),
@@ -167,33 +137,18 @@ TEST_F(SplashContentTest, MarksStandOnlyInTheirRows) {
 
 TEST_F(SplashContentTest, BlankRowsAreExactlyTheEmptySlotRows) {
     const std::vector<int> blank{2803, 3008, 3009, 3010, 3075, 3076};
-    for (Table table : {Table::CompoundGlyphTable, Table::CompoundKanaTable,
-                        Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
-        EXPECT_EQ(rowsWhere(table, kFirstCompoundRow, kLastCompoundRow,
-                            [](std::string_view v) { return v.empty(); }),
-                  blank)
-            << tableName(table);
+    for (Table table : kCompoundTables) {
+        EXPECT_EQ(emptyRows(table, kFirstCompoundRow, kLastCompoundRow), blank) << tableName(table);
     }
 }
 
 TEST_F(SplashContentTest, CompoundSlotsListTheirCompoundsInOrder) {
-    struct Case {
-        int kanjiIndex;
-        std::vector<std::string> compounds;
-    };
-    const Case cases[] = {
+    const SlotCompounds slots[] = {
         {900, {"操作", "操業", "操縦"}}, {907, {"枚挙する", "枚数", ""}},
         {929, {"擬似", "疑問", "疑惑"}}, {976, {"", "", ""}},
         {998, {"陛下", "", ""}},         {999, {"除外", "除草", "除籍する"}},
     };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.compounds.size(); ++i) {
-            const int row = 3 * c.kanjiIndex + 80 + static_cast<int>(i);
-            EXPECT_EQ(*textAt(Table::CompoundGlyphTable, row),
-                      c.compounds[i].empty() ? "" : references(c.compounds[i]))
-                << "KanjiIndex " << c.kanjiIndex << " compound " << i;
-        }
-    }
+    expectSlotCompounds(slots);
     // Compounds that stand in chunk 0 too keep their glyph, kana and romaji there.
     for (auto [here, there] : {std::pair{2918, 161}, std::pair{2919, 160}, std::pair{2888, 254}}) {
         for (Table table :
@@ -296,16 +251,8 @@ TEST_F(SplashContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, 2780, 3079, 15, {2835}},
         {Table::CompoundMeaningTable, 2780, 3079, 95, {2782}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
-
-struct Search {
-    Table table;
-    const char* term;
-    std::vector<int> rows;
-};
 
 TEST_F(SplashContentTest, WordSearchesFindExactlyTheirRows) {
     const Search kanjiSearches[] = {
@@ -352,10 +299,7 @@ TEST_F(SplashContentTest, WordSearchesFindExactlyTheirRows) {
         {Table::CompoundMeaningTable, "compass", {2888}},
         {Table::CompoundMeaningTable, "", {}},
     };
-    for (const Search& s : compoundSearches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, kFirstCompoundRow, kLastCompoundRow), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(compoundSearches, kFirstCompoundRow, kLastCompoundRow);
 }
 
 TEST_F(SplashContentTest, KanaSearchesFindExactlyTheirRows) {

@@ -17,20 +17,7 @@ namespace {
 constexpr int kLastRow = 439;  // bands 0 to 2 hold KanjiIndex 0 to 439
 constexpr int kLastCompoundRow = 319;
 
-class StartupContentTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE("Startup"); }
-};
-
-std::vector<int> rowsWhere(Table table, int first, int last, bool (*holds)(std::string_view)) {
-    std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (holds(*textAt(table, row))) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
+using StartupContentTest = ShareContentTest<"Startup">;
 
 TEST_F(StartupContentTest, BuildsItsTwentyTwoArraysInOrderAndNothingElse) {
     Store store;
@@ -42,8 +29,7 @@ TEST_F(StartupContentTest, BuildsItsTwentyTwoArraysInOrderAndNothingElse) {
             expected.push_back({table, band});
         }
     }
-    for (Table table : {Table::CompoundKanaTable, Table::CompoundGlyphTable,
-                        Table::CompoundRomajiTable, Table::CompoundMeaningTable}) {
+    for (Table table : kCompoundTables) {
         expected.push_back({table, 0});
     }
     EXPECT_EQ(store.buildRecord(), expected);
@@ -312,16 +298,8 @@ TEST_F(StartupContentTest, LongestValuesAndTheirRows) {
         {Table::CompoundRomajiTable, 0, 319, 24, {55, 179}},
         {Table::CompoundMeaningTable, 0, 319, 85, {198}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
 }
-
-struct Search {
-    Table table;
-    const char* term;
-    std::vector<int> rows;
-};
 
 TEST_F(StartupContentTest, WordSearchesFindExactlyTheirKanji) {
     const Search searches[] = {
@@ -345,10 +323,7 @@ TEST_F(StartupContentTest, WordSearchesFindExactlyTheirKanji) {
         {Table::KunReadingTable, "~suke", {258}},
         {Table::KunReadingTable, "~ji", {410}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, 0, kLastRow), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, 0, kLastRow);
     const Search misses[] = {
         {Table::OnReadingTable, "zen", {250}},   {Table::OnReadingTable, "zu", {227}},
         {Table::OnReadingTable, "ke", {262}},    {Table::MeaningTable, "period", {396}},
@@ -396,10 +371,7 @@ TEST_F(StartupContentTest, CompoundSearchesFindExactlyTheirRows) {
         {Table::CompoundRomajiTable, "sanzen", {203, 229}},
         {Table::CompoundMeaningTable, "three thousand", {203, 229}},
     };
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, 0, kLastCompoundRow), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
+    expectWordSearches(searches, 0, kLastCompoundRow);
 }
 
 }  // namespace

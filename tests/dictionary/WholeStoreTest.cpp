@@ -20,9 +20,6 @@ constexpr std::string_view kEveryShare[] = {
     "Startup",          "Splash", "MainWindow", "CompoundsWindow", "PrintHost", "ResultsWindow",
     "GradeTableWindow", "Form4",  "Form5",      "Form6",           "Form7"};
 
-constexpr Table kCompoundTables[] = {Table::CompoundGlyphTable, Table::CompoundKanaTable,
-                                     Table::CompoundRomajiTable, Table::CompoundMeaningTable};
-
 class WholeStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -198,9 +195,7 @@ TEST_F(WholeStoreTest, LongestValuesAndNoLongerOnes) {
         {Table::CompoundRomajiTable, 0, 5914, 39, {351}},
         {Table::CompoundMeaningTable, 0, 5914, 108, {4929}},
     };
-    for (const Longest& l : cases) {
-        expectLongest(l);
-    }
+    expectLongest(cases);
     EXPECT_EQ(text(Table::OnReadingTable, 1767), " shin , shou , jou , sei ");
     EXPECT_EQ(text(Table::KunReadingTable, 1762),
               " tsumu , tsumaru , najiru , tsumaranai , tsumari , ~zume ");
