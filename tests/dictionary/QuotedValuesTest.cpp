@@ -1,4 +1,4 @@
-// Every value the specification of the dictionary store quotes, as it must be stored. Values of
+// Every value the dictionary store's own design fixes, as it must be stored. Values of
 // arrays not built yet (their share is not compiled in) are passed over, so the check grows as
 // the shares land.
 #include <gtest/gtest.h>
