@@ -30,7 +30,11 @@ if ! cmp -s "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf; then
     as_root fc-cache -f >/dev/null
 fi
 
-# The browser tests drive Debian's Chromium; never let an npm package download a browser.
-if [ -f e2e/package-lock.json ]; then
+# The browser tests drive Debian's Chromium through playwright-core, which needs Node.js 20 or
+# later; never let an npm package download a browser. Running Quillory needs none of this.
+node_major=$(node -p 'process.versions.node.split(".")[0]')
+if [ "$node_major" -lt 20 ]; then
+    echo "install: Node.js $(node --version) is too old for the browser tests (they need 20 or later)" >&2
+elif [ -f e2e/package-lock.json ]; then
     (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi
