@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "pages/TablePage.h"
 
 namespace quillory::pages {
 
@@ -8,5 +11,12 @@ namespace quillory::pages {
 // attributes.
 inline constexpr std::string_view KanjiPageHead =
     "<HTML><BODY leftmargin=\"20\"topmargin=\"20\"><FONT size=\"7\"face=\"MS Mincho\">";
+
+// The head of the pages the grade table window and the compounds window write at start-up: one
+// line for both, with an empty frame value and no table colour.
+inline const std::string GradeTableStartHead = TablePageHead(
+    "#004d4d",
+    {{"cellspacing", "1"}, {"cellpadding", "1"}, {"border", "1"}, {"frame", ""}, {"rules", "row"}});
+inline const std::string& CompoundLoadPageHead = GradeTableStartHead;
 
 }  // namespace quillory::pages
