@@ -59,7 +59,19 @@ test('a secondary window floats above the main window, borderless, until hidden'
     const note = program.page.locator('[data-window="Note"]');
     await note.waitFor({ state: 'visible' });
     assert.equal(await note.locator('.titlebar').isHidden(), true);
-    assert.equal(await program.control('Text', 'Note').textContent(), '\u3042 floats');
+    const text = program.control('Text', 'Note');
+    assert.equal(await text.textContent(), '\u3042 floats');
+    // It sizes itself: one line as wide as its text, centred where the program centred it.
+    const box = await text.boundingBox();
+    const client = await note.locator('.client').boundingBox();
+    const [lineHeight, textWidth] = await text.evaluate((element) => {
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        return [parseFloat(getComputedStyle(element).fontSize) * 1.6, range.getBoundingClientRect().width];
+    });
+    assert.ok(box.height < lineHeight, `one line high, not ${box.height}px`);
+    assert.ok(Math.abs(box.width - textWidth) < 1, `${box.width}px wide for ${textWidth}px of text`);
+    assert.ok(Math.abs(box.x + box.width / 2 - client.x - 1500 / 15) < 1, 'centred where it was placed');
     const zIndex = (name) => program.page.locator(`[data-window="${name}"]`)
         .evaluate((element) => Number(element.style.zIndex));
     assert.ok(await zIndex('Note') > await zIndex('Desk'));

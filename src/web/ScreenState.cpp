@@ -164,6 +164,7 @@ std::string ScreenState::describeControl(const ui::Control& control) const {
             out.key("caption").value(displayText(label.caption()));
             out.key("alignment").value(alignmentName(label.alignment()));
             out.key("transparent").value(label.transparent());
+            out.key("autoSize").value(label.autoSize());
             break;
         }
         case ui::ControlKind::CommandButton:

@@ -28,6 +28,7 @@ class Gallery : public ui::Form {
         awkward.setCaption("say \"hi\"\\\r\n\ttab");
         awkward.setFont({"MS Mincho", 12, true, false, false});
         awkward.setForeColour(ui::rgb(0x12, 0x34, 0x56));
+        awkward.setAutoSize(true);
         typed.setText("&#20241 caf\xE9");
         typed.setMaxLength(26);
         bare.setBordered(false);
@@ -111,6 +112,8 @@ TEST_F(ScreenStateTest, EveryKindIsDescribedWithItsOwnState) {
                                                "italic": false, "underline": false})"));
     EXPECT_EQ(awkward["fore"], "#123456");
     EXPECT_EQ(awkward["back"], nullptr);
+    EXPECT_EQ(awkward["autoSize"], true);
+    EXPECT_EQ(control(answer, "Desk", "Count")["autoSize"], false);
     EXPECT_EQ(control(answer, "Gallery", "Typed")["text"], "&#20241 caf\xC3\xA9");
     EXPECT_EQ(control(answer, "Gallery", "Typed")["maxLength"], 26);
     EXPECT_EQ(control(answer, "Gallery", "Bare")["bordered"], false);

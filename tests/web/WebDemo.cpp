@@ -23,8 +23,10 @@ class Note : public ui::Form {
         setBorderStyle(ui::BorderStyle::None);
         move(3000, 2400, 3000, 1500);
         setBackColour(ui::rgb(255, 255, 224));
+        text.move(150, 150, 2700, 300);
+        text.setAlignment(ui::Alignment::Centre);
+        text.setAutoSize(true);
         text.setCaption("&#12354; floats");
-        text.move(150, 150, 2000, 300);
         close.setCaption("Close");
         close.move(150, 900, 900, 330);
         close.onClick = [this] { hide(); };

@@ -419,6 +419,18 @@ const painters = {
         element.textContent = control.caption ?? '';
         element.style.textAlign = alignments[control.alignment] || 'left';
         element.style.backgroundColor = control.transparent ? 'transparent' : (control.back || DEFAULT_FACE);
+        // A label that sizes itself takes its text's true width, one line high; a centred one
+        // stays centred where the program placed it.
+        const centred = control.autoSize && control.alignment === 'centre';
+        element.classList.toggle('auto-size', control.autoSize);
+        element.style.transform = centred ? 'translateX(-50%)' : '';
+        if (control.autoSize) {
+            element.style.width = '';
+            element.style.height = '';
+        }
+        if (centred) {
+            element.style.left = `${px(control.left + control.width / 2)}px`;
+        }
     },
     button(win, { element }, control) {
         element.textContent = control.caption;
