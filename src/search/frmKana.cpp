@@ -1,11 +1,83 @@
 #include "search/frmKana.h"
 
+#include "mainwindow/Form1.h"
+#include "pages/PageFile.h"
+#include "search/KanaButtons.h"
 #include "startup/Module1.h"
 
 namespace quillory {
 
+namespace {
+
+constexpr std::string_view kKanaPage = "greek.html";
+
+}  // namespace
+
 frmKana::frmKana(ui::Application& app, Module1& module) : Form(app, "frmKana"), module_(module) {
-    setCaption("frmKana");
+    designWindow();
+    designKanaButtons();
+    designRules();
+    wireEvents();
+}
+
+void frmKana::wireEvents() {
+    for (std::size_t i = 0; i < KanaButtons.size(); ++i) {
+        KanaButtons[i].onClick = [this, reference = kanaReference(kKanaButtons[i].codePoint)] {
+            KanaButton_Click(reference);
+        };
+    }
+    Command2.onClick = [this] { Command2_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+}
+
+void frmKana::Form_Load() {
+    // The strip shows the page as the last run left it; the pad writes it at its first change.
+    WebBrowser1.navigate(module_.pagePath(kKanaPage));
+}
+
+void frmKana::Form_Unload(int& /*cancel*/) {
+    showTerm("");
+    Text1.setText("");
+    Text2.setText("");
+}
+
+void frmKana::KanaButton_Click(std::string_view reference) {
+    // The term box holds the truth: it grows even when the page cannot be written.
+    std::string term = Text1.text() + std::string(reference);
+    Text1.setText(term);
+    showTerm(term);
+}
+
+void frmKana::Command2_Click() {
+    showTerm("");
+    Text1.setText("");
+}
+
+void frmKana::Command4_Click() {
+    focusEnglishOption();
+    showTerm("");
+    Text1.setText("");
+    Text2.setText("");
+    hide();
+}
+
+void frmKana::showTerm(const std::string& term) {
+    pages::PageFile page(module_.pagePath(kKanaPage));
+    page.writeLine(term);
+    module_.writePage(page);
+    WebBrowser1.refresh();
+}
+
+void frmKana::focusEnglishOption() {
+    // The option is within the user's reach by its own settings and its frame's, whichever tab
+    // the main window shows; otherwise the main window's options stay as they are.
+    Form1& main = *module_.windows.form1;
+    if (!main.Frame19.visible() || !main.Frame19.enabled() || !main.optEng.visible() ||
+        !main.optEng.enabled()) {
+        return;
+    }
+    main.optEng.setValue(true);
+    main.optEng.setFocus();
 }
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "ui/Control.h"
 
+#include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/TabControl.h"
 
@@ -53,6 +54,10 @@ bool Control::setFocus() {
         return false;
     }
     form_.focused_ = this;
+    // Focusing a control of another window brings that window to the front, as a click would.
+    if (form_.app().activeForm() != &form_) {
+        form_.activate();
+    }
     gotFocus();
     return true;
 }

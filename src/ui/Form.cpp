@@ -29,6 +29,12 @@ void Form::show() {
     app_.requestActivation(*this);
 }
 
+void Form::activate() {
+    if (visible()) {
+        app_.requestActivation(*this);
+    }
+}
+
 void Form::hide() {
     if (!visible_) {
         return;

@@ -57,6 +57,9 @@ class Form {
     // loop delivers after the running procedure has returned.
     void show();
     void hide();
+    // Makes the visible form the active window, raised to the top; its activation is delivered
+    // after the running procedure has returned.
+    void activate();
     // Runs the unload procedure (which may cancel), then takes the form off screen and returns
     // every control to its design state. Unloading an unloaded form does nothing.
     void unload();

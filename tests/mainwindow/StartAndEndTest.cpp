@@ -126,7 +126,7 @@ TEST_F(MainWindow, APageThatCannotBeWrittenIsToldAndTheClickStillFinishes) {
     EXPECT_FALSE(app.ended());
 
     click(form1().Command8);
-    EXPECT_EQ(fakes.messages().size(), 3U) << "the card page and the compounds page";
+    EXPECT_EQ(fakes.messages().size(), 4U) << "the card page, the compounds page, the pad's page";
     EXPECT_TRUE(app.ended());
 }
 

@@ -6,6 +6,7 @@
 #include "support/FakeServices.h"
 #include "ui/Label.h"
 #include "ui/RecordingForm.h"
+#include "ui/TextBox.h"
 
 namespace quillory::testing {
 namespace {
@@ -63,6 +64,24 @@ TEST_F(FormLifecycle, HidingTheActiveWindowActivatesTheOneBelow) {
     app.runUserAction([&] { second.hide(); });
     EXPECT_EQ(log, (Log{"First.Activate"}));
     EXPECT_EQ(app.activeForm(), &first);
+}
+
+TEST_F(FormLifecycle, FocusingAControlOfAnotherWindowActivatesThatWindow) {
+    ui::Label hidden(first, "Hidden");  // a label never takes the focus
+    ui::TextBox box(first, "Box");
+    app.runUserAction([&] {
+        first.show();
+        second.show();
+    });
+    log.clear();
+    app.runUserAction([&] { EXPECT_FALSE(hidden.setFocus()); });
+    EXPECT_EQ(app.activeForm(), &second) << "no focus, no activation";
+    app.runUserAction([&] { EXPECT_TRUE(box.setFocus()); });
+    EXPECT_EQ(log, (Log{"First.Activate"}));
+    EXPECT_EQ(app.activeForm(), &first);
+    EXPECT_EQ(app.zOrder().back(), &first);
+    app.runUserAction([&] { box.setFocus(); });
+    EXPECT_EQ(log.size(), 1U) << "the active window is not activated again";
 }
 
 TEST_F(FormLifecycle, ZOrderListsTheWindowsOnScreenTopmostLast) {
