@@ -16,6 +16,8 @@ struct Notice {
     std::filesystem::path page;  // Print
     std::string text;            // Message
     std::string title;           // Message
+    std::string owner;           // Print: the name of the window that asked
+    std::string copy;            // Print: the page's bytes when it was asked for
 };
 
 class Notices {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace quillory::ui {
+
+class Form;
 
 // What the program asks of the machine it runs on. Nothing in the system reaches the operating
 // system for these directly, so that tests can stand in for each one.
@@ -12,9 +15,15 @@ namespace quillory::ui {
 class Printer {
   public:
     virtual ~Printer() = default;
-    // Hands a page file to the user's print action.
-    virtual void printPage(const std::filesystem::path& page) = 0;
+    // Hands a page file to the user's print action on behalf of its owner window. The request
+    // holds the page as it is when asked: a later write of the file does not change what this
+    // request prints. A page that cannot be read prints nothing and is not reported, as a
+    // refused print is not.
+    virtual void printPage(const Form& owner, const std::filesystem::path& page) = 0;
 };
+
+// The bytes of a page file as they are now; nothing when it cannot be read.
+std::optional<std::string> copyOfPage(const std::filesystem::path& page);
 
 class Sleeper {
   public:

@@ -1,6 +1,8 @@
 #include "ui/SystemServices.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace quillory::ui {
@@ -11,16 +13,31 @@ Services SystemServices::services() {
     return Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
 }
 
-void SystemServices::NoticePrinter::printPage(const std::filesystem::path& page) {
-    notices_.add({Notice::Kind::Print, page, {}, {}});
+std::optional<std::string> copyOfPage(const std::filesystem::path& page) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(page, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(page, std::ios::binary);
+    if (!in.is_open()) {
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void SystemServices::NoticePrinter::printPage(const Form& owner,
+                                              const std::filesystem::path& page) {
+    if (auto copy = copyOfPage(page)) {
+        notices_.add({Notice::Kind::Print, page, {}, {}, owner.name(), std::move(*copy)});
+    }
 }
 
 void SystemServices::NoticeBeeper::beep() {
-    notices_.add({Notice::Kind::Beep, {}, {}, {}});
+    notices_.add({Notice::Kind::Beep, {}, {}, {}, {}, {}});
 }
 
 void SystemServices::NoticeMessageBoxes::show(const std::string& text, const std::string& title) {
-    notices_.add({Notice::Kind::Message, {}, text, title});
+    notices_.add({Notice::Kind::Message, {}, text, title, {}, {}});
 }
 
 void SystemServices::ThreadSleeper::sleep(std::int32_t milliseconds) {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ui/Form.h"
 #include "ui/Notices.h"
 #include "ui/Services.h"
 
@@ -19,7 +20,7 @@ class SystemServices {
     class NoticePrinter : public Printer {
       public:
         explicit NoticePrinter(Notices& notices) : notices_(notices) {}
-        void printPage(const std::filesystem::path& page) override;
+        void printPage(const Form& owner, const std::filesystem::path& page) override;
 
       private:
         Notices& notices_;

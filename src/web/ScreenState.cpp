@@ -126,8 +126,9 @@ void writeDots(JsonText& out, const ui::PictureBox& box, std::size_t first) {
 
 }  // namespace
 
-ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages)
-    : app_(app), notices_(notices), pages_(pages) {}
+ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages,
+                         PrintCopies& printCopies)
+    : app_(app), notices_(notices), pages_(pages), printCopies_(printCopies) {}
 
 std::string ScreenState::describeControl(const ui::Control& control) const {
     const ui::Font& font = control.font();
@@ -371,11 +372,14 @@ std::string ScreenState::changesSince(long long seenVersion) {
 
 void ScreenState::writeNotices(JsonText& out) {
     out.beginArray();
-    for (const ui::Notice& notice : notices_.takeAll()) {
+    for (ui::Notice& notice : notices_.takeAll()) {
         switch (notice.kind) {
             case ui::Notice::Kind::Print:
-                if (const auto address = pages_.addressOfPath(notice.page)) {
-                    out.beginObject().key("kind").value("print").key("page").value(*address);
+                // Only the program's own pages are printed.
+                if (pages_.addressOfPath(notice.page)) {
+                    const std::string address = printCopies_.keep(
+                        std::move(notice.copy), PageFolder::contentType(notice.page));
+                    out.beginObject().key("kind").value("print").key("page").value(address);
                     out.endObject();
                 }
                 break;

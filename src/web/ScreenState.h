@@ -8,6 +8,7 @@
 #include "ui/Notices.h"
 #include "web/JsonText.h"
 #include "web/PageFolder.h"
+#include "web/PrintCopies.h"
 
 namespace quillory::web {
 
@@ -16,11 +17,12 @@ namespace quillory::web {
 // since. Lives on the user-interface thread: every call reads the windows.
 class ScreenState {
   public:
-    ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages);
+    ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages,
+                PrintCopies& printCopies);
 
     // The screen as it is now. When `seenVersion` is the version last described, only what
     // changed since ("full": false); otherwise everything ("full": true). Pending notices (print,
-    // beep, message) go with it.
+    // beep, message) go with it; a print names the address of its page's copy.
     std::string changesSince(long long seenVersion);
 
   private:
@@ -41,6 +43,7 @@ class ScreenState {
     ui::Application& app_;
     ui::Notices& notices_;
     const PageFolder& pages_;
+    PrintCopies& printCopies_;
     long long version_ = 0;
     std::vector<std::string> order_;
     std::map<std::string, Described> windows_;

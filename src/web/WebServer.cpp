@@ -40,7 +40,10 @@ long long versionParameter(const httplib::Request& request) {
 WebServer::WebServer(ui::Application& app, ui::Notices& notices,
                      const std::filesystem::path& htmlFolder, std::size_t maxBodyBytes,
                      std::size_t maxEvents)
-    : app_(app), pages_(htmlFolder), screen_(app, notices, pages_), maxEvents_(maxEvents) {
+    : app_(app),
+      pages_(htmlFolder),
+      screen_(app, notices, pages_, printCopies_),
+      maxEvents_(maxEvents) {
     http_.set_payload_max_length(maxBodyBytes);
     http_.set_keep_alive_timeout(2);
     http_.set_tcp_nodelay(true);
@@ -78,6 +81,8 @@ void WebServer::setUpRoutes() {
               [this](const auto& request, auto& response) { sendAsset(request, response); });
     http_.Get("/html/.+",
               [this](const auto& request, auto& response) { sendFile(request, response); });
+    http_.Get(std::string(PrintCopies::addressPrefix) + "[0-9]+",
+              [this](const auto& request, auto& response) { sendPrintCopy(request, response); });
     http_.Get("/api/state",
               [this](const auto& request, auto& response) { sendState(request, response); });
     http_.Post("/api/events",
@@ -147,6 +152,17 @@ void WebServer::sendFile(const httplib::Request& request, httplib::Response& res
             ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
             : "frame-ancestors 'self'");
     response.set_content(body, type);
+}
+
+void WebServer::sendPrintCopy(const httplib::Request& request, httplib::Response& response) {
+    const auto copy =
+        printCopies_.find(std::string_view(request.path).substr(PrintCopies::addressPrefix.size()));
+    if (!copy) {
+        sendError(response, 404, "That print is over; ask for it again.");
+        return;
+    }
+    response.set_header("Content-Security-Policy", "frame-ancestors 'self'");
+    response.set_content(copy->bytes, copy->type);
 }
 
 void WebServer::answerFromLoop(httplib::Response& response,

@@ -11,6 +11,7 @@
 #include "ui/Notices.h"
 #include "web/Access.h"
 #include "web/PageFolder.h"
+#include "web/PrintCopies.h"
 #include "web/ScreenState.h"
 
 namespace quillory::web {
@@ -20,6 +21,7 @@ namespace quillory::web {
 //   GET  /?token=...       sets the token's cookie and sends the browser on to /
 //   GET  /                 the page; GET /assets/... its script and style
 //   GET  /html/...         the files of the folder "html"
+//   GET  /printed/N        the copy of a page the program asked to print
 //   GET  /api/state?version=N        the changes since version N (everything for another N)
 //   POST /api/events {version, events: [...]}   carries the events out, then as /api/state
 // A program that has ended answers {"ended": true}.
@@ -44,6 +46,7 @@ class WebServer {
     void sendPage(const httplib::Request& request, httplib::Response& response);
     void sendAsset(const httplib::Request& request, httplib::Response& response);
     void sendFile(const httplib::Request& request, httplib::Response& response);
+    void sendPrintCopy(const httplib::Request& request, httplib::Response& response);
     void sendState(const httplib::Request& request, httplib::Response& response);
     void takeEvents(const httplib::Request& request, httplib::Response& response);
     // Runs `work` on the user-interface thread; answers "ended" when the program is over.
@@ -52,6 +55,7 @@ class WebServer {
 
     ui::Application& app_;
     PageFolder pages_;
+    PrintCopies printCopies_;
     ScreenState screen_;  // only ever used on the user-interface thread
     std::size_t maxEvents_;
     std::optional<Access> access_;

@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/Form.h"
 #include "ui/Services.h"
 
 namespace quillory::testing {
@@ -17,6 +19,13 @@ class FakeServices {
         std::string text;
         std::string title;
     };
+    // A print request: the window that asked, the page it named, and the page's bytes then
+    // (nothing when it could not be read).
+    struct Printing {
+        std::string owner;
+        std::filesystem::path page;
+        std::optional<std::string> copy;
+    };
 
     explicit FakeServices(std::filesystem::path executableFolder = "/nonexistent")
         : executable_(std::move(executableFolder)) {}
@@ -25,7 +34,7 @@ class FakeServices {
         return ui::Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
     }
 
-    const std::vector<std::filesystem::path>& printed() const { return printer_.pages; }
+    const std::vector<Printing>& printed() const { return printer_.requests; }
     const std::vector<int>& sleeps() const { return sleeper_.calls; }
     int beeps() const { return beeper_.count; }
     const std::vector<Message>& messages() const { return messages_.shown; }
@@ -37,8 +46,10 @@ class FakeServices {
 
   private:
     struct Printer : ui::Printer {
-        void printPage(const std::filesystem::path& page) override { pages.push_back(page); }
-        std::vector<std::filesystem::path> pages;
+        void printPage(const ui::Form& owner, const std::filesystem::path& page) override {
+            requests.push_back({owner.name(), page, ui::copyOfPage(page)});
+        }
+        std::vector<Printing> requests;
     };
     struct Sleeper : ui::Sleeper {
         void sleep(std::int32_t milliseconds) override { calls.push_back(milliseconds); }

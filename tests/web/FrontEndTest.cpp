@@ -148,6 +148,29 @@ TEST_F(FrontEndTest, ServesThePagesOfTheFolderAndNothingElse) {
     }
 }
 
+TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheTokenWhileTheyAreKept) {
+    const auto askToPrint = [&](const std::string& copy) {
+        notices.add({ui::Notice::Kind::Print, html / "kandic.html", {}, {}, "Desk", copy});
+        const json state = json::parse(client().Get("/api/state", authorised())->body);
+        return state["notices"][0]["page"].get<std::string>();
+    };
+    const std::string first = askToPrint("<HTML>caf\xE9\r\n");
+    EXPECT_EQ(client().Get(first)->status, 403);
+    const auto copy = client().Get(first, authorised());
+    ASSERT_EQ(copy->status, 200);
+    EXPECT_EQ(copy->get_header_value("Content-Type"), "text/html; charset=windows-1252");
+    EXPECT_EQ(copy->body, "<HTML>caf\xE9\r\n");
+
+    std::string last;
+    for (int print = 0; print < 10; ++print) {
+        last = askToPrint("print " + std::to_string(print));
+    }
+    EXPECT_EQ(client().Get(last, authorised())->body, "print 9");
+    for (const std::string& gone : {first, std::string("/printed/x"), std::string("/printed/")}) {
+        EXPECT_EQ(client().Get(gone, authorised())->status, 404) << gone;
+    }
+}
+
 TEST_F(FrontEndTest, TheEndOfTheProgramIsAnswered) {
     const auto answer = postEvents(json::array({click("End"), click("Button")}));
     EXPECT_EQ(json::parse(answer->body), json({{"ended", true}}));

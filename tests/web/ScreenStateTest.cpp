@@ -67,7 +67,8 @@ class ScreenStateTest : public ::testing::Test {
     Desk& desk = app.addForm<Desk>();
     Note& note = app.addForm<Note>();
     web::PageFolder pages{folder.path() / "html"};
-    web::ScreenState screen{app, notices, pages};
+    web::PrintCopies printCopies;
+    web::ScreenState screen{app, notices, pages, printCopies};
 };
 
 TEST_F(ScreenStateTest, FirstAnswerDescribesEveryWindowOnScreen) {
@@ -190,16 +191,23 @@ TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
 }
 
 TEST_F(ScreenStateTest, NoticesGoOutOnce) {
-    notices.add({ui::Notice::Kind::Print, folder.path() / "html" / "view.html", {}, {}});
-    notices.add({ui::Notice::Kind::Print, "/etc/passwd", {}, {}});
-    notices.add({ui::Notice::Kind::Beep, {}, {}, {}});
-    notices.add({ui::Notice::Kind::Message, {}, "Range \x96 wrong", "Quillory"});
+    const auto view = folder.path() / "html" / "view.html";
+    notices.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "first"});
+    notices.add({ui::Notice::Kind::Print, "/etc/passwd", {}, {}, "frmview", "root"});
+    notices.add({ui::Notice::Kind::Beep, {}, {}, {}, {}, {}});
+    notices.add({ui::Notice::Kind::Message, {}, "Range \x96 wrong", "Quillory", {}, {}});
+    notices.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "second"});
     const json answer = describe(-1);
     EXPECT_EQ(answer["notices"], json::parse(R"([
-        {"kind": "print", "page": "/html/view.html"},
+        {"kind": "print", "page": "/printed/1"},
         {"kind": "beep"},
-        {"kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"}])"));
+        {"kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"},
+        {"kind": "print", "page": "/printed/2"}])"));
     EXPECT_TRUE(describe(answer["version"])["notices"].empty());
+    // Each print keeps its own copy, served as the page it was taken from.
+    EXPECT_EQ(printCopies.find("1")->bytes, "first");
+    EXPECT_EQ(printCopies.find("2")->bytes, "second");
+    EXPECT_EQ(printCopies.find("2")->type, "text/html; charset=windows-1252");
 }
 
 }  // namespace

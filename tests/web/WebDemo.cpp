@@ -53,7 +53,7 @@ class Desk : public ui::Form {
         beep.setCaption("Beep");
         beep.onClick = [this] { this->app().services().beeper.beep(); };
         print.setCaption("Print");
-        print.onClick = [this] { this->app().services().printer.printPage(page_); };
+        print.onClick = [this] { this->app().services().printer.printPage(*this, page_); };
         open.setCaption("Open");
         open.onClick = [this] { note_.show(); };
         list.move(1500, 150, 1800, 315);

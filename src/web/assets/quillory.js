@@ -657,15 +657,14 @@ document.addEventListener('mouseup', (event) => {
 // ---- what the program asks of the screen: printing, a beep, a message ----
 
 let audio = null;
-let printings = 0;
 const messages = [];
 
 function carryOut(notice) {
     if (notice.kind === 'print') {
         const printer = document.getElementById('printer');
         printer.onload = () => printer.contentWindow.print();
-        printings += 1;
-        printer.src = `${notice.page}?print=${printings}`;
+        // Each print has a copy of its own, taken when the program asked for it.
+        printer.src = notice.page;
     } else if (notice.kind === 'beep') {
         beep();
     } else if (notice.kind === 'message') {
