@@ -1,0 +1,95 @@
+#include "search/Matching.h"
+
+#include <array>
+#include <charconv>
+
+namespace quillory::search {
+
+namespace {
+
+constexpr std::array<unsigned char, 256> makeFoldTable() {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+    }
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 0x20);
+    }
+    constexpr int multiplication = 0xD7;  // ×, which has no small letter
+    for (int c = 0xC0; c <= 0xDE; ++c) {
+        if (c != multiplication) {
+            table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 0x20);
+        }
+    }
+    table[0x8A] = 0x9A;  // Š
+    table[0x8C] = 0x9C;  // Œ
+    table[0x8E] = 0x9E;  // Ž
+    table[0x9F] = 0xFF;  // Ÿ
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kFold = makeFoldTable();
+
+bool sameIgnoringCase(char left, char right) {
+    return kFold[static_cast<unsigned char>(left)] == kFold[static_cast<unsigned char>(right)];
+}
+
+}  // namespace
+
+unsigned char foldCase(unsigned char character) {
+    return kFold[character];
+}
+
+bool equalIgnoringCase(std::string_view left, std::string_view right) {
+    if (left.size() != right.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (!sameIgnoringCase(left[i], right[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WordMatch(std::string_view value, std::string_view term) {
+    // Seek " term " without building it: a blank, the term, a blank.
+    const std::size_t sought = term.size() + 2;
+    for (std::size_t at = 0; at + sought <= value.size(); ++at) {
+        if (value[at] == ' ' && value[at + sought - 1] == ' ' &&
+            equalIgnoringCase(value.substr(at + 1, term.size()), term)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ValueMatch(std::int16_t stored, std::string_view term) {
+    char digits[8];
+    const auto written = std::to_chars(digits, digits + sizeof digits, stored);
+    return equalIgnoringCase(std::string_view(digits, written.ptr), term);
+}
+
+bool KanaMatch(std::string_view kanaValue, std::string_view composedKana) {
+    if (kanaValue.empty()) {
+        return false;
+    }
+    // The match text is the term followed by ", ", read in place rather than built per row.
+    constexpr std::string_view tail = ", ";
+    const std::size_t textSize = composedKana.size() + tail.size();
+    const auto textAt = [&](std::size_t i) {
+        return i < composedKana.size() ? composedKana[i] : tail[i - composedKana.size()];
+    };
+    for (std::size_t at = 0; at + kanaValue.size() <= textSize; ++at) {
+        std::size_t i = 0;
+        while (i < kanaValue.size() && sameIgnoringCase(textAt(at + i), kanaValue[i])) {
+            ++i;
+        }
+        if (i == kanaValue.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quillory::search

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/Shares.h"
+#include "search/Scans.h"
+#include "search/SearchPage.h"
+#include "support/TempFolder.h"
+
+namespace quillory::search {
+namespace {
+
+using dictionary::Store;
+using dictionary::Table;
+
+const Store& wholeDictionary() {
+    static const Store store = [] {
+        Store built;
+        for (const dictionary::Share& share : dictionary::availableShares()) {
+            share.build(built);
+        }
+        return built;
+    }();
+    return store;
+}
+
+std::vector<std::string> pageLines(const std::function<void(pages::PageFile&)>& write) {
+    testing::TempFolder folder;
+    pages::PageFile page(folder.path() / "page.html");
+    write(page);
+    EXPECT_FALSE(page.close());
+    const std::string text = testing::readFile(folder.path() / "page.html");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The row line of every kanji, by KanjiIndex, and of every compound row, by CompoundRow.
+const std::vector<std::string>& kanjiLines() {
+    static const std::vector<std::string> lines = pageLines([](pages::PageFile& page) {
+        for (int k = 0; k < dictionary::kKanjiCount; ++k) {
+            writeKanjiRow(page, *kanjiRowValues(wholeDictionary(), k));
+        }
+    });
+    return lines;
+}
+const std::vector<std::string>& compoundLines() {
+    static const std::vector<std::string> lines = pageLines([](pages::PageFile& page) {
+        for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
+            writeCompoundRow(page, *compoundRowValues(wholeDictionary(), row), GlyphSize::Small);
+        }
+    });
+    return lines;
+}
+
+// The KanjiIndex of every row line, each checked to hold exactly that kanji's stored values.
+std::vector<int> kanjiHits(Table tested, std::string_view term,
+                           int (*scan)(const Store&, Table, std::string_view, pages::PageFile&)) {
+    int count = -1;
+    const auto lines = pageLines(
+        [&](pages::PageFile& page) { count = scan(wholeDictionary(), tested, term, page); });
+    EXPECT_EQ(count, static_cast<int>(lines.size()));
+    std::vector<int> hits;
+    constexpr std::string_view opening = "<td width=\"35\"> ";
+    for (const std::string& line : lines) {
+        const int kanjiIndex = std::stoi(line.substr(opening.size())) - 1;
+        EXPECT_EQ(line, kanjiLines().at(static_cast<std::size_t>(kanjiIndex)));
+        hits.push_back(kanjiIndex);
+    }
+    return hits;
+}
+
+// The CompoundRow of every row line: each line is matched to the next row that writes it.
+std::vector<int> compoundHits(Table tested, std::string_view term) {
+    int count = -1;
+    const auto lines = pageLines([&](pages::PageFile& page) {
+        count = scanCompoundWords(wholeDictionary(), tested, term, page);
+    });
+    EXPECT_EQ(count, static_cast<int>(lines.size()));
+    std::vector<int> hits;
+    int row = 0;
+    for (const std::string& line : lines) {
+        while (row < dictionary::kCompoundRowCount &&
+               compoundLines()[static_cast<std::size_t>(row)] != line) {
+            ++row;
+        }
+        EXPECT_LT(row, dictionary::kCompoundRowCount) << "no compound writes " << line;
+        hits.push_back(row++);
+    }
+    return hits;
+}
+
+// A scan's hits: exactly `rows`; or, when a count is given, that many (kAnyCount: any number)
+// and never the row `never`.
+constexpr int kExactRows = -1;
+constexpr int kAnyCount = -2;
+struct Expect {
+    Table tested;
+    std::string_view term;
+    std::vector<int> rows;
+    int count = kExactRows;
+    int never = -1;
+};
+
+void check(const Expect& e, const std::vector<int>& hits) {
+    SCOPED_TRACE(std::string(dictionary::tableName(e.tested)) + " '" + std::string(e.term) + "'");
+    EXPECT_TRUE(std::is_sorted(hits.begin(), hits.end()));
+    if (e.count == kExactRows) {
+        EXPECT_EQ(hits, e.rows);
+        return;
+    }
+    if (e.count != kAnyCount) {
+        EXPECT_EQ(static_cast<int>(hits.size()), e.count);
+    }
+    EXPECT_EQ(std::count(hits.begin(), hits.end(), e.never), 0);
+}
+
+TEST(Scans, KanjiWordsOverTheDictionary) {
+    const Expect cases[] = {
+        {Table::MeaningTable, "rest , vacation", {0}},
+        {Table::MeaningTable, "res", {}},
+        {Table::MeaningTable, "", {}},
+        {Table::MeaningTable, "gold", {27}},
+        {Table::MeaningTable, "SAK\xc9 MEASURE", {1399}},
+        {Table::OnReadingTable, "zen", {}, 7, 250},
+        {Table::OnReadingTable, "--", {}, 5},
+        {Table::KunReadingTable, "kome", {}},
+    };
+    for (const Expect& e : cases) {
+        check(e, kanjiHits(e.tested, e.term, &scanKanjiWords));
+    }
+}
+
+TEST(Scans, KanjiValuesOverTheDictionary) {
+    const Expect cases[] = {
+        {Table::NelsonTable, "9", {4, 58}},
+        {Table::NelsonTable, "246", {460, 1045}},
+        {Table::NelsonTable, "7", {80}},
+        {Table::NelsonTable, "7093", {1944}},
+        {Table::NelsonTable, "07", {}},
+        {Table::NelsonTable, "7.0", {}},
+        {Table::NelsonTable, "+7", {}},
+        {Table::NelsonTable, "7 7", {}},
+        {Table::KanjiNumberTable, "1945", {1944}},
+        {Table::KanjiNumberTable, "80", {79}},
+        {Table::KanjiNumberTable, "81", {80}},
+        {Table::KanjiNumberTable, "01", {}},
+        {Table::StrokeTable, "1", {46, 1014}},
+        {Table::StrokeTable, "22", {1746, 1873, 1930}},
+        {Table::StrokeTable, "05", {}},
+        {Table::StrokeTable, "", {}},
+    };
+    for (const Expect& e : cases) {
+        check(e, kanjiHits(e.tested, e.term, &scanKanjiValues));
+    }
+}
+
+TEST(Scans, CompoundWordsOverTheDictionary) {
+    int listing = 0;  // meanings of two or more items
+    for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
+        listing += wholeDictionary().compoundText(Table::CompoundMeaningTable, row)->find(" , ") !=
+                   std::string_view::npos;
+    }
+    const Expect cases[] = {
+        {Table::CompoundMeaningTable, "holi", {}},
+        {Table::CompoundMeaningTable, "plain", {}, kAnyCount, 124},
+        {Table::CompoundMeaningTable, "vowel", {130, 572}},
+        {Table::CompoundMeaningTable, "", {327}},
+        {Table::CompoundMeaningTable, ",", {}, listing},
+        {Table::CompoundRomajiTable, "doushoku", {}},
+    };
+    for (const Expect& e : cases) {
+        check(e, compoundHits(e.tested, e.term));
+    }
+    const auto kyuujitsu = compoundHits(Table::CompoundRomajiTable, "kyuujitsu");
+    EXPECT_NE(std::find(kyuujitsu.begin(), kyuujitsu.end(), 0), kyuujitsu.end());
+}
+
+}  // namespace
+}  // namespace quillory::search

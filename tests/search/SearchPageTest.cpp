@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "search/SearchPage.h"
+#include "support/TempFolder.h"
+
+namespace quillory::search {
+namespace {
+
+// The bytes one writer leaves in a page.
+template <typename Write>
+std::string pageText(Write write) {
+    testing::TempFolder folder;
+    pages::PageFile page(folder.path() / "page.html");
+    write(page);
+    EXPECT_FALSE(page.close());
+    return testing::readFile(folder.path() / "page.html");
+}
+
+TEST(SearchPage, HeadLinesByteForByte) {
+    EXPECT_EQ(SearchPageHead,
+              "<HTML><HEAD></HEAD><BODY bgcolor=\"#004d4d\"><table align=\"center\"cellspacing="
+              "\"2\"cellpadding=\"3\"border=\"1\"bgcolor=\"#e8edf2\"rules=\"row\"><tr>");
+    EXPECT_EQ(SearchPageHead.size(), 137u);
+    EXPECT_EQ(
+        CompactSearchPageHead,
+        "<HTML><HEAD></HEAD><BODY bgcolor=\"#004d4d\"><table align=\"center\"bgcolor="
+        "\"#e8edf2\"cellspacing=\"1\"cellpadding=\"1\"border=\"1\"frame=\"\"rules=\"row\"><tr>");
+    EXPECT_EQ(CompactSearchPageHead.size(), 145u);
+    EXPECT_EQ(cellOpening(35), "<td width=\"35\">");
+    EXPECT_EQ(glyphFontOpening(GlyphSize::Small), "<FONT size=\"5\"face=\"MS Mincho\">");
+    EXPECT_EQ(glyphFontOpening(GlyphSize::Large).size(), 31u);
+}
+
+TEST(SearchPage, KanjiRowIsTheWorkedLine) {
+    const KanjiRowValues first{1, "&#20241", " rest , vacation ", " kyu ", " yasumi , yasumu ",
+                               6, 142};
+    const std::string line =
+        "<td width=\"35\"> 1 </td><td width=\"35\"><FONT size=\"6\"face=\"MS Mincho\">&#20241</td>"
+        "<td width=\"130\"> rest , vacation </td><td width=\"80\"> kyu </td><td width=\"130\"> "
+        "yasumi , yasumu </td><td width=\"35\"> 6 </td><td width=\"35\"> 142 </td></tr><tr>";
+    ASSERT_EQ(line.size(), 239u);
+    EXPECT_EQ(pageText([&](pages::PageFile& page) { writeKanjiRow(page, first); }), line + "\r\n");
+
+    // Texts go out as stored: a bare "&", a glyph's leading blank.
+    const KanjiRowValues odd{1601, " &#40845", " (v.i & v.t) ", " -- ", " --", 22, 7093};
+    const std::string oddLine = pageText([&](pages::PageFile& page) { writeKanjiRow(page, odd); });
+    EXPECT_NE(oddLine.find("> 1601 </td>"), std::string::npos);
+    EXPECT_NE(oddLine.find("\"MS Mincho\"> &#40845</td>"), std::string::npos);
+    EXPECT_NE(oddLine.find("> (v.i & v.t) </td>"), std::string::npos);
+    EXPECT_NE(oddLine.find("\"130\"> --</td>"), std::string::npos);
+}
+
+TEST(SearchPage, CompoundRowIsTheWorkedLineInEitherSize) {
+    const CompoundRowValues holiday{"&#20241;&#26085", "&#12365;&#12421;&#12358;&#12376;&#12388;",
+                                    " kyuujitsu ", " holiday "};
+    const std::string line =
+        "<td width=\"130\"><FONT size=\"5\"face=\"MS Mincho\">&#20241;&#26085</td><td width="
+        "\"130\">&#12365;&#12421;&#12358;&#12376;&#12388;</td><td width=\"130\"> kyuujitsu </td>"
+        "<td width=\"130\"> holiday </td></tr><tr>";
+    ASSERT_EQ(line.size(), 199u);
+    EXPECT_EQ(
+        pageText([&](pages::PageFile& page) { writeCompoundRow(page, holiday, GlyphSize::Small); }),
+        line + "\r\n");
+    std::string large = line;
+    large.replace(large.find("size=\"5\""), 8, "size=\"6\"");
+    EXPECT_EQ(
+        pageText([&](pages::PageFile& page) { writeCompoundRow(page, holiday, GlyphSize::Large); }),
+        large + "\r\n");
+}
+
+}  // namespace
+}  // namespace quillory::search
