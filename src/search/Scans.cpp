@@ -29,7 +29,8 @@ int scanKanji(const Store& store, const Array* (Store::*arrayOf)(Table, int) con
             if (!matches((*values)[static_cast<std::size_t>(i)])) {
                 continue;
             }
-            const auto row = kanjiRowValues(store, kBandStart[static_cast<std::size_t>(band)] + i);
+            const auto row =
+                dictionary::kanjiRecord(store, kBandStart[static_cast<std::size_t>(band)] + i);
             if (row) {
                 writeKanjiRow(page, *row);
                 ++hits;
@@ -41,7 +42,7 @@ int scanKanji(const Store& store, const Array* (Store::*arrayOf)(Table, int) con
 
 // Visits every compound row whose value of `tested` satisfies `matches` and writes its row.
 template <typename Matches>
-int scanCompounds(const Store& store, Table tested, Matches matches, GlyphSize glyphSize,
+int scanCompounds(const Store& store, Table tested, Matches matches, int glyphSize,
                   pages::PageFile& page) {
     int hits = 0;
     for (int chunk = 0; chunk < kChunkCount; ++chunk) {
@@ -83,14 +84,14 @@ int scanCompoundWords(const Store& store, Table tested, std::string_view term,
                       pages::PageFile& page) {
     return scanCompounds(
         store, tested, [term](std::string_view value) { return WordMatch(value, term); },
-        GlyphSize::Small, page);
+        kCompoundGlyphSize, page);
 }
 
 int scanCompoundKana(const Store& store, std::string_view composedKana, pages::PageFile& page) {
     return scanCompounds(
         store, Table::CompoundKanaTable,
         [composedKana](std::string_view value) { return KanaMatch(value, composedKana); },
-        GlyphSize::Large, page);
+        kKanaGlyphSize, page);
 }
 
 }  // namespace quillory::search

@@ -47,7 +47,7 @@ std::vector<std::string> pageLines(const std::function<void(pages::PageFile&)>& 
 const std::vector<std::string>& kanjiLines() {
     static const std::vector<std::string> lines = pageLines([](pages::PageFile& page) {
         for (int k = 0; k < dictionary::kKanjiCount; ++k) {
-            writeKanjiRow(page, *kanjiRowValues(wholeDictionary(), k));
+            writeKanjiRow(page, *dictionary::kanjiRecord(wholeDictionary(), k));
         }
     });
     return lines;
@@ -55,7 +55,7 @@ const std::vector<std::string>& kanjiLines() {
 const std::vector<std::string>& compoundLines() {
     static const std::vector<std::string> lines = pageLines([](pages::PageFile& page) {
         for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
-            writeCompoundRow(page, *compoundRowValues(wholeDictionary(), row), GlyphSize::Small);
+            writeCompoundRow(page, *compoundRowValues(wholeDictionary(), row), kCompoundGlyphSize);
         }
     });
     return lines;
