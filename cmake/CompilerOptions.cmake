@@ -10,3 +10,13 @@ if(QUILLORY_SANITIZE)
                                                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quillory_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUILLORY_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure a fresh build tree with CXX=clang++.")
+    endif()
+    # Everything the targets link is instrumented for coverage and checked by both sanitizers;
+    # only the targets themselves link libFuzzer's main.
+    target_compile_options(quillory_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(quillory_options INTERFACE -fsanitize=address,undefined)
+endif()

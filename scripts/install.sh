@@ -11,6 +11,7 @@ packages=(
     libcpp-httplib-dev nlohmann-json3-dev
     fonts-ipafont-mincho fonts-liberation fontconfig xdg-utils
     chromium nodejs
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quillory needs and runs every check: format, the unit tests (plain and under
-# AddressSanitizer and UndefinedBehaviorSanitizer) and the browser tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer), a bounded run of every fuzz target and the
+# browser tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
@@ -15,6 +16,9 @@ ctest --test-dir build-ci --output-on-failure -j "$(nproc)"
 echo "== unit tests under sanitizers"
 scripts/build.sh build-sanitize -DQUILLORY_WERROR=ON -DQUILLORY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+echo "== fuzz targets from their seed inputs"
+scripts/fuzz.sh 30
 
 echo "== dictionary content regenerates from its sources"
 tools/install-sources.sh >/dev/null
