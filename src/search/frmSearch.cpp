@@ -1,17 +1,54 @@
 #include "search/frmSearch.h"
 
 #include "dictionary/Shares.h"
+#include "mainwindow/Form1.h"
+#include "pages/PageFile.h"
+#include "search/SearchPage.h"
 #include "startup/Module1.h"
 
 namespace quillory {
 
 frmSearch::frmSearch(ui::Application& app, Module1& module)
     : Form(app, "frmSearch"), module_(module) {
+    designWindow();
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+}
+
+void frmSearch::designWindow() {
     setCaption("frmSearch");
+    setBorderStyle(ui::BorderStyle::None);
+    move(1815, 3465, 8715, 4275);
+    setPicture("img/panel.svg");
+
+    WebBrowser1.move(180, 540, 8340, 3255);
+    Label1.move(4095, 180, 720, 240);
+    Label1.setAlignment(ui::Alignment::Centre);
+    Label1.setFont({.size = 9.75, .bold = true});
+    Label1.setBackColour(ui::rgb(224, 224, 224));
+    Label1.setAutoSize(true);
+    Label1.setCaption("Label1");
+    Command1.setCaption("Print");
+    Command1.move(3150, 3825, 1230, 330);
+    Command2.setCaption("Close Window");
+    Command2.move(4410, 3825, 1275, 330);
 }
 
 void frmSearch::Form_Load() {
+    WebBrowser1.navigate(module_.pagePath(search::kSearchPageName));
+    module_.windows.form1->Option4.refresh();
+    pages::PageFile page(module_.pagePath(search::kSearchPageName));
+    page.writeLine();
+    module_.writePage(page);
     dictionary::buildResultsWindowShare(module_.store());
+}
+
+void frmSearch::Command1_Click() {
+    app().services().printer.printPage(*this, module_.pagePath(search::kSearchPageName));
+}
+
+void frmSearch::Command2_Click() {
+    hide();
 }
 
 }  // namespace quillory

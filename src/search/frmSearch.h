@@ -1,20 +1,36 @@
 #pragma once
 
+#include "ui/CommandButton.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/WebBrowser.h"
 
 namespace quillory {
 
 class Module1;
 
-// The search results window.
+// The search results window: the results page in its browser view, the outcome of the last search
+// above it, and Print and Close Window below it. The searches set its controls directly.
 class frmSearch : public ui::Form {
   public:
     frmSearch(ui::Application& app, Module1& module);
+
+    // In tab order.
+    ui::WebBrowser WebBrowser1{*this, "WebBrowser1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::CommandButton Command2{*this, "Command2"};
+
+    // Event procedures.
+    void Command1_Click();  // Print
+    void Command2_Click();  // Close Window
 
   protected:
     void Form_Load() override;
 
   private:
+    void designWindow();
+
     Module1& module_;
 };
 

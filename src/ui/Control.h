@@ -94,6 +94,10 @@ class Control {
         return takesFocus() && effectivelyVisible() && effectivelyEnabled();
     }
 
+    // Redraws the control at once. The layer draws nothing itself: a front end shows the state as
+    // it is whenever it draws, so in memory this has nothing to do.
+    void refresh() {}
+
     // A click by the user. Callers check that the control is effectively visible and enabled.
     virtual void userClick() {}
 
