@@ -1,5 +1,7 @@
 #include "search/Matching.h"
 
+#include "search/KanaTerm.h"
+
 #include <array>
 #include <charconv>
 
@@ -71,25 +73,7 @@ bool ValueMatch(std::int16_t stored, std::string_view term) {
 }
 
 bool KanaMatch(std::string_view kanaValue, std::string_view composedKana) {
-    if (kanaValue.empty()) {
-        return false;
-    }
-    // The match text is the term followed by ", ", read in place rather than built per row.
-    constexpr std::string_view tail = ", ";
-    const std::size_t textSize = composedKana.size() + tail.size();
-    const auto textAt = [&](std::size_t i) {
-        return i < composedKana.size() ? composedKana[i] : tail[i - composedKana.size()];
-    };
-    for (std::size_t at = 0; at + kanaValue.size() <= textSize; ++at) {
-        std::size_t i = 0;
-        while (i < kanaValue.size() && sameIgnoringCase(textAt(at + i), kanaValue[i])) {
-            ++i;
-        }
-        if (i == kanaValue.size()) {
-            return true;
-        }
-    }
-    return false;
+    return KanaTerm(composedKana).holds(kanaValue);
 }
 
 }  // namespace quillory::search

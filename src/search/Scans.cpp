@@ -1,5 +1,6 @@
 #include "search/Scans.h"
 
+#include "search/KanaTerm.h"
 #include "search/Matching.h"
 #include "search/SearchPage.h"
 

@@ -97,6 +97,12 @@ TEST(Matching, KanaMatchFindsReadingsInsideTheComposedTerm) {
         {"", kyoudai, false},                                        // a blank row
         {kyou, "", false},                                           // an empty term
         {" &#12365", "&#12365;", false},                             // a leading blank
+        {"&#12365;, ", "&#12365;", true},                            // into the ", " behind it
+        {"8, ", kyou, true},                                         // shorter than a reference
+        {"&#12365;&#12423;&#12358;, x", kyou, false},                // longer than the text
+        {"&#12365;&#12358", kyou, false},                            // a right start only
+        {"&#12365;&#12358", "&#12365;&#12365;&#12358;", true},       // at its start's second place
+        {"Ab&#12365", "aB&#12365;", true},                           // letters in either case
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KanaMatch(c.value, c.term), c.match) << c.value << " in " << c.term;
