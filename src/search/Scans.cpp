@@ -89,10 +89,11 @@ int scanCompoundWords(const Store& store, Table tested, std::string_view term,
 }
 
 int scanCompoundKana(const Store& store, std::string_view composedKana, pages::PageFile& page) {
+    // The term is made ready once for the whole scan.
+    const KanaTerm term(composedKana);
     return scanCompounds(
         store, Table::CompoundKanaTable,
-        [composedKana](std::string_view value) { return KanaMatch(value, composedKana); },
-        kKanaGlyphSize, page);
+        [&term](std::string_view value) { return term.holds(value); }, kKanaGlyphSize, page);
 }
 
 }  // namespace quillory::search
