@@ -37,12 +37,16 @@ class Beeper {
     virtual void beep() = 0;
 };
 
-// Uniform numbers in [0, 1), like the classic Rnd; reseed() starts a new sequence from the clock.
+// The program's one generator, seeded once when the program starts. next() gives uniform numbers
+// in [0, 1), like the classic Rnd, and reseed() starts a new sequence from the clock; below(n)
+// gives a whole number uniform over 0 to n - 1.
 class RandomSource {
   public:
     virtual ~RandomSource() = default;
     virtual void reseed() = 0;
     virtual double next() = 0;
+    // 0 when n is 1 or less: there is nothing else to draw.
+    virtual int below(int n) = 0;
 };
 
 class MessageBoxes {

@@ -40,20 +40,13 @@ void SystemServices::NoticeMessageBoxes::show(const std::string& text, const std
     notices_.add({Notice::Kind::Message, {}, text, title, {}, {}});
 }
 
-void SystemServices::ThreadSleeper::sleep(std::int32_t milliseconds) {
+void SystemServices::NoticeSleeper::sleep(std::int32_t milliseconds) {
+    // The beeps around a pause reach the person's speaker together, once the procedure has
+    // returned; the pause goes with them so that they are played apart.
+    notices_.add({.kind = Notice::Kind::Pause, .milliseconds = milliseconds});
     if (milliseconds > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-}
-
-void SystemServices::ClockSeededRandom::reseed() {
-    // The high-resolution clock differs between two quick clicks, so each reseed starts anew.
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    engine_.seed(static_cast<std::mt19937::result_type>(ticks));
-}
-
-double SystemServices::ClockSeededRandom::next() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
 }
 
 std::filesystem::path SystemServices::ProcExecutableLocation::folder() {

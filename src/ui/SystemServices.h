@@ -1,15 +1,14 @@
 #pragma once
 
-#include <random>
-
+#include "ui/EngineRandom.h"
 #include "ui/Form.h"
 #include "ui/Notices.h"
 #include "ui/Services.h"
 
 namespace quillory::ui {
 
-// The services of a running program: printing, beeps and message boxes become notices for the
-// front end; sleeping, random numbers and the executable's folder come from the system.
+// The services of a running program: printing, beeps, pauses and message boxes become notices for
+// the front end; sleeping, random numbers and the executable's folder come from the system.
 class SystemServices {
   public:
     SystemServices();
@@ -41,18 +40,13 @@ class SystemServices {
       private:
         Notices& notices_;
     };
-    class ThreadSleeper : public Sleeper {
+    class NoticeSleeper : public Sleeper {
       public:
+        explicit NoticeSleeper(Notices& notices) : notices_(notices) {}
         void sleep(std::int32_t milliseconds) override;
-    };
-    class ClockSeededRandom : public RandomSource {
-      public:
-        ClockSeededRandom() { reseed(); }
-        void reseed() override;
-        double next() override;
 
       private:
-        std::mt19937 engine_;
+        Notices& notices_;
     };
     class ProcExecutableLocation : public ExecutableLocation {
       public:
@@ -63,8 +57,8 @@ class SystemServices {
     NoticePrinter printer_{notices_};
     NoticeBeeper beeper_{notices_};
     NoticeMessageBoxes messages_{notices_};
-    ThreadSleeper sleeper_;
-    ClockSeededRandom random_;
+    NoticeSleeper sleeper_{notices_};
+    EngineRandom random_{EngineRandom::clockSeed()};
     ProcExecutableLocation executable_;
 };
 

@@ -386,6 +386,11 @@ void ScreenState::writeNotices(JsonText& out) {
             case ui::Notice::Kind::Beep:
                 out.beginObject().key("kind").value("beep").endObject();
                 break;
+            case ui::Notice::Kind::Pause:
+                out.beginObject().key("kind").value("pause");
+                out.key("milliseconds").value(int{notice.milliseconds});
+                out.endObject();
+                break;
             case ui::Notice::Kind::Message:
                 out.beginObject().key("kind").value("message");
                 out.key("text").value(displayText(notice.text));

@@ -22,7 +22,8 @@ class ScreenState {
 
     // The screen as it is now. When `seenVersion` is the version last described, only what
     // changed since ("full": false); otherwise everything ("full": true). Pending notices (print,
-    // beep, message) go with it; a print names the address of its page's copy.
+    // beep, pause, message) go with it, in the order they were asked for; a print names the
+    // address of its page's copy.
     std::string changesSince(long long seenVersion);
 
   private:

@@ -190,16 +190,20 @@ TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
     EXPECT_EQ(view["loads"], 2);
 }
 
-TEST_F(ScreenStateTest, NoticesGoOutOnce) {
+TEST_F(ScreenStateTest, NoticesGoOutOnceInTheOrderAskedFor) {
     const auto view = folder.path() / "html" / "view.html";
     notices.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "first"});
     notices.add({ui::Notice::Kind::Print, "/etc/passwd", {}, {}, "frmview", "root"});
+    notices.add({ui::Notice::Kind::Beep, {}, {}, {}, {}, {}});
+    notices.add({.kind = ui::Notice::Kind::Pause, .milliseconds = 100});
     notices.add({ui::Notice::Kind::Beep, {}, {}, {}, {}, {}});
     notices.add({ui::Notice::Kind::Message, {}, "Range \x96 wrong", "Quillory", {}, {}});
     notices.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "second"});
     const json answer = describe(-1);
     EXPECT_EQ(answer["notices"], json::parse(R"([
         {"kind": "print", "page": "/printed/1"},
+        {"kind": "beep"},
+        {"kind": "pause", "milliseconds": 100},
         {"kind": "beep"},
         {"kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"},
         {"kind": "print", "page": "/printed/2"}])"));

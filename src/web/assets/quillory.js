@@ -654,9 +654,13 @@ document.addEventListener('mouseup', (event) => {
     send(mouseEvent('mouseup', held, event, buttonOfEvent[event.button] || 1));
 });
 
-// ---- what the program asks of the screen: printing, a beep, a message ----
+// ---- what the program asks of the screen: printing, a beep, a pause, a message ----
 
+const BEEP_SECONDS = 0.15;
 let audio = null;
+// Where on the audio clock the sounds asked for so far end: a beep or a pause that arrives in
+// the same reply as earlier ones starts after them, as the program played them one by one.
+let soundsEnd = 0;
 const messages = [];
 
 function carryOut(notice) {
@@ -667,24 +671,41 @@ function carryOut(notice) {
         printer.src = notice.page;
     } else if (notice.kind === 'beep') {
         beep();
+    } else if (notice.kind === 'pause') {
+        pause(notice.milliseconds / 1000);
     } else if (notice.kind === 'message') {
         messages.push(notice);
         showNextMessage();
     }
 }
 
+// The time on the audio clock at which the next sound starts.
+function nextSoundStart() {
+    audio = audio || new AudioContext();
+    return Math.max(audio.currentTime, soundsEnd);
+}
+
 function beep() {
     try {
-        audio = audio || new AudioContext();
+        const start = nextSoundStart();
         const tone = audio.createOscillator();
         const volume = audio.createGain();
         tone.frequency.value = 880;
         volume.gain.value = 0.15;
         tone.connect(volume).connect(audio.destination);
-        tone.start();
-        tone.stop(audio.currentTime + 0.15);
+        tone.start(start);
+        tone.stop(start + BEEP_SECONDS);
+        soundsEnd = start + BEEP_SECONDS;
     } catch (error) {
         console.warn('No sound for the beep:', error);
+    }
+}
+
+function pause(seconds) {
+    try {
+        soundsEnd = nextSoundStart() + seconds;
+    } catch (error) {
+        console.warn('No sound clock for the pause:', error);
     }
 }
 
