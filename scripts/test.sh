@@ -20,7 +20,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 echo "== fuzz targets from their seed inputs"
 scripts/fuzz.sh 30
 
-echo "== dictionary content regenerates from its sources"
+echo "== dictionary content regenerates from its sources and passes the word check"
 tools/install-sources.sh >/dev/null
 tools/check-regenerate.sh build-ci
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Makes the dictionary content sources src/dictionary/content/<Share>Share.cpp from the Debian
-packages kanjidic and edict (tools/install-sources.sh) and the hand-kept files of tools/content/.
+packages kanjidic and edict (tools/install-sources.sh) and the hand-kept files of tools/content/,
+and checks the spelling of every English value it makes or a hand supplied against the word lists
+of wamerican and wbritish and tools/content/allowed-words.txt.
 
   tools/import_dictionary.py                 regenerate every share that has a description
   tools/import_dictionary.py Startup Splash  regenerate only these shares
@@ -23,6 +25,7 @@ from dictionary_import.handfiles import ContentError, all_shares  # noqa: E402
 from dictionary_import.layout import part_rows  # noqa: E402
 from dictionary_import.sources import package_versions, read_edict, read_kanjidic  # noqa: E402
 from dictionary_import.values import Importer  # noqa: E402
+from dictionary_import.wordcheck import WordCheck  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -63,11 +66,15 @@ def main():
     shares = args.shares or all_shares()
 
     try:
-        importer = Importer(read_kanjidic(), read_edict())
+        word_check = WordCheck()
+        importer = Importer(read_kanjidic(), read_edict(), word_check)
         sources = package_versions()
     except (OSError, subprocess.CalledProcessError) as error:
         print(f"cannot read the dictionary sources ({error}); run tools/install-sources.sh",
               file=sys.stderr)
+        return 1
+    except ContentError as error:
+        print(error, file=sys.stderr)
         return 1
     failed = False
     for share in shares:
@@ -103,6 +110,11 @@ def main():
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
         print(f"{share}: wrote {os.path.relpath(path, REPO)}")
+    if not failed and set(shares) == set(all_shares()):
+        for word in word_check.unused_allowed():
+            print(f"allowed-words.txt: {word!r} is in a word list or in no value: remove it",
+                  file=sys.stderr)
+            failed = True
     return 1 if failed else 0
 
 

@@ -355,7 +355,7 @@ TEST_F(Form6ContentTest, CompoundSearchesFindExactlyTheirRows) {
         {Table::CompoundMeaningTable, "drama", {4627}},
         {Table::CompoundMeaningTable, "wave length", {4531}},
         {Table::CompoundMeaningTable, "May", {4946}},
-        {Table::CompoundMeaningTable, "holiday", {}},
+        {Table::CompoundMeaningTable, "holiday", {4332}},
         {Table::CompoundMeaningTable, "vowel", {}},
         {Table::CompoundMeaningTable, "", {}},
     };

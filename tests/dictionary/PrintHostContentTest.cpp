@@ -199,7 +199,7 @@ TEST_F(PrintHostContentTest, MarksAndCapitalsStandOnlyInTheirRows) {
           1933}},
         {Table::KunReadingTable, "(", {}},
         {Table::OnReadingTable, "-", {1794}},
-        {Table::MeaningTable, "(", {1652, 1665, 1859, 1912}},
+        {Table::MeaningTable, "(", {1652, 1665, 1855, 1859, 1912}},
         {Table::MeaningTable, "(zoo.)", {1652}},
         {Table::MeaningTable, "( thread )", {1665}},
         {Table::MeaningTable, "(metal)", {1859}},

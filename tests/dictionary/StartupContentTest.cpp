@@ -94,15 +94,13 @@ TEST_F(StartupContentTest, StrokeCountsKeepTheirBounds) {
 }
 
 TEST_F(StartupContentTest, NoReadingRows) {
-    // The kanji without an On reading, and those without a Kun reading. 才, 絵 and 電 (145, 190,
-    // 226) have none in use either.
+    // The kanji without an On reading, and those without a Kun reading.
     EXPECT_EQ(wordSearch(Table::OnReadingTable, "--", 0, kLastRow), std::vector<int>{360});
-    const std::vector<int> noKun{8,   11,  18,  20,  40,  43,  45,  68,  80,  83,  145, 157, 168,
-                                 190, 191, 195, 200, 216, 226, 254, 255, 257, 259, 263, 264, 266,
-                                 269, 276, 282, 287, 291, 292, 296, 297, 300, 301, 304, 310, 311,
-                                 312, 322, 325, 332, 345, 352, 356, 359, 362, 366, 371, 372, 375,
-                                 376, 377, 378, 379, 381, 385, 395, 396, 404, 405, 412, 414, 422,
-                                 427, 428, 430, 431, 432, 435, 437, 438};
+    const std::vector<int> noKun{
+        8,   11,  18,  20,  40,  43,  45,  68,  80,  83,  157, 168, 191, 195, 200, 216, 254, 255,
+        257, 259, 263, 264, 266, 269, 276, 282, 287, 291, 292, 296, 297, 300, 301, 304, 310, 311,
+        312, 322, 325, 332, 345, 352, 356, 359, 362, 366, 371, 372, 375, 376, 377, 378, 379, 381,
+        385, 395, 396, 404, 405, 412, 414, 422, 427, 428, 430, 431, 432, 435, 437, 438};
     EXPECT_EQ(wordSearch(Table::KunReadingTable, "--", 0, kLastRow), noKun);
     for (int row = 0; row <= kLastRow; ++row) {
         EXPECT_NE(*textAt(Table::MeaningTable, row), " -- ") << row;

@@ -351,24 +351,117 @@ TEST_F(WholeStoreTest, KanjiGlyphsNelsonNumbersAndReadings) {
         EXPECT_FALSE(none && text(Table::OnReadingTable, k) == " -- ")
             << "KanjiIndex " << k << " has no reading";
     }
-    // Besides their listed rows, bands 1 and 6 lack a Kun reading where KANJIDIC gives none and
-    // none is in use: 才, 絵, 電 (145, 190, 226) and 衷, 介, 仙, 俗, 刑, 呈, 吟, 坊 (1011 to 1149).
-    EXPECT_EQ(noKunPerBand[1],
-              (std::vector<int>{80, 83, 145, 157, 168, 190, 191, 195, 200, 216, 226}));
+    EXPECT_EQ(noKunPerBand[1], (std::vector<int>{80, 83, 157, 168, 191, 195, 200, 216}));
     EXPECT_EQ(
         noKunPerBand[6],
-        (std::vector<int>{1011, 1021, 1022, 1023, 1029, 1032, 1039, 1041, 1043, 1045, 1047, 1049,
-                          1057, 1060, 1062, 1063, 1064, 1065, 1071, 1077, 1082, 1086, 1087, 1088,
-                          1093, 1095, 1099, 1101, 1105, 1111, 1112, 1115, 1116, 1119, 1123, 1124,
-                          1132, 1134, 1135, 1146, 1148, 1149, 1150, 1160, 1161, 1163, 1165, 1168,
-                          1169, 1171, 1173, 1174, 1189, 1193, 1196, 1198}));
+        (std::vector<int>{1021, 1029, 1032, 1039, 1041, 1045, 1047, 1049, 1057, 1060, 1062, 1063,
+                          1064, 1065, 1071, 1077, 1086, 1087, 1088, 1093, 1095, 1099, 1101, 1105,
+                          1111, 1112, 1115, 1116, 1119, 1132, 1134, 1135, 1146, 1148, 1150, 1160,
+                          1161, 1163, 1165, 1168, 1169, 1171, 1173, 1174, 1189, 1193, 1196, 1198}));
     std::vector<std::size_t> counts;
     for (const auto& rows : noKunPerBand) {
         counts.push_back(rows.size());
     }
-    EXPECT_EQ(counts, (std::vector<std::size_t>{8, 11, 54, 65, 78, 82, 56, 22, 36, 46, 24}));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{8, 8, 54, 65, 78, 82, 48, 22, 36, 46, 24}));
     EXPECT_EQ(rowsWhere(Table::KunReadingTable, [](std::string_view v) { return v == " --"; }),
               std::vector<int>{518});
+}
+
+// Who the word searches find over the whole store: the kanji searches by meaning and reading,
+// and the compound searches by meaning and romaji. A hit is a value that holds the term with one
+// blank on each side, whatever the case.
+TEST_F(WholeStoreTest, SearchesFindExactlyTheirRows) {
+    const std::vector<int> noKunBands0To2{
+        8,   11,  18,  20,  40,  43,  45,  68,  80,  83,  157, 168, 191, 195, 200, 216, 254, 255,
+        257, 259, 263, 264, 266, 269, 276, 282, 287, 291, 292, 296, 297, 300, 301, 304, 310, 311,
+        312, 322, 325, 332, 345, 352, 356, 359, 362, 366, 371, 372, 375, 376, 377, 378, 379, 381,
+        385, 395, 396, 404, 405, 412, 414, 422, 427, 428, 430, 431, 432, 435, 437, 438};
+    const std::vector<int> noKunBands5And6{
+        828,  829,  831,  835,  836,  839,  841,  845,  847,  851,  853,  855,  860,  861,  862,
+        863,  865,  866,  867,  868,  869,  870,  873,  874,  876,  877,  878,  880,  883,  884,
+        886,  889,  890,  892,  893,  894,  899,  903,  907,  910,  911,  912,  913,  915,  918,
+        927,  931,  933,  934,  936,  938,  939,  942,  944,  945,  946,  949,  953,  954,  955,
+        956,  960,  962,  970,  975,  976,  980,  982,  985,  986,  987,  988,  989,  990,  991,
+        992,  993,  995,  997,  998,  1001, 1003, 1021, 1029, 1032, 1039, 1041, 1045, 1047, 1049,
+        1057, 1060, 1062, 1063, 1064, 1065, 1071, 1077, 1086, 1087, 1088, 1093, 1095, 1099, 1101,
+        1105, 1111, 1112, 1115, 1116, 1119, 1132, 1134, 1135, 1146, 1148, 1150, 1160, 1161, 1163,
+        1165, 1168, 1169, 1171, 1173, 1174, 1189, 1193, 1196, 1198};
+    struct Case {
+        Table table;
+        const char* term;
+        int first, last;
+        std::vector<int> rows;
+    };
+    constexpr int kLastKanji = kKanjiCount - 1;
+    constexpr int kLastCompound = kCompoundRowCount - 1;
+    const Case cases[] = {
+        {Table::MeaningTable, "rest", 0, kLastKanji, {0, 1320, 1417}},
+        {Table::MeaningTable, "REST", 0, kLastKanji, {0, 1320, 1417}},
+        {Table::MeaningTable, "res", 0, kLastKanji, {}},
+        {Table::MeaningTable, "rest , vacation", 0, kLastKanji, {0}},
+        {Table::MeaningTable, "gold", 0, kLastKanji, {27}},
+        {Table::MeaningTable, "money", 0, kLastKanji, {535, 794, 813, 823, 1613, 1855}},
+        {Table::MeaningTable, "", 0, kLastKanji, {}},
+        {Table::OnReadingTable, "zen", 0, kLastKanji, {57, 98, 567, 851, 1512, 1604, 1663}},
+        {Table::OnReadingTable, "--", 0, kLastKanji, {360, 1100, 1236, 1426, 1814}},
+        {Table::OnReadingTable, "", 0, kLastKanji, {}},
+        {Table::KunReadingTable, "kome", 0, kLastKanji, {}},
+        {Table::KunReadingTable, "--", 0, 439, noKunBands0To2},
+        {Table::KunReadingTable, "--", 825, 1199, noKunBands5And6},
+        {Table::KunReadingTable, "", 0, kLastKanji, {}},
+        {Table::CompoundMeaningTable, "holiday", 0, kLastCompound, {0, 1202, 4332}},
+        {Table::CompoundMeaningTable, "HOLIDAY", 0, kLastCompound, {0, 1202, 4332}},
+        {Table::CompoundMeaningTable, "holi", 0, kLastCompound, {}},
+        {Table::CompoundMeaningTable, "holiday , day off", 0, kLastCompound, {4332}},
+        {Table::CompoundMeaningTable, "holiday, day off", 0, kLastCompound, {}},
+        {Table::CompoundMeaningTable, "grassy", 0, kLastCompound, {124}},
+        {Table::CompoundMeaningTable, "vowel", 0, kLastCompound, {130, 572}},
+        {Table::CompoundMeaningTable, "", 0, kLastCompound, {327}},
+        {Table::CompoundRomajiTable, "kyuujitsu", 0, kLastCompound, {0}},
+        {Table::CompoundRomajiTable, "doushoku", 0, kLastCompound, {}},
+        {Table::CompoundRomajiTable, "", 0, kLastCompound, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wordSearch(c.table, c.term, c.first, c.last), c.rows)
+            << tableName(c.table) << " \"" << c.term << "\" over " << c.first << "-" << c.last;
+    }
+    EXPECT_EQ(text(Table::CompoundMeaningTable, 4332), " holiday , day off ");
+    EXPECT_EQ(wordSearch(Table::KunReadingTable, "--", 0, kLastKanji).size(), 470U);
+    EXPECT_TRUE(
+        std::ranges::none_of(wordSearch(Table::CompoundMeaningTable, "plain", 0, kLastCompound),
+                             [](int row) { return row == 124; }));
+}
+
+// How many items the compound meanings of chunks 2 and 3 hold: so many values of one item, so
+// many of two, and so on; a search for "," finds every value of two or more.
+TEST_F(WholeStoreTest, CompoundMeaningItemsPerValueInChunks2And3) {
+    struct Case {
+        int chunk;
+        std::vector<int> valuesWithItems;  // [n - 1]: the values of n items
+        std::size_t foundByComma;
+    };
+    const Case cases[] = {{2, {140, 94, 37, 17, 6, 3, 1}, 158}, {3, {106, 95, 42, 17, 14, 1}, 169}};
+    for (const Case& c : cases) {
+        std::vector<int> valuesWithItems;
+        for (std::string_view value :
+             *contentStore().textArray(Table::CompoundMeaningTable, c.chunk)) {
+            if (value.empty()) {
+                continue;
+            }
+            std::size_t items = 1;
+            for (std::size_t at = value.find(" , "); at != value.npos;
+                 at = value.find(" , ", at + 3)) {
+                ++items;
+            }
+            valuesWithItems.resize(std::max(valuesWithItems.size(), items));
+            ++valuesWithItems[items - 1];
+        }
+        EXPECT_EQ(valuesWithItems, c.valuesWithItems) << "chunk " << c.chunk;
+        const int first = 680 + 300 * (c.chunk - 2);
+        EXPECT_EQ(wordSearch(Table::CompoundMeaningTable, ",", first, first + 299).size(),
+                  c.foundByComma)
+            << "chunk " << c.chunk;
+    }
 }
 
 TEST_F(WholeStoreTest, MarksCapitalsAndForeignCharactersStandOnlyInTheirRows) {

@@ -93,11 +93,24 @@ def exact_path(share):
     return os.path.join(CONTENT_DIR, "exact", f"{share}.tsv")
 
 
+def supplied_path(share):
+    return os.path.join(CONTENT_DIR, "supplied", f"{share}.tsv")
+
+
 def read_exact(share):
-    """(table, row) -> exact value. Lines: "<table> TAB <row> TAB <value>", the value being
-    "text" (everything between the first and the last double quote, blanks kept), a number,
-    or =<row>: the same value as another row of the same table."""
-    path = exact_path(share)
+    """The program's exact values of a share: (table, row) -> value."""
+    return read_values(exact_path(share))
+
+
+def read_supplied(share):
+    """The values supplied by hand for a share where no rule makes the right one."""
+    return read_values(supplied_path(share))
+
+
+def read_values(path):
+    """(table, row) -> value. Lines: "<table> TAB <row> TAB <value>", the value being "text"
+    (everything between the first and the last double quote, blanks kept), a number, or =<row>:
+    the same value as another row of the same table."""
     values = {}
     if not os.path.exists(path):
         return values

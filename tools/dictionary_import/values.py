@@ -1,10 +1,10 @@
-"""Makes every value of a band or chunk array from the sources, the row lists, the share's rules
-and its exact values (which always win)."""
+"""Makes every value of a band or chunk array from the sources, the row lists and the share's
+rules; the program's exact values and the supplied values win over the rules."""
 
 import re
 
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
-from .handfiles import all_shares, read_share
+from .handfiles import all_shares, read_share, read_supplied
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
 
@@ -66,19 +66,27 @@ class Importer:
     """Computes arrays on demand, each once; an exact value of another row (=<row>) may reach
     into an array of another share."""
 
-    def __init__(self, kanjidic, edict):
+    def __init__(self, kanjidic, edict, word_check):
         self.kanjidic = kanjidic
         self.edict = edict
+        self.word_check = word_check
         self._owners = None
         self._shares = {}
-        self._exact = {}
+        self._given = {}
+        self._exact_keys = {}
         self._arrays = {}
 
     # --- shares -------------------------------------------------------------------------------
     def share(self, name):
         if name not in self._shares:
+            exact, supplied = read_exact(name), read_supplied(name)
+            twice = sorted(set(exact) & set(supplied))
+            if twice:
+                raise ContentError(f"share {name}: {twice[0][0]} row {twice[0][1]} is both an "
+                                   f"exact and a supplied value")
             self._shares[name] = read_share(name)
-            self._exact[name] = read_exact(name)
+            self._given[name] = {**exact, **supplied}
+            self._exact_keys[name] = set(exact)
         return self._shares[name]
 
     def owner(self, table, part):
@@ -110,15 +118,17 @@ class Importer:
         if key not in self._arrays:
             share = self.owner(table, part)
             self._arrays[key] = None  # guards against =<row> cycles
-            exact = self._exact[share]
+            given = self._given[share]
             values, problems = [], []
             for row in part_rows(table, part):
-                value = exact.get((table, row))
+                value = given.get((table, row))
                 try:
                     if isinstance(value, SameAs):
                         value = self.value(table, value.row)
-                    if value is None:
-                        value = self.made_value(share, table, part, row)
+                    elif (table, row) not in self._exact_keys[share]:
+                        if value is None:
+                            value = self.made_value(share, table, part, row)
+                        problems.extend(self.word_check.problems(table, row, value))
                 except ContentError as error:
                     problems.append(str(error))
                 except BaseException:
