@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "startup/Module1.h"
+#include "app/Program.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
@@ -14,9 +14,8 @@ void startUpChain(benchmark::State& state) {
         quillory::testing::FakeServices fakes(folder.path());
         quillory::ui::Application app(fakes.services());
         quillory::dictionary::Store store;
-        quillory::Module1 module(app, store);
-        quillory::createWindows(app, module);
-        module.Main();
+        quillory::Program program(app, store);
+        program.start();
         app.runPending();
         benchmark::DoNotOptimize(store.buildRecord().size());
     }

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Program.h"
 #include "dictionary/Store.h"
-#include "startup/Module1.h"
 #include "ui/Application.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
@@ -117,9 +117,8 @@ void MainWindowRoundTrip(benchmark::State& state) {
     ui::Application app(
         ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside});
     dictionary::Store store;
-    Module1 module(app, store);
-    createWindows(app, module);
-    app.runUserAction([&] { module.Main(); });
+    Program program(app, store);
+    app.runUserAction([&] { program.start(); });
     app.runPending();
     measureClicks(state, app, system.notices(), scratch / "html", "Form1",
                   {"Command1", "Command2"});

@@ -1,9 +1,8 @@
 #include <exception>
 #include <iostream>
 
+#include "app/Program.h"
 #include "dictionary/Store.h"
-#include "mainwindow/Form1.h"
-#include "startup/Module1.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
 #include "web/FrontEnd.h"
@@ -13,8 +12,7 @@ int main() {
     ui::SystemServices system;
     ui::Application app(system.services());
     dictionary::Store store;
-    Module1 module(app, store);
-    createWindows(app, module);
+    Program program(app, store);
 
     web::FrontEnd frontEnd(app, system.notices(), system.services().executable.folder() / "html");
     try {
@@ -23,11 +21,11 @@ int main() {
         std::cerr << error.what() << '\n';
         return 1;
     }
-    frontEnd.closeOnInterrupt(*module.windows.form1);
+    frontEnd.closeOnInterrupt(program.mainWindow());
     frontEnd.announce(std::cout);
 
-    app.runUserAction([&] { module.Main(); });
+    app.runUserAction([&] { program.start(); });
     app.run();
     frontEnd.stop();
-    return module.exitCode();
+    return program.exitCode();
 }

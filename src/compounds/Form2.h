@@ -1,21 +1,20 @@
 #pragma once
 
+#include "dictionary/Store.h"
 #include "ui/Form.h"
 
 namespace quillory {
 
-class Module1;
-
 // The compounds window: the compounds of the current kanji.
 class Form2 : public ui::Form {
   public:
-    Form2(ui::Application& app, Module1& module);
+    Form2(ui::Application& app, dictionary::Store& store);
 
   protected:
     void Form_Load() override;
 
   private:
-    Module1& module_;
+    dictionary::Store& store_;
 };
 
 }  // namespace quillory

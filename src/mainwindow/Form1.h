@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
+#include "dictionary/Store.h"
+#include "mainwindow/WindowOrder.h"
+#include "pages/PageWriter.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
@@ -19,21 +18,22 @@
 
 namespace quillory {
 
-class Module1;
-
 // The main window: four tabs (the kanji card with its search, drawing pad and lists; the
 // recognition test; two pages shipped with the program) and the Exit button below them. The
-// other windows read and set its controls directly, so they are public.
+// other windows read and set its controls directly, so they are public. Its own procedures are
+// its load, activation, unload and "Exit"; every other control's procedures live in the feature
+// that owns the control, which wires them from outside (the program's registry creates both).
 class Form1 : public ui::Form {
   public:
-    Form1(ui::Application& app, Module1& module);
+    Form1(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+          const WindowOrder& windows);
 
-    // The window's own controls, outside the tabs.
+    // The window's own controls, outside the tabs; "Exit" is the window's own procedure.
     ui::TabControl SSTab1{*this, "SSTab1"};
     ui::CommandButton Command8{*this, "Command8"};
     ui::Image Image12{*this, "Image12"};
 
-    // Tab 0: the kanji card.
+    // Tab 0: the kanji card (mainwindow/KanjiCard; "View Compounds" is compounds/CompoundViewer).
     ui::Image Image1{*this, "Image1", tab(0)};
     ui::Frame Frame2{*this, "Frame2", tab(0)};
     ui::CommandButton Command1{*this, "Command1", {&Frame2}};
@@ -65,13 +65,13 @@ class Form1 : public ui::Form {
     ui::Label Label9{*this, "Label9", {&Frame4}};
     ui::Label Label12{*this, "Label12", {&Frame4}};
 
-    // Tab 0: the drawing pad.
+    // Tab 0: the drawing pad (mainwindow/DrawingPad).
     ui::PictureBox Picture5{*this, "Picture5", tab(0)};
     ui::Label Label26{*this, "Label26", {&Picture5}};
     ui::Label Label27{*this, "Label27", {&Picture5}};
     ui::Label Label28{*this, "Label28", tab(0)};
 
-    // Tab 0: the kanji search.
+    // Tab 0: the kanji search (search/SearchFrame).
     ui::Frame Frame7{*this, "Frame7", tab(0)};
     ui::Label Label29{*this, "Label29", {&Frame7}};
     ui::CommandButton Command9{*this, "Command9", {&Frame7}};
@@ -92,7 +92,7 @@ class Form1 : public ui::Form {
     ui::CommandButton Command15{*this, "Command15", {&Frame7}};
     ui::Label Label30{*this, "Label30", tab(0)};
 
-    // Tab 0: the grade table and the print range.
+    // Tab 0: the grade table and the print range (tableview/GradeTableFrame).
     ui::Frame Frame8{*this, "Frame8", tab(0)};
     ui::ComboBox Combo1{*this, "Combo1", {&Frame8}};
     ui::CommandButton Command10{*this, "Command10", {&Frame8}};
@@ -102,7 +102,7 @@ class Form1 : public ui::Form {
     ui::TextBox Text4{*this, "Text4", {&Frame10}};
     ui::CommandButton Command5{*this, "Command5", {&Frame10}};
 
-    // Tab 1: the recognition test.
+    // Tab 1: the recognition test (quiz/RecognitionTest).
     ui::Image Image8{*this, "Image8", tab(1)};
     ui::Image Image7{*this, "Image7", tab(1)};
     ui::Image Image4{*this, "Image4", tab(1)};
@@ -151,26 +151,6 @@ class Form1 : public ui::Form {
     ui::Frame Frame20{*this, "Frame20", tab(3)};
     ui::WebBrowser WebBrowser6{*this, "WebBrowser6", {&Frame20}};
 
-    // The card update: writes the card page for the kanji at position `inBand` of `band` (its
-    // glyph, or none while "Kanji display" is ticked), shows it, and sets the six card labels
-    // from the same kanji. A position outside the band's arrays changes nothing.
-    void ShowKanjiCard(int band, double inBand);
-
-    // Event procedures.
-    void Command1_Click();  // Increment
-    void Command2_Click();  // Decrement
-    void Command3_Click();  // Kanji Jump
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void Check4_Click();  // Kanji display
-    void Check6_Click();
-    void Command7_Click();  // Kanji Draw
-    void Label26_Click();   // Clear
-    void Label27_Click();   // Hide
-    void Picture5_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
-    void Picture5_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
-    void Picture5_MouseUp(std::int16_t button, std::int16_t shift, float x, float y);
     void Command8_Click();  // Exit
 
   protected:
@@ -179,17 +159,6 @@ class Form1 : public ui::Form {
     void Form_Unload(int& cancel) override;
 
   private:
-    // The values the card shows for one kanji.
-    struct CardValues {
-        std::string glyph;
-        std::string meaning;
-        std::string onReading;
-        std::string kunReading;
-        std::int16_t nelson;
-        std::int16_t strokes;
-        std::int16_t kanjiNumber;
-    };
-
     ui::Placement tab(int number) { return {&SSTab1, number}; }
 
     void designWindow();
@@ -198,22 +167,12 @@ class Form1 : public ui::Form {
     void designListsAndPrint();
     void designTest();
     void designPages();
-    void wireEvents();
-    void fillLists();
+    // The card's labels of the first kanji, read from band 0.
+    void showFirstKanjiLabels();
 
-    // The current kanji: the caption of Label15 as a number, read afresh at every use; not a
-    // number when the caption holds none.
-    double currentKanjiIndex() const;
-    // The card's values of kanji `inBand` of `band`, read by position from the band arrays;
-    // nothing when that position lies outside an array or the band is not in the store.
-    std::optional<CardValues> cardValues(int band, double inBand) const;
-    // Tests every band in turn against the current kanji and, when "Kanji display" has the value
-    // `displayValue`, shows the card of the band that holds it.
-    void cardBandPass(int displayValue);
-    void writeCardPage(const std::string& line);
-    void setCardLabels(const CardValues& values);
-
-    Module1& module_;
+    dictionary::Store& store_;
+    pages::PageWriter& pages_;
+    const WindowOrder& windows_;
 };
 
 }  // namespace quillory

@@ -17,14 +17,16 @@ void place(Captioned& control, std::string caption, int left, int top, int width
 
 }  // namespace
 
-Form1::Form1(ui::Application& app, Module1& module) : Form(app, "Form1"), module_(module) {
+Form1::Form1(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+             const WindowOrder& windows)
+    : Form(app, "Form1"), store_(store), pages_(pages), windows_(windows) {
     designWindow();
     designCard();
     designSearch();
     designListsAndPrint();
     designTest();
     designPages();
-    wireEvents();
+    Command8.onClick = [this] { Command8_Click(); };
 }
 
 void Form1::designWindow() {
@@ -239,30 +241,6 @@ void Form1::designPages() {
     WebBrowser5.move(90, 180, 7845, 5505);
     place(Frame20, "", 90, 360, 8025, 5940);
     WebBrowser6.move(90, 180, 7845, 5595);
-}
-
-void Form1::wireEvents() {
-    Command1.onClick = [this] { Command1_Click(); };
-    Command2.onClick = [this] { Command2_Click(); };
-    Command3.onClick = [this] { Command3_Click(); };
-    Check1.onClick = [this] { Check1_Click(); };
-    Check2.onClick = [this] { Check2_Click(); };
-    Check3.onClick = [this] { Check3_Click(); };
-    Check4.onClick = [this] { Check4_Click(); };
-    Check6.onClick = [this] { Check6_Click(); };
-    Command7.onClick = [this] { Command7_Click(); };
-    Label26.onClick = [this] { Label26_Click(); };
-    Label27.onClick = [this] { Label27_Click(); };
-    Picture5.onMouseDown = [this](std::int16_t button, std::int16_t shift, float x, float y) {
-        Picture5_MouseDown(button, shift, x, y);
-    };
-    Picture5.onMouseMove = [this](std::int16_t button, std::int16_t shift, float x, float y) {
-        Picture5_MouseMove(button, shift, x, y);
-    };
-    Picture5.onMouseUp = [this](std::int16_t button, std::int16_t shift, float x, float y) {
-        Picture5_MouseUp(button, shift, x, y);
-    };
-    Command8.onClick = [this] { Command8_Click(); };
 }
 
 }  // namespace quillory

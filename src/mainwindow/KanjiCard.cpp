@@ -1,15 +1,14 @@
-// The kanji card: its page, its labels, and the buttons and check boxes that move or hide it.
+#include "mainwindow/KanjiCard.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "dictionary/Store.h"
-#include "mainwindow/Form1.h"
 #include "pages/PageFile.h"
 #include "pages/PageTexts.h"
 #include "pages/TextForms.h"
-#include "startup/Module1.h"
+#include "ui/Application.h"
 
 namespace quillory {
 
@@ -31,8 +30,20 @@ int bandLast(int band) {
 
 }  // namespace
 
-double Form1::currentKanjiIndex() const {
-    const std::string& caption = Label15.caption();
+KanjiCard::KanjiCard(Form1& form, dictionary::Store& store, pages::PageWriter& pages)
+    : form_(form), store_(store), pages_(pages) {
+    form.Command1.onClick = [this] { Command1_Click(); };
+    form.Command2.onClick = [this] { Command2_Click(); };
+    form.Command3.onClick = [this] { Command3_Click(); };
+    form.Check1.onClick = [this] { Check1_Click(); };
+    form.Check2.onClick = [this] { Check2_Click(); };
+    form.Check3.onClick = [this] { Check3_Click(); };
+    form.Check4.onClick = [this] { Check4_Click(); };
+    form.Check6.onClick = [this] { Check6_Click(); };
+}
+
+double KanjiCard::currentKanjiIndex() const {
+    const std::string& caption = form_.Label15.caption();
     double value = 0;
     const auto [end, error] =
         std::from_chars(caption.data(), caption.data() + caption.size(), value);
@@ -42,19 +53,18 @@ double Form1::currentKanjiIndex() const {
     return value;
 }
 
-std::optional<Form1::CardValues> Form1::cardValues(int band, double inBand) const {
+std::optional<KanjiCard::CardValues> KanjiCard::cardValues(int band, double inBand) const {
     // Only a whole position inside every one of the band's arrays is read.
     if (!(inBand >= 0) || std::trunc(inBand) != inBand || inBand >= dictionary::kKanjiCount) {
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(inBand);
-    const dictionary::Store& store = module_.store();
     const auto text = [&](Table table) -> const std::string_view* {
-        const auto* values = store.textArray(table, band);
+        const auto* values = store_.textArray(table, band);
         return values != nullptr && index < values->size() ? &(*values)[index] : nullptr;
     };
     const auto number = [&](Table table) -> const std::int16_t* {
-        const auto* values = store.numberArray(table, band);
+        const auto* values = store_.numberArray(table, band);
         return values != nullptr && index < values->size() ? &(*values)[index] : nullptr;
     };
     const auto* glyph = text(Table::GlyphTable);
@@ -77,71 +87,69 @@ std::optional<Form1::CardValues> Form1::cardValues(int band, double inBand) cons
                       *kanjiNumber};
 }
 
-void Form1::writeCardPage(const std::string& line) {
-    pages::PageFile page(module_.pagePath("kandic.html"));
-    page.writeLine(line);
-    module_.writePage(page);
+void KanjiCard::writeCardPage(const std::string& line) {
+    pages_.writeLine("kandic.html", line);
 }
 
-void Form1::setCardLabels(const CardValues& values) {
-    Label4.setCaption(values.meaning);
-    Label5.setCaption(values.onReading);
-    Label6.setCaption(values.kunReading);
-    Label10.setCaption(pages::captionText(std::int64_t{values.nelson}));
-    Label12.setCaption(pages::captionText(std::int64_t{values.strokes}));
-    Label14.setCaption(pages::captionText(std::int64_t{values.kanjiNumber}));
+void KanjiCard::setCardLabels(const CardValues& values) {
+    form_.Label4.setCaption(values.meaning);
+    form_.Label5.setCaption(values.onReading);
+    form_.Label6.setCaption(values.kunReading);
+    form_.Label10.setCaption(pages::captionText(std::int64_t{values.nelson}));
+    form_.Label12.setCaption(pages::captionText(std::int64_t{values.strokes}));
+    form_.Label14.setCaption(pages::captionText(std::int64_t{values.kanjiNumber}));
 }
 
-void Form1::ShowKanjiCard(int band, double inBand) {
+void KanjiCard::ShowKanjiCard(int band, double inBand) {
     const auto values = cardValues(band, inBand);
     if (!values) {
         return;
     }
-    const bool concealed = Check4.value() == 1;
+    const bool concealed = form_.Check4.value() == 1;
     writeCardPage(std::string(pages::KanjiPageHead) + (concealed ? "" : values->glyph));
-    WebBrowser1.refresh();
+    form_.WebBrowser1.refresh();
     setCardLabels(*values);
 }
 
-void Form1::cardBandPass(int displayValue) {
+void KanjiCard::cardBandPass(int displayValue) {
     for (int band = 0; band < kBandCount; ++band) {
         const double k = currentKanjiIndex();
-        if (Check4.value() == displayValue && bandStart(band) <= k && k <= bandLast(band)) {
+        if (form_.Check4.value() == displayValue && bandStart(band) <= k && k <= bandLast(band)) {
             ShowKanjiCard(band, k - bandStart(band));
         }
     }
 }
 
-void Form1::Command1_Click() {
-    Label15.setCaption(pages::captionText(currentKanjiIndex() + 1));
+void KanjiCard::Command1_Click() {
+    form_.Label15.setCaption(pages::captionText(currentKanjiIndex() + 1));
     for (const int displayValue : {0, 1}) {
         cardBandPass(displayValue);
         // Past the last kanji the card starts again at the first.
-        if (Check4.value() == displayValue && currentKanjiIndex() > kLastKanjiIndex) {
-            Label15.setCaption("0");
+        if (form_.Check4.value() == displayValue && currentKanjiIndex() > kLastKanjiIndex) {
+            form_.Label15.setCaption("0");
             ShowKanjiCard(0, 0);
         }
     }
 }
 
-void Form1::Command2_Click() {
-    Label15.setCaption(pages::captionText(currentKanjiIndex() - 1));
+void KanjiCard::Command2_Click() {
+    form_.Label15.setCaption(pages::captionText(currentKanjiIndex() - 1));
     for (const int displayValue : {0, 1}) {
         // Before the first kanji the card stays on it; the band pass then shows it once more.
-        if (Check4.value() == displayValue && currentKanjiIndex() < 0) {
-            Label15.setCaption("0");
+        if (form_.Check4.value() == displayValue && currentKanjiIndex() < 0) {
+            form_.Label15.setCaption("0");
             ShowKanjiCard(0, 0);
         }
         cardBandPass(displayValue);
     }
 }
 
-void Form1::Command3_Click() {
-    pages::PageFile page(module_.pagePath("kandic.html"));
-    ui::RandomSource& random = app().services().random;
+void KanjiCard::Command3_Click() {
+    pages::PageFile page(pages_.path("kandic.html"));
+    ui::RandomSource& random = form_.app().services().random;
     // Reseeded at every click, so that two quick clicks draw apart.
     random.reseed();
-    const bool concealed = Check4.value() == 1;
+    const bool concealed = form_.Check4.value() == 1;
     // Without the kanji on the card the last kanji of band 9 and all of band 10 stay out of the
     // draw; with it only the very last kanji does.
     const float multiplier = concealed ? 1799.0F : 1944.0F;
@@ -149,7 +157,7 @@ void Form1::Command3_Click() {
     const float draw =
         std::clamp(static_cast<float>(random.next()), 0.0F, std::nextafter(1.0F, 0.0F));
     const auto n = static_cast<std::int16_t>(std::floor(draw * multiplier));
-    Label15.setCaption(pages::captionText(std::int64_t{n}));
+    form_.Label15.setCaption(pages::captionText(std::int64_t{n}));
 
     for (int band = 0; band < kBandCount; ++band) {
         if (bandStart(band) <= n && n <= bandLast(band)) {
@@ -158,36 +166,36 @@ void Form1::Command3_Click() {
                 continue;
             }
             page.writeLine(std::string(pages::KanjiPageHead) + (concealed ? "" : values->glyph));
-            module_.writePage(page);
-            WebBrowser1.refresh();
+            pages_.write(page);
+            form_.WebBrowser1.refresh();
             setCardLabels(*values);
         }
     }
 }
 
-void Form1::Check1_Click() {
-    Label4.setVisible(Check1.value() != 1);
+void KanjiCard::Check1_Click() {
+    form_.Label4.setVisible(form_.Check1.value() != 1);
 }
 
-void Form1::Check2_Click() {
-    Label5.setVisible(Check2.value() != 1);
+void KanjiCard::Check2_Click() {
+    form_.Label5.setVisible(form_.Check2.value() != 1);
 }
 
-void Form1::Check3_Click() {
-    Label6.setVisible(Check3.value() != 1);
+void KanjiCard::Check3_Click() {
+    form_.Label6.setVisible(form_.Check3.value() != 1);
 }
 
-void Form1::Check6_Click() {
-    Label14.setVisible(Check6.value() != 1);
-    Label10.setVisible(Check6.value() != 1);
+void KanjiCard::Check6_Click() {
+    form_.Label14.setVisible(form_.Check6.value() != 1);
+    form_.Label10.setVisible(form_.Check6.value() != 1);
 }
 
-void Form1::Check4_Click() {
-    if (Check4.value() == 1) {
-        writeCardPage(module_.KanjiPageHead);
-        WebBrowser1.refresh();
+void KanjiCard::Check4_Click() {
+    if (form_.Check4.value() == 1) {
+        writeCardPage(std::string(pages::KanjiPageHead));
+        form_.WebBrowser1.refresh();
     }
-    if (Check4.value() == 0) {
+    if (form_.Check4.value() == 0) {
         for (int band = 0; band < kBandCount; ++band) {
             const double k = currentKanjiIndex();
             if (bandStart(band) <= k && k <= bandLast(band)) {
@@ -195,8 +203,8 @@ void Form1::Check4_Click() {
                 if (!values) {
                     continue;
                 }
-                writeCardPage(module_.KanjiPageHead + values->glyph);
-                WebBrowser1.refresh();
+                writeCardPage(std::string(pages::KanjiPageHead) + values->glyph);
+                form_.WebBrowser1.refresh();
             }
         }
     }

@@ -1,9 +1,6 @@
 #include "search/frmKana.h"
 
-#include "mainwindow/Form1.h"
-#include "pages/PageFile.h"
 #include "search/KanaButtons.h"
-#include "startup/Module1.h"
 
 namespace quillory {
 
@@ -13,7 +10,8 @@ constexpr std::string_view kKanaPage = "greek.html";
 
 }  // namespace
 
-frmKana::frmKana(ui::Application& app, Module1& module) : Form(app, "frmKana"), module_(module) {
+frmKana::frmKana(ui::Application& app, pages::PageWriter& pages, Form1& mainWindow)
+    : Form(app, "frmKana"), pages_(pages), mainWindow_(mainWindow) {
     designWindow();
     designKanaButtons();
     designRules();
@@ -32,7 +30,7 @@ void frmKana::wireEvents() {
 
 void frmKana::Form_Load() {
     // The strip shows the page as the last run left it; the pad writes it at its first change.
-    WebBrowser1.navigate(module_.pagePath(kKanaPage));
+    WebBrowser1.navigate(pages_.path(kKanaPage));
 }
 
 void frmKana::Form_Unload(int& /*cancel*/) {
@@ -62,16 +60,14 @@ void frmKana::Command4_Click() {
 }
 
 void frmKana::showTerm(const std::string& term) {
-    pages::PageFile page(module_.pagePath(kKanaPage));
-    page.writeLine(term);
-    module_.writePage(page);
+    pages_.writeLine(kKanaPage, term);
     WebBrowser1.refresh();
 }
 
 void frmKana::focusEnglishOption() {
     // The option is within the user's reach by its own settings and its frame's, whichever tab
     // the main window shows; otherwise the main window's options stay as they are.
-    Form1& main = *module_.windows.form1;
+    Form1& main = mainWindow_;
     if (!main.Frame19.visible() || !main.Frame19.enabled() || !main.optEng.visible() ||
         !main.optEng.enabled()) {
         return;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/Form1.h"
+#include "pages/PageWriter.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -15,15 +17,13 @@
 
 namespace quillory {
 
-class Module1;
-
 // The hiragana input pad: the user composes a hiragana term on its 75 kana buttons, sees it in
 // the strip at the top, and searches the compounds by their kana reading. The term lives in the
 // hidden Text1 alone, as character references; the strip shows it through the page
 // "greek.html".
 class frmKana : public ui::Form {
   public:
-    frmKana(ui::Application& app, Module1& module);
+    frmKana(ui::Application& app, pages::PageWriter& pages, Form1& mainWindow);
 
     // Across the top.
     ui::CommandButton Command5{*this, "Command5"};
@@ -78,7 +78,8 @@ class frmKana : public ui::Form {
     // Gives the main window's "English " option the focus when the user could reach it there.
     void focusEnglishOption();
 
-    Module1& module_;
+    pages::PageWriter& pages_;
+    Form1& mainWindow_;
 };
 
 }  // namespace quillory

@@ -1,15 +1,14 @@
 #include "search/frmSearch.h"
 
 #include "dictionary/Shares.h"
-#include "mainwindow/Form1.h"
-#include "pages/PageFile.h"
 #include "search/SearchPage.h"
-#include "startup/Module1.h"
+#include "ui/Application.h"
 
 namespace quillory {
 
-frmSearch::frmSearch(ui::Application& app, Module1& module)
-    : Form(app, "frmSearch"), module_(module) {
+frmSearch::frmSearch(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+                     Form1& mainWindow)
+    : Form(app, "frmSearch"), store_(store), pages_(pages), mainWindow_(mainWindow) {
     designWindow();
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
@@ -35,16 +34,14 @@ void frmSearch::designWindow() {
 }
 
 void frmSearch::Form_Load() {
-    WebBrowser1.navigate(module_.pagePath(search::kSearchPageName));
-    module_.windows.form1->Option4.refresh();
-    pages::PageFile page(module_.pagePath(search::kSearchPageName));
-    page.writeLine();
-    module_.writePage(page);
-    dictionary::buildResultsWindowShare(module_.store());
+    WebBrowser1.navigate(pages_.path(search::kSearchPageName));
+    mainWindow_.Option4.refresh();
+    pages_.writeLine(search::kSearchPageName, "");
+    dictionary::buildResultsWindowShare(store_);
 }
 
 void frmSearch::Command1_Click() {
-    app().services().printer.printPage(*this, module_.pagePath(search::kSearchPageName));
+    app().services().printer.printPage(*this, pages_.path(search::kSearchPageName));
 }
 
 void frmSearch::Command2_Click() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dictionary/Store.h"
+#include "mainwindow/Form1.h"
+#include "pages/PageWriter.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -7,13 +10,12 @@
 
 namespace quillory {
 
-class Module1;
-
 // The search results window: the results page in its browser view, the outcome of the last search
 // above it, and Print and Close Window below it. The searches set its controls directly.
 class frmSearch : public ui::Form {
   public:
-    frmSearch(ui::Application& app, Module1& module);
+    frmSearch(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+              Form1& mainWindow);
 
     // In tab order.
     ui::WebBrowser WebBrowser1{*this, "WebBrowser1"};
@@ -31,7 +33,9 @@ class frmSearch : public ui::Form {
   private:
     void designWindow();
 
-    Module1& module_;
+    dictionary::Store& store_;
+    pages::PageWriter& pages_;
+    Form1& mainWindow_;
 };
 
 }  // namespace quillory

@@ -1,13 +1,12 @@
 #include "startup/frmSplash.h"
 
 #include "dictionary/Shares.h"
-#include "mainwindow/Form1.h"
-#include "startup/Module1.h"
 
 namespace quillory {
 
-frmSplash::frmSplash(ui::Application& app, Module1& module)
-    : Form(app, "frmSplash"), module_(module) {
+frmSplash::frmSplash(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+                     ui::Form& mainWindow)
+    : Form(app, "frmSplash"), store_(store), pages_(pages), mainWindow_(mainWindow) {
     setBorderStyle(ui::BorderStyle::None);
     setCentred(true);
     move(0, 0, 9030, 4350);
@@ -15,9 +14,9 @@ frmSplash::frmSplash(ui::Application& app, Module1& module)
 }
 
 void frmSplash::Form_Activate() {
-    dictionary::buildSplashShare(module_.store());
-    module_.windows.form1->show();
-    module_.finishStartUp();
+    dictionary::buildSplashShare(store_);
+    mainWindow_.show();
+    pages_.finishStartUp();
 }
 
 }  // namespace quillory

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "dictionary/Store.h"
+#include "pages/PageWriter.h"
 #include "ui/Form.h"
 
 namespace quillory {
 
-class Module1;
-
-// The splash window: the product name on screen while the dictionary is built.
+// The splash window: the product name on screen while the dictionary is built. Its activation
+// builds its share and shows the main window, which loads every other window.
 class frmSplash : public ui::Form {
   public:
-    frmSplash(ui::Application& app, Module1& module);
+    frmSplash(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+              ui::Form& mainWindow);
 
   protected:
     void Form_Activate() override;
 
   private:
-    Module1& module_;
+    dictionary::Store& store_;
+    pages::PageWriter& pages_;
+    ui::Form& mainWindow_;
 };
 
 }  // namespace quillory

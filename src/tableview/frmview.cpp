@@ -1,16 +1,16 @@
 #include "tableview/frmview.h"
 
 #include "dictionary/Shares.h"
-#include "startup/Module1.h"
 
 namespace quillory {
 
-frmview::frmview(ui::Application& app, Module1& module) : Form(app, "frmview"), module_(module) {
+frmview::frmview(ui::Application& app, dictionary::Store& store)
+    : Form(app, "frmview"), store_(store) {
     setCaption("frmview");
 }
 
 void frmview::Form_Load() {
-    dictionary::buildGradeTableWindowShare(module_.store());
+    dictionary::buildGradeTableWindowShare(store_);
 }
 
 }  // namespace quillory

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "dictionary/Store.h"
 #include "ui/Form.h"
 
 namespace quillory {
 
-class Module1;
-
 // The grade table window.
 class frmview : public ui::Form {
   public:
-    frmview(ui::Application& app, Module1& module);
+    frmview(ui::Application& app, dictionary::Store& store);
 
   protected:
     void Form_Load() override;
 
   private:
-    Module1& module_;
+    dictionary::Store& store_;
 };
 
 }  // namespace quillory

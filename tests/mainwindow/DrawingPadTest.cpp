@@ -70,9 +70,9 @@ TEST_F(DrawingPad, KanjiDrawMovesTheCardAsideAndHidePutsItBackShorter) {
 
 TEST_F(DrawingPad, APressedButtonDrawsADotAtEveryMoveAndAReleaseLiftsThePen) {
     click(form1().Command7);
-    EXPECT_EQ(module.PenDown, 0);
+    EXPECT_EQ(program.module().PenDown, 0);
     down(kLeft, 30, 40);
-    EXPECT_EQ(module.PenDown, -1);
+    EXPECT_EQ(program.module().PenDown, -1);
     EXPECT_TRUE(pad().dots().empty()) << "a press alone draws nothing";
     move(kLeft, 50, 60);
     move(0, 52.5F, 61);  // the button state is not looked at
@@ -83,7 +83,7 @@ TEST_F(DrawingPad, APressedButtonDrawsADotAtEveryMoveAndAReleaseLiftsThePen) {
     EXPECT_EQ(pad().dots()[0].width, 2);
     EXPECT_EQ(pad().dots()[0].colour, ui::rgb(0, 0, 0));
     up(kLeft);
-    EXPECT_EQ(module.PenDown, 0);
+    EXPECT_EQ(program.module().PenDown, 0);
     move(kLeft, 70, 70);
     EXPECT_EQ(pad().dots().size(), 2U);
 }
@@ -111,7 +111,7 @@ TEST_F(DrawingPad, AReleaseOutsideThePadStillLiftsThePen) {
     up(kLeft, -300, 5000);
     move(0, 100, 100);
     EXPECT_EQ(pad().dots().size(), 1U);
-    EXPECT_EQ(module.PenDown, 0);
+    EXPECT_EQ(program.module().PenDown, 0);
 }
 
 TEST_F(DrawingPad, ClearHideAndATabChangeLeaveThePadWhite) {

@@ -131,8 +131,8 @@ TEST_F(MainWindow, ACaptionOutsideEveryBandLeavesTheCardAsItWas) {
         form1().Label15.setCaption(caption);
         const auto labels = cardLabels();
         writes->take();
-        app.runUserAction([&] { form1().ShowKanjiCard(0, 80); });
-        app.runUserAction([&] { form1().ShowKanjiCard(0, 0.5); });
+        app.runUserAction([&] { program.kanjiCard().ShowKanjiCard(0, 80); });
+        app.runUserAction([&] { program.kanjiCard().ShowKanjiCard(0, 0.5); });
         app.runUserAction([&] { form1().Check4.setValue(1); });
         app.runUserAction([&] { form1().Check4.setValue(0); });
         EXPECT_EQ(writes->take("kandic.html"), 1) << caption << ": the concealed page alone";

@@ -7,10 +7,9 @@
 #include <string>
 
 #include "PageWrites.h"
+#include "app/Program.h"
 #include "dictionary/Store.h"
-#include "mainwindow/Form1.h"
 #include "pages/PageTexts.h"
-#include "startup/Module1.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
@@ -22,8 +21,7 @@ class MainWindow : public ::testing::Test {
   protected:
     MainWindow() {
         std::filesystem::create_directory(html());
-        createWindows(app, module);
-        module.Main();
+        program.start();
         app.runPending();
         writes.emplace(html());
     }
@@ -35,7 +33,7 @@ class MainWindow : public ::testing::Test {
         return line(std::string(pages::KanjiPageHead) + std::string(glyph));
     }
 
-    Form1& form1() const { return *module.windows.form1; }
+    Form1& form1() const { return program.mainWindow(); }
     // A click by the user, on a control the user can reach.
     void click(ui::Control& control) {
         ASSERT_TRUE(control.effectivelyVisible()) << control.name();
@@ -89,7 +87,7 @@ class MainWindow : public ::testing::Test {
     FakeServices fakes{folder.path()};
     ui::Application app{fakes.services()};
     dictionary::Store store;
-    Module1 module{app, store};
+    Program program{app, store};
     std::optional<PageWrites> writes;
 };
 

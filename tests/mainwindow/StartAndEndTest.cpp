@@ -1,13 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "compounds/Form2.h"
-#include "search/frmKana.h"
-#include "search/frmSearch.h"
-#include "startup/ContentWindows.h"
-#include "startup/frmSplash.h"
-#include "tableview/Form3.h"
-#include "tableview/frmview.h"
 
 namespace quillory::testing {
 namespace {
@@ -103,16 +96,12 @@ TEST_F(MainWindow, ExitClosesThePagesWithTagsUnloadsSixWindowsAndEndsAtOnce) {
     EXPECT_EQ(page("compounds.html"), cardLine(kClosingTags));
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(cardRefreshes(), refreshesBefore) << "the program ends before the view reloads";
-    const Windows& windows = module.windows;
-    for (const ui::Form* gone :
-         std::vector<const ui::Form*>{windows.splash, windows.form2, windows.form3, windows.search,
-                                      windows.view, windows.kana}) {
-        EXPECT_FALSE(gone->loaded()) << gone->name();
+    for (const char* gone : {"frmSplash", "Form2", "Form3", "frmSearch", "frmview", "frmKana"}) {
+        EXPECT_FALSE(app.findForm(gone)->loaded()) << gone;
     }
     // The main window's unload never runs, so the card keeps its closing tags.
-    for (const ui::Form* kept : std::vector<const ui::Form*>{
-             windows.form1, windows.form4, windows.form5, windows.form6, windows.form7}) {
-        EXPECT_TRUE(kept->loaded()) << kept->name();
+    for (const char* kept : {"Form1", "Form4", "Form5", "Form6", "Form7"}) {
+        EXPECT_TRUE(app.findForm(kept)->loaded()) << kept;
     }
 }
 

@@ -11,7 +11,7 @@ namespace quillory::testing {
 // The program after start-up, with the hiragana pad at hand.
 class KanaPad : public MainWindow {
   protected:
-    frmKana& pad() const { return *module.windows.kana; }
+    frmKana& pad() const { return program.kanaPad(); }
     // A kana button by its control name.
     ui::CommandButton& button(std::string_view name) const {
         auto* control = pad().findControl(name);

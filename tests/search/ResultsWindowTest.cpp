@@ -30,9 +30,8 @@ TEST_F(ResultsWindow, StartUpReplacesWhateverThePageHeld) {
     FakeServices otherFakes{other.path()};
     ui::Application otherApp{otherFakes.services()};
     dictionary::Store otherStore;
-    Module1 otherModule{otherApp, otherStore};
-    createWindows(otherApp, otherModule);
-    otherModule.Main();
+    Program otherProgram{otherApp, otherStore};
+    otherProgram.start();
     otherApp.runPending();
     EXPECT_EQ(readFile(other.path() / "html" / "search.html"), "\r\n");
 }

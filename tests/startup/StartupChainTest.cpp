@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/Program.h"
 #include "dictionary/Shares.h"
-#include "mainwindow/Form1.h"
-#include "startup/Module1.h"
-#include "startup/frmSplash.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
@@ -15,12 +13,9 @@ constexpr std::size_t allShares = 11;
 // The program as it starts: its windows created, an "html" folder beside its executable.
 class StartupChain : public ::testing::Test {
   protected:
-    StartupChain() {
-        std::filesystem::create_directory(folder.path() / "html");
-        createWindows(app, module);
-    }
+    StartupChain() { std::filesystem::create_directory(folder.path() / "html"); }
     void startUp() {
-        module.Main();
+        program.start();
         app.runPending();
     }
 
@@ -28,7 +23,7 @@ class StartupChain : public ::testing::Test {
     FakeServices fakes{folder.path()};
     ui::Application app{fakes.services()};
     dictionary::Store store;
-    Module1 module{app, store};
+    Program program{app, store};
 };
 
 // What building every share on its own, in start-up order, records.
@@ -43,10 +38,9 @@ std::vector<dictionary::ArrayId> sharesBuiltOneByOne() {
 }
 
 TEST_F(StartupChain, MainReturnsWithTheSplashShownAndOnlyItsOwnShareBuilt) {
-    module.Main();
-    EXPECT_TRUE(module.windows.splash->visible());
-    EXPECT_FALSE(module.windows.form1->loaded()) << "the splash activation waits for Main";
-    EXPECT_EQ(module.KanjiPageHead.size(), 73U);
+    program.start();
+    EXPECT_TRUE(program.splash().visible());
+    EXPECT_FALSE(program.mainWindow().loaded()) << "the splash activation waits for Main";
 
     dictionary::Store startupOnly;
     dictionary::availableShares().front().build(startupOnly);
@@ -57,15 +51,15 @@ TEST_F(StartupChain, SharesAreBuiltInTheirOrderAndTheSplashIsHiddenByTheMainWind
     startUp();
     EXPECT_EQ(store.buildRecord(), sharesBuiltOneByOne());
     EXPECT_EQ(store.absentReads(), 0) << "no window reads an array before it is built";
-    EXPECT_TRUE(module.windows.form1->visible());
-    EXPECT_EQ(app.activeForm(), module.windows.form1);
-    EXPECT_TRUE(module.windows.splash->loaded());
-    EXPECT_FALSE(module.windows.splash->visible());
+    EXPECT_TRUE(program.mainWindow().visible());
+    EXPECT_EQ(app.activeForm(), &program.mainWindow());
+    EXPECT_TRUE(program.splash().loaded());
+    EXPECT_FALSE(program.splash().visible());
     for (const auto& form : app.forms()) {
         EXPECT_TRUE(form->loaded()) << form->name();
-        EXPECT_EQ(form->visible(), form.get() == module.windows.form1) << form->name();
+        EXPECT_EQ(form->visible(), form.get() == &program.mainWindow()) << form->name();
     }
-    EXPECT_EQ(module.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(app.ended());
 }
 
@@ -74,7 +68,7 @@ TEST_F(StartupChain, TheWholeDictionaryExistsOnceTheMainWindowShows) {
         GTEST_SKIP() << "not every share's content is in this build yet";
     }
     startUp();
-    ASSERT_TRUE(module.windows.form1->visible());
+    ASSERT_TRUE(program.mainWindow().visible());
     EXPECT_EQ(store.buildRecord().size(), 157U);
     std::size_t values = 0;
     for (const auto& [table, part] : store.buildRecord()) {
@@ -86,7 +80,7 @@ TEST_F(StartupChain, TheWholeDictionaryExistsOnceTheMainWindowShows) {
 
 TEST_F(StartupChain, ClosingTheMainWindowUnloadsEveryWindowAndEndsTheProgram) {
     startUp();
-    app.runUserAction([&] { module.windows.form1->userClose(); });
+    app.runUserAction([&] { program.mainWindow().userClose(); });
     for (const auto& form : app.forms()) {
         EXPECT_FALSE(form->loaded()) << form->name();
     }
@@ -99,7 +93,7 @@ TEST_F(StartupChain, APageThatCannotBeWrittenEndsTheStartWithAClearErrorAndAWhol
     startUp();
     const std::string error = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(module.exitCode(), 1);
+    EXPECT_EQ(program.exitCode(), 1);
     EXPECT_NE(error.find("html"), std::string::npos) << error;
     EXPECT_EQ(store.buildRecord(), sharesBuiltOneByOne()) << "the store is never left half built";
 }

@@ -1,0 +1,7 @@
+#include "compounds/CompoundViewer.h"
+
+namespace quillory {
+
+CompoundViewer::CompoundViewer(Form1& /*form*/) {}
+
+}  // namespace quillory

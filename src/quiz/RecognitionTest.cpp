@@ -1,0 +1,7 @@
+#include "quiz/RecognitionTest.h"
+
+namespace quillory {
+
+RecognitionTest::RecognitionTest(Form1& /*form*/) {}
+
+}  // namespace quillory
