@@ -19,11 +19,7 @@ frmKana::frmKana(ui::Application& app, pages::PageWriter& pages, Form1& mainWind
 }
 
 void frmKana::wireEvents() {
-    for (std::size_t i = 0; i < KanaButtons.size(); ++i) {
-        KanaButtons[i].onClick = [this, reference = kanaReference(kKanaButtons[i].codePoint)] {
-            KanaButton_Click(reference);
-        };
-    }
+    KanaButtons.onClick = [this](std::size_t index) { KanaButton_Click(index); };
     Command2.onClick = [this] { Command2_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
 }
@@ -39,9 +35,9 @@ void frmKana::Form_Unload(int& /*cancel*/) {
     Text2.setText("");
 }
 
-void frmKana::KanaButton_Click(std::string_view reference) {
+void frmKana::KanaButton_Click(std::size_t index) {
     // The term box holds the truth: it grows even when the page cannot be written.
-    std::string term = Text1.text() + std::string(reference);
+    std::string term = Text1.text() + kanaReference(kKanaButtons.at(index).codePoint);
     Text1.setText(term);
     showTerm(term);
 }

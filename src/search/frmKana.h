@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 
 #include "mainwindow/Form1.h"
 #include "pages/PageWriter.h"
 #include "ui/CommandButton.h"
+#include "ui/ControlArray.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -56,10 +56,10 @@ class frmKana : public ui::Form {
     ui::Label Label1{*this, "Label1"};
 
     // The kana buttons, in the order of the button table; each keeps its own control name.
-    std::deque<ui::CommandButton> KanaButtons;
+    ui::ControlArray<ui::CommandButton> KanaButtons;
 
     // Event procedures.
-    void KanaButton_Click(std::string_view reference);
+    void KanaButton_Click(std::size_t index);
     void Command2_Click();  // Clear
     void Command4_Click();  // Close input pad
 

@@ -69,8 +69,8 @@ void frmKana::designWindow() {
 void frmKana::designKanaButtons() {
     ui::Frame* const frames[] = {&Frame1, &Frame2, &Frame3};
     for (const KanaButtonDesign& design : kKanaButtons) {
-        ui::CommandButton& button = KanaButtons.emplace_back(
-            *this, std::string(design.name), ui::Placement{frames[design.frame - 1]});
+        ui::CommandButton& button =
+            KanaButtons.add(*this, std::string(design.name), {frames[design.frame - 1]});
         place(button, std::string(design.caption), design.left, design.top, design.width,
               design.height);
         if (design.bold) {

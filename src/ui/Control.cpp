@@ -2,7 +2,6 @@
 
 #include "ui/Application.h"
 #include "ui/Form.h"
-#include "ui/TabControl.h"
 
 namespace quillory::ui {
 
@@ -35,8 +34,7 @@ bool Control::effectivelyVisible() const {
     if (container == nullptr) {
         return true;
     }
-    if (placement_.tab >= 0 && container->kind() == ControlKind::TabControl &&
-        static_cast<const TabControl*>(container)->currentTab() != placement_.tab) {
+    if (placement_.tab >= 0 && !container->showsPage(placement_.tab)) {
         return false;
     }
     return container->effectivelyVisible();

@@ -101,6 +101,17 @@ class Control {
     // A click by the user. Callers check that the control is effectively visible and enabled.
     virtual void userClick() {}
 
+    // The window system redraws the control from its properties alone, so whatever was drawn on
+    // it without being kept is lost: on a repaint of its window, and when it leaves the user's
+    // sight.
+    virtual void loseDrawing() {}
+    // Whether the controls placed on page `page` of this container are in front; a container
+    // without pages shows all it holds.
+    virtual bool showsPage(int page) const {
+        (void)page;
+        return true;
+    }
+
     // The design state: remembered once the form is built, restored when the form is unloaded.
     virtual void saveDesign() { baseDesign_ = base_; }
     virtual void restoreDesign() { base_ = baseDesign_; }

@@ -1,7 +1,6 @@
 #include "ui/Form.h"
 
 #include "ui/Application.h"
-#include "ui/PictureBox.h"
 
 namespace quillory::ui {
 
@@ -62,9 +61,7 @@ void Form::unload() {
 
 void Form::repaint() {
     for (Control* control : controls_) {
-        if (control->kind() == ControlKind::PictureBox) {
-            static_cast<PictureBox*>(control)->eraseDrawing();
-        }
+        control->loseDrawing();
     }
 }
 
@@ -79,8 +76,8 @@ Control* Form::findControl(std::string_view name) const {
 
 void Form::eraseHiddenDrawings() {
     for (Control* control : controls_) {
-        if (control->kind() == ControlKind::PictureBox && !control->effectivelyVisible()) {
-            static_cast<PictureBox*>(control)->eraseDrawing();
+        if (!control->effectivelyVisible()) {
+            control->loseDrawing();
         }
     }
 }

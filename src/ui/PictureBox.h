@@ -49,6 +49,7 @@ class PictureBox : public Control {
         raise(onMouseUp, button, shift, x, y);
     }
 
+    void loseDrawing() override { eraseDrawing(); }
     void restoreDesign() override {
         Control::restoreDesign();
         eraseDrawing();

@@ -32,6 +32,7 @@ class TabControl : public StatefulControl<TabControlState> {
     // Brings a tab to the front; tabs outside the control are refused.
     bool setCurrentTab(int tab);
     void userSelectTab(int tab) { setCurrentTab(tab); }
+    bool showsPage(int page) const override { return page == state_.current; }
 };
 
 }  // namespace quillory::ui

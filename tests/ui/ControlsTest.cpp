@@ -5,6 +5,7 @@
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
+#include "ui/ControlArray.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -193,6 +194,37 @@ TEST_F(Controls, PictureBoxPassesMouseEventsWithButtonShiftAndTwips) {
     panel.pad.userMouseDown(1, 0, 1.0F, 2.0F);  // no handler: nothing happens
     panel.pad.userMouseMove(2, 1, -15.0F, 1500.5F);
     EXPECT_EQ(events, (std::vector<std::tuple<int, int, float, float>>{{2, 1, -15.0F, 1500.5F}}));
+}
+
+// A window whose three keys are one control array.
+class Keypad : public ui::Form {
+  public:
+    explicit Keypad(ui::Application& app) : Form(app, "Keypad") {
+        for (const char* name : {"Command1", "Command3", "Command6"}) {
+            keys.add(*this, name, {&frame});
+        }
+    }
+    ui::Frame frame{*this, "Frame1"};
+    ui::ControlArray<ui::CommandButton> keys;
+};
+
+TEST(ControlArray, OneProcedureHearsEveryMemberByItsIndex) {
+    FakeServices fakes;
+    ui::Application app{fakes.services()};
+    Keypad& keypad = app.addForm<Keypad>();
+    app.runUserAction([&] { keypad.show(); });
+
+    keypad.keys[1].userClick();  // no procedure yet: nothing happens
+    std::vector<std::size_t> clicked;
+    keypad.keys.onClick = [&](std::size_t index) { clicked.push_back(index); };
+    for (const char* name : {"Command6", "Command1", "Command3"}) {
+        ui::Control* key = keypad.findControl(name);
+        ASSERT_NE(key, nullptr) << "a member keeps its own name on its form: " << name;
+        EXPECT_EQ(key->container(), &keypad.frame);
+        key->userClick();
+    }
+    EXPECT_EQ(clicked, (std::vector<std::size_t>{2, 0, 1}));
+    EXPECT_EQ(keypad.keys.size(), 3U);
 }
 
 }  // namespace
