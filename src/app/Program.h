@@ -46,6 +46,7 @@ class Program {
     Form1& mainWindow() const { return form1_; }
     frmSplash& splash() const { return splash_; }
     frmSearch& resultsWindow() const { return search_; }
+    Form2& compoundsWindow() const { return form2_; }
     frmKana& kanaPad() const { return kana_; }
     KanjiCard& kanjiCard() { return card_; }
 
@@ -59,7 +60,7 @@ class Program {
     Form1& form1_ = app_.addForm<Form1>(store_, pages_, order_);
     frmSplash& splash_ = app_.addForm<frmSplash>(store_, pages_, form1_);
     Module1 module_{store_, splash_};
-    Form2& form2_ = app_.addForm<Form2>(store_);
+    Form2& form2_ = app_.addForm<Form2>(store_, pages_, form1_);
     Form3& form3_ = app_.addForm<Form3>(store_);
     frmSearch& search_ = app_.addForm<frmSearch>(store_, pages_, form1_);
     frmview& view_ = app_.addForm<frmview>(store_);
@@ -73,7 +74,7 @@ class Program {
     KanjiCard card_{form1_, store_, pages_};
     DrawingPad drawingPad_{form1_, module_};
     SearchFrame searchFrame_{form1_};
-    CompoundViewer compoundViewer_{form1_};
+    CompoundViewer compoundViewer_{form1_, form2_, store_, pages_};
     GradeTableFrame gradeTableFrame_{form1_};
     RecognitionTest recognitionTest_{form1_};
 };
