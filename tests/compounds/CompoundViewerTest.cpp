@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compounds/Form2.h"
+#include "dictionary/Rules.h"
 #include "dictionary/Store.h"
 #include "mainwindow/MainWindowFixture.h"
 
@@ -25,6 +26,33 @@ const std::string kViewHead =
 const std::string kStartUpHead =
     "<HTML><HEAD></HEAD><BODY bgcolor=\"#004d4d\"><table align=\"center\"cellspacing=\"1\""
     "cellpadding=\"1\"border=\"1\"frame=\"\"rules=\"row\"><tr>";
+
+// View Compounds finds a kanji's rows by twenty ranges of KanjiIndex, one per chunk: from, to,
+// chunk, and the first in-chunk index as a multiple of K and an offset. The slot rule must agree
+// with every one of them at every kanji.
+TEST(CompoundSlots, TheSlotRuleIsTheTwentyRangesOfTheViewer) {
+    struct Range {
+        int from;
+        int to;
+        int chunk;
+        int perKanji;
+        int offset;
+    };
+    std::vector<Range> ranges = {{0, 79, 0, 4, 0}, {80, 199, 1, 3, -240}};
+    for (int chunk = 2; chunk <= 18; ++chunk) {
+        ranges.push_back({100 * chunk, 100 * chunk + 99, chunk, 3, -300 * chunk});
+    }
+    ranges.push_back({1900, 1944, 19, 3, -5700});
+    for (const Range& range : ranges) {
+        for (int k = range.from; k <= range.to; ++k) {
+            const auto slot = dictionary::slotRule(k);
+            ASSERT_TRUE(slot) << k;
+            EXPECT_EQ(slot->chunk, range.chunk) << k;
+            EXPECT_EQ(slot->firstIndex, range.perKanji * k + range.offset) << k;
+            EXPECT_EQ(slot->rowCount, range.perKanji) << k;
+        }
+    }
+}
 
 class CompoundViewerTest : public MainWindow {
   protected:
