@@ -1,81 +1,13 @@
 #include "web/ScreenState.h"
 
-#include <array>
-#include <cstdio>
-#include <optional>
-
-#include "ui/CheckBox.h"
-#include "ui/ComboBox.h"
-#include "ui/CommandButton.h"
-#include "ui/Frame.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/Line.h"
-#include "ui/OptionButton.h"
 #include "ui/PictureBox.h"
-#include "ui/Shape.h"
-#include "ui/TabControl.h"
-#include "ui/TextBox.h"
-#include "ui/WebBrowser.h"
+#include "web/ColourText.h"
+#include "web/ControlKinds.h"
 #include "web/Encoding.h"
 
 namespace quillory::web {
 
 namespace {
-
-std::string colourText(ui::Colour colour) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%06X", colour & 0xFFFFFFU);
-    return text.data();
-}
-
-std::optional<std::string> optionalColour(std::optional<ui::Colour> colour) {
-    return colour ? std::optional(colourText(*colour)) : std::nullopt;
-}
-
-const char* kindName(ui::ControlKind kind) {
-    switch (kind) {
-        case ui::ControlKind::Label:
-            return "label";
-        case ui::ControlKind::CommandButton:
-            return "button";
-        case ui::ControlKind::CheckBox:
-            return "checkbox";
-        case ui::ControlKind::OptionButton:
-            return "option";
-        case ui::ControlKind::ComboBox:
-            return "combo";
-        case ui::ControlKind::TextBox:
-            return "text";
-        case ui::ControlKind::Frame:
-            return "frame";
-        case ui::ControlKind::Image:
-            return "image";
-        case ui::ControlKind::Line:
-            return "line";
-        case ui::ControlKind::Shape:
-            return "shape";
-        case ui::ControlKind::TabControl:
-            return "tabs";
-        case ui::ControlKind::WebBrowser:
-            return "browser";
-        case ui::ControlKind::PictureBox:
-            return "picture";
-    }
-    return "unknown";
-}
-
-const char* alignmentName(ui::Alignment alignment) {
-    switch (alignment) {
-        case ui::Alignment::Left:
-            return "left";
-        case ui::Alignment::Right:
-            return "right";
-        case ui::Alignment::Centre:
-            return "centre";
-    }
-    return "left";
-}
 
 const char* borderName(ui::BorderStyle border) {
     switch (border) {
@@ -89,24 +21,6 @@ const char* borderName(ui::BorderStyle border) {
             return "dialog";
     }
     return "sizable";
-}
-
-const char* figureName(ui::Shape::Figure figure) {
-    switch (figure) {
-        case ui::Shape::Figure::Rectangle:
-            return "rectangle";
-        case ui::Shape::Figure::Square:
-            return "square";
-        case ui::Shape::Figure::Oval:
-            return "oval";
-        case ui::Shape::Figure::Circle:
-            return "circle";
-        case ui::Shape::Figure::RoundedRectangle:
-            return "rounded-rectangle";
-        case ui::Shape::Figure::RoundedSquare:
-            return "rounded-square";
-    }
-    return "rectangle";
 }
 
 void writeDots(JsonText& out, const ui::PictureBox& box, std::size_t first) {
@@ -135,7 +49,8 @@ std::string ScreenState::describeControl(const ui::Control& control) const {
     JsonText out;
     out.beginObject();
     out.key("name").value(editableText(control.name()));
-    out.key("kind").value(kindName(control.kind()));
+    const KindHandling& kind = kindHandling(control.kind());
+    out.key("kind").value(kind.name);
     out.key("container");
     if (control.container() != nullptr) {
         out.value(editableText(control.container()->name()));
@@ -159,95 +74,7 @@ std::string ScreenState::describeControl(const ui::Control& control) const {
     out.endObject();
     out.key("fore").value(optionalColour(control.foreColour()));
     out.key("back").value(optionalColour(control.backColour()));
-    switch (control.kind()) {
-        case ui::ControlKind::Label: {
-            const auto& label = static_cast<const ui::Label&>(control);
-            out.key("caption").value(displayText(label.caption()));
-            out.key("alignment").value(alignmentName(label.alignment()));
-            out.key("transparent").value(label.transparent());
-            out.key("autoSize").value(label.autoSize());
-            break;
-        }
-        case ui::ControlKind::CommandButton:
-            out.key("caption").value(
-                displayText(static_cast<const ui::CommandButton&>(control).caption()));
-            break;
-        case ui::ControlKind::CheckBox: {
-            const auto& box = static_cast<const ui::CheckBox&>(control);
-            out.key("caption").value(displayText(box.caption()));
-            out.key("value").value(box.value());
-            break;
-        }
-        case ui::ControlKind::OptionButton: {
-            const auto& option = static_cast<const ui::OptionButton&>(control);
-            out.key("caption").value(displayText(option.caption()));
-            out.key("value").value(option.value());
-            break;
-        }
-        case ui::ControlKind::ComboBox: {
-            const auto& combo = static_cast<const ui::ComboBox&>(control);
-            out.key("items").beginArray();
-            for (const auto& item : combo.items()) {
-                out.value(displayText(item));
-            }
-            out.endArray();
-            out.key("index").value(combo.listIndex());
-            break;
-        }
-        case ui::ControlKind::TextBox: {
-            const auto& box = static_cast<const ui::TextBox&>(control);
-            out.key("text").value(editableText(box.text()));
-            out.key("alignment").value(alignmentName(box.alignment()));
-            out.key("maxLength").value(box.maxLength());
-            break;
-        }
-        case ui::ControlKind::Frame: {
-            const auto& frame = static_cast<const ui::Frame&>(control);
-            out.key("caption").value(displayText(frame.caption()));
-            out.key("bordered").value(frame.bordered());
-            break;
-        }
-        case ui::ControlKind::Image:
-            out.key("picture").value(
-                pages_.addressOfName(static_cast<const ui::Image&>(control).picture()));
-            break;
-        case ui::ControlKind::Line: {
-            const auto& line = static_cast<const ui::Line&>(control);
-            const auto& ends = line.ends();
-            out.key("ends").beginArray().value(ends.x1).value(ends.y1).value(ends.x2).value(
-                ends.y2);
-            out.endArray();
-            out.key("borderWidth").value(line.borderWidth());
-            break;
-        }
-        case ui::ControlKind::Shape: {
-            const auto& shape = static_cast<const ui::Shape&>(control);
-            out.key("figure").value(figureName(shape.figure()));
-            out.key("fill").value(optionalColour(shape.fillColour()));
-            out.key("borderWidth").value(shape.borderWidth());
-            break;
-        }
-        case ui::ControlKind::TabControl: {
-            const auto& tabs = static_cast<const ui::TabControl&>(control);
-            out.key("captions").beginArray();
-            for (int tab = 0; tab < ui::TabControl::tabCount; ++tab) {
-                out.value(displayText(tabs.tabCaption(tab)));
-            }
-            out.endArray();
-            out.key("current").value(tabs.currentTab());
-            break;
-        }
-        case ui::ControlKind::WebBrowser: {
-            const auto& view = static_cast<const ui::WebBrowser&>(control);
-            out.key("page").value(view.location() ? pages_.addressOfPath(*view.location())
-                                                  : std::nullopt);
-            out.key("loads").value(view.loadCount());
-            break;
-        }
-        case ui::ControlKind::PictureBox:
-            out.key("drawWidth").value(static_cast<const ui::PictureBox&>(control).drawWidth());
-            break;
-    }
+    kind.describe(control, pages_, out);
     out.endObject();
     return out.take();
 }

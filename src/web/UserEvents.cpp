@@ -6,10 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ui/ComboBox.h"
-#include "ui/PictureBox.h"
-#include "ui/TabControl.h"
-#include "ui/TextBox.h"
+#include "web/ControlKinds.h"
 #include "web/Encoding.h"
 
 namespace quillory::web {
@@ -111,19 +108,6 @@ UserEvent readEvent(const json& event) {
     return out;
 }
 
-bool takesClick(ui::ControlKind kind) {
-    switch (kind) {
-        case ui::ControlKind::CommandButton:
-        case ui::ControlKind::CheckBox:
-        case ui::ControlKind::OptionButton:
-        case ui::ControlKind::Label:
-        case ui::ControlKind::Image:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 std::vector<UserEvent> readEvents(const json& events) {
@@ -162,57 +146,7 @@ bool applyEvent(ui::Application& app, const UserEvent& event) {
     if (control == nullptr || !control->effectivelyVisible() || !control->effectivelyEnabled()) {
         return false;
     }
-    const ui::ControlKind kind = control->kind();
-    switch (event.type) {
-        case UserEvent::Type::Click:
-            if (!takesClick(kind)) {
-                return false;
-            }
-            control->userClick();
-            return true;
-        case UserEvent::Type::Choose: {
-            if (kind != ui::ControlKind::ComboBox) {
-                return false;
-            }
-            auto& combo = static_cast<ui::ComboBox&>(*control);
-            if (event.index < 0 || event.index >= combo.listCount()) {
-                return false;
-            }
-            combo.userChoose(event.index);
-            return true;
-        }
-        case UserEvent::Type::Type:
-            if (kind != ui::ControlKind::TextBox) {
-                return false;
-            }
-            static_cast<ui::TextBox&>(*control).userType(event.text);
-            return true;
-        case UserEvent::Type::SelectTab:
-            if (kind != ui::ControlKind::TabControl || event.index < 0 ||
-                event.index >= ui::TabControl::tabCount) {
-                return false;
-            }
-            static_cast<ui::TabControl&>(*control).userSelectTab(event.index);
-            return true;
-        case UserEvent::Type::MouseDown:
-        case UserEvent::Type::MouseMove:
-        case UserEvent::Type::MouseUp: {
-            if (kind != ui::ControlKind::PictureBox) {
-                return false;
-            }
-            auto& box = static_cast<ui::PictureBox&>(*control);
-            if (event.type == UserEvent::Type::MouseDown) {
-                box.userMouseDown(event.button, event.shift, event.x, event.y);
-            } else if (event.type == UserEvent::Type::MouseMove) {
-                box.userMouseMove(event.button, event.shift, event.x, event.y);
-            } else {
-                box.userMouseUp(event.button, event.shift, event.x, event.y);
-            }
-            return true;
-        }
-        default:
-            return false;
-    }
+    return kindHandling(control->kind()).apply(*control, event);
 }
 
 }  // namespace quillory::web

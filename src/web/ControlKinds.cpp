@@ -1,0 +1,245 @@
+#include "web/ControlKinds.h"
+
+#include <array>
+#include <cstddef>
+
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/CommandButton.h"
+#include "ui/Frame.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Line.h"
+#include "ui/OptionButton.h"
+#include "ui/PictureBox.h"
+#include "ui/Shape.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+#include "ui/WebBrowser.h"
+#include "web/ColourText.h"
+#include "web/Encoding.h"
+
+namespace quillory::web {
+
+namespace {
+
+using Type = UserEvent::Type;
+
+const char* alignmentName(ui::Alignment alignment) {
+    switch (alignment) {
+        case ui::Alignment::Left:
+            return "left";
+        case ui::Alignment::Right:
+            return "right";
+        case ui::Alignment::Centre:
+            return "centre";
+    }
+    return "left";
+}
+
+const char* figureName(ui::Shape::Figure figure) {
+    switch (figure) {
+        case ui::Shape::Figure::Rectangle:
+            return "rectangle";
+        case ui::Shape::Figure::Square:
+            return "square";
+        case ui::Shape::Figure::Oval:
+            return "oval";
+        case ui::Shape::Figure::Circle:
+            return "circle";
+        case ui::Shape::Figure::RoundedRectangle:
+            return "rounded-rectangle";
+        case ui::Shape::Figure::RoundedSquare:
+            return "rounded-square";
+    }
+    return "rectangle";
+}
+
+// What each kind shows.
+
+void describe(const ui::Label& label, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("caption").value(displayText(label.caption()));
+    out.key("alignment").value(alignmentName(label.alignment()));
+    out.key("transparent").value(label.transparent());
+    out.key("autoSize").value(label.autoSize());
+}
+
+void describe(const ui::CommandButton& button, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("caption").value(displayText(button.caption()));
+}
+
+void describe(const ui::CheckBox& box, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("caption").value(displayText(box.caption()));
+    out.key("value").value(box.value());
+}
+
+void describe(const ui::OptionButton& option, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("caption").value(displayText(option.caption()));
+    out.key("value").value(option.value());
+}
+
+void describe(const ui::ComboBox& combo, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("items").beginArray();
+    for (const auto& item : combo.items()) {
+        out.value(displayText(item));
+    }
+    out.endArray();
+    out.key("index").value(combo.listIndex());
+}
+
+void describe(const ui::TextBox& box, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("text").value(editableText(box.text()));
+    out.key("alignment").value(alignmentName(box.alignment()));
+    out.key("maxLength").value(box.maxLength());
+}
+
+void describe(const ui::Frame& frame, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("caption").value(displayText(frame.caption()));
+    out.key("bordered").value(frame.bordered());
+}
+
+void describe(const ui::Image& image, const PageFolder& pages, JsonText& out) {
+    out.key("picture").value(pages.addressOfName(image.picture()));
+}
+
+void describe(const ui::Line& line, const PageFolder& /*pages*/, JsonText& out) {
+    const auto& ends = line.ends();
+    out.key("ends").beginArray().value(ends.x1).value(ends.y1).value(ends.x2).value(ends.y2);
+    out.endArray();
+    out.key("borderWidth").value(line.borderWidth());
+}
+
+void describe(const ui::Shape& shape, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("figure").value(figureName(shape.figure()));
+    out.key("fill").value(optionalColour(shape.fillColour()));
+    out.key("borderWidth").value(shape.borderWidth());
+}
+
+void describe(const ui::TabControl& tabs, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("captions").beginArray();
+    for (int tab = 0; tab < ui::TabControl::tabCount; ++tab) {
+        out.value(displayText(tabs.tabCaption(tab)));
+    }
+    out.endArray();
+    out.key("current").value(tabs.currentTab());
+}
+
+void describe(const ui::WebBrowser& view, const PageFolder& pages, JsonText& out) {
+    out.key("page").value(view.location() ? pages.addressOfPath(*view.location()) : std::nullopt);
+    out.key("loads").value(view.loadCount());
+}
+
+void describe(const ui::PictureBox& box, const PageFolder& /*pages*/, JsonText& out) {
+    out.key("drawWidth").value(box.drawWidth());
+}
+
+// Which events each kind takes.
+
+bool clickOnly(ui::Control& control, const UserEvent& event) {
+    if (event.type != Type::Click) {
+        return false;
+    }
+    control.userClick();
+    return true;
+}
+
+bool noEvents(ui::Control& /*control*/, const UserEvent& /*event*/) {
+    return false;
+}
+
+bool apply(ui::ComboBox& combo, const UserEvent& event) {
+    if (event.type != Type::Choose || event.index < 0 || event.index >= combo.listCount()) {
+        return false;
+    }
+    combo.userChoose(event.index);
+    return true;
+}
+
+bool apply(ui::TextBox& box, const UserEvent& event) {
+    if (event.type != Type::Type) {
+        return false;
+    }
+    box.userType(event.text);
+    return true;
+}
+
+bool apply(ui::TabControl& tabs, const UserEvent& event) {
+    if (event.type != Type::SelectTab || event.index < 0 ||
+        event.index >= ui::TabControl::tabCount) {
+        return false;
+    }
+    tabs.userSelectTab(event.index);
+    return true;
+}
+
+bool apply(ui::PictureBox& box, const UserEvent& event) {
+    switch (event.type) {
+        case Type::MouseDown:
+            box.userMouseDown(event.button, event.shift, event.x, event.y);
+            return true;
+        case Type::MouseMove:
+            box.userMouseMove(event.button, event.shift, event.x, event.y);
+            return true;
+        case Type::MouseUp:
+            box.userMouseUp(event.button, event.shift, event.x, event.y);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// One row: the kind's class, its name on the page and how it takes events (its own apply(), or
+// one of the shared rules above).
+template <typename Kind>
+constexpr KindHandling row(ui::ControlKind kind, std::string_view name,
+                           bool (*applyRule)(ui::Control&, const UserEvent&)) {
+    return {kind, name,
+            [](const ui::Control& control, const PageFolder& pages, JsonText& out) {
+                describe(static_cast<const Kind&>(control), pages, out);
+            },
+            applyRule};
+}
+
+template <typename Kind>
+constexpr KindHandling row(ui::ControlKind kind, std::string_view name) {
+    return row<Kind>(kind, name, [](ui::Control& control, const UserEvent& event) {
+        return apply(static_cast<Kind&>(control), event);
+    });
+}
+
+using ui::ControlKind;
+
+// In the order of ui::ControlKind.
+constexpr std::array kKinds{
+    row<ui::Label>(ControlKind::Label, "label", clickOnly),
+    row<ui::CommandButton>(ControlKind::CommandButton, "button", clickOnly),
+    row<ui::CheckBox>(ControlKind::CheckBox, "checkbox", clickOnly),
+    row<ui::OptionButton>(ControlKind::OptionButton, "option", clickOnly),
+    row<ui::ComboBox>(ControlKind::ComboBox, "combo"),
+    row<ui::TextBox>(ControlKind::TextBox, "text"),
+    row<ui::Frame>(ControlKind::Frame, "frame", noEvents),
+    row<ui::Image>(ControlKind::Image, "image", clickOnly),
+    row<ui::Line>(ControlKind::Line, "line", noEvents),
+    row<ui::Shape>(ControlKind::Shape, "shape", noEvents),
+    row<ui::TabControl>(ControlKind::TabControl, "tabs"),
+    row<ui::WebBrowser>(ControlKind::WebBrowser, "browser", noEvents),
+    row<ui::PictureBox>(ControlKind::PictureBox, "picture"),
+};
+
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].kind) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inKindOrder(), "the table holds every control kind once, in the order of the kinds");
+
+}  // namespace
+
+const KindHandling& kindHandling(ui::ControlKind kind) {
+    return kKinds.at(static_cast<std::size_t>(kind));
+}
+
+}  // namespace quillory::web
