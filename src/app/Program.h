@@ -68,7 +68,7 @@ class Program {
     Form5& form5_ = app_.addForm<Form5>(store_);
     Form6& form6_ = app_.addForm<Form6>(store_);
     Form7& form7_ = app_.addForm<Form7>(store_);
-    frmKana& kana_ = app_.addForm<frmKana>(pages_, form1_);
+    frmKana& kana_ = app_.addForm<frmKana>(store_, pages_, module_, form1_, search_);
 
     // The main window's features.
     KanjiCard card_{form1_, store_, pages_};

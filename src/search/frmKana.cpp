@@ -10,8 +10,14 @@ constexpr std::string_view kKanaPage = "greek.html";
 
 }  // namespace
 
-frmKana::frmKana(ui::Application& app, pages::PageWriter& pages, Form1& mainWindow)
-    : Form(app, "frmKana"), pages_(pages), mainWindow_(mainWindow) {
+frmKana::frmKana(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+                 Module1& module, Form1& mainWindow, frmSearch& resultsWindow)
+    : Form(app, "frmKana"),
+      store_(store),
+      pages_(pages),
+      module_(module),
+      mainWindow_(mainWindow),
+      resultsWindow_(resultsWindow) {
     designWindow();
     designKanaButtons();
     designRules();
@@ -22,6 +28,7 @@ void frmKana::wireEvents() {
     KanaButtons.onClick = [this](std::size_t index) { KanaButton_Click(index); };
     Command2.onClick = [this] { Command2_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
+    Command5.onClick = [this] { Command5_Click(); };
 }
 
 void frmKana::Form_Load() {

@@ -5,6 +5,8 @@
 
 #include "mainwindow/Form1.h"
 #include "pages/PageWriter.h"
+#include "search/frmSearch.h"
+#include "startup/Module1.h"
 #include "ui/CommandButton.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -23,7 +25,8 @@ namespace quillory {
 // "greek.html".
 class frmKana : public ui::Form {
   public:
-    frmKana(ui::Application& app, pages::PageWriter& pages, Form1& mainWindow);
+    frmKana(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+            Module1& module, Form1& mainWindow, frmSearch& resultsWindow);
 
     // Across the top.
     ui::CommandButton Command5{*this, "Command5"};
@@ -62,6 +65,7 @@ class frmKana : public ui::Form {
     void KanaButton_Click(std::size_t index);
     void Command2_Click();  // Clear
     void Command4_Click();  // Close input pad
+    void Command5_Click();  // Search
 
   protected:
     void Form_Load() override;
@@ -78,8 +82,11 @@ class frmKana : public ui::Form {
     // Gives the main window's "English " option the focus when the user could reach it there.
     void focusEnglishOption();
 
+    dictionary::Store& store_;
     pages::PageWriter& pages_;
+    Module1& module_;
     Form1& mainWindow_;
+    frmSearch& resultsWindow_;
 };
 
 }  // namespace quillory

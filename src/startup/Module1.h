@@ -23,6 +23,8 @@ class Module1 {
 
     // The drawing pad's pen: -1 while a mouse button is down on the pad, 0 otherwise.
     std::int16_t PenDown = 0;
+    // The rows of the last search's page: every search counts from 0 as it writes them.
+    std::int16_t SearchRowCount = 0;
 
   private:
     dictionary::Store& store_;
