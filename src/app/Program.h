@@ -49,6 +49,8 @@ class Program {
     Form2& compoundsWindow() const { return form2_; }
     frmKana& kanaPad() const { return kana_; }
     KanjiCard& kanjiCard() { return card_; }
+    frmview& gradeTableWindow() const { return view_; }
+    Form3& printHost() const { return form3_; }
 
   private:
     ui::Application& app_;
@@ -61,9 +63,9 @@ class Program {
     frmSplash& splash_ = app_.addForm<frmSplash>(store_, pages_, form1_);
     Module1 module_{store_, splash_};
     Form2& form2_ = app_.addForm<Form2>(store_, pages_, form1_);
-    Form3& form3_ = app_.addForm<Form3>(store_);
+    Form3& form3_ = app_.addForm<Form3>(store_, pages_, form1_);
     frmSearch& search_ = app_.addForm<frmSearch>(store_, pages_, form1_);
-    frmview& view_ = app_.addForm<frmview>(store_);
+    frmview& view_ = app_.addForm<frmview>(store_, pages_, form1_);
     Form4& form4_ = app_.addForm<Form4>(store_);
     Form5& form5_ = app_.addForm<Form5>(store_);
     Form6& form6_ = app_.addForm<Form6>(store_);
@@ -75,7 +77,7 @@ class Program {
     DrawingPad drawingPad_{form1_, module_};
     SearchFrame searchFrame_{form1_};
     CompoundViewer compoundViewer_{form1_, form2_, store_, pages_};
-    GradeTableFrame gradeTableFrame_{form1_};
+    GradeTableFrame gradeTableFrame_{form1_, view_, form3_, store_, pages_};
     RecognitionTest recognitionTest_{form1_};
 };
 

@@ -1,16 +1,47 @@
 #include "tableview/frmview.h"
 
+#include <cstdint>
+
 #include "dictionary/Shares.h"
+#include "tableview/TablePages.h"
+#include "ui/Application.h"
 
 namespace quillory {
 
-frmview::frmview(ui::Application& app, dictionary::Store& store)
-    : Form(app, "frmview"), store_(store) {
-    setCaption("frmview");
+frmview::frmview(ui::Application& app, dictionary::Store& store, pages::PageWriter& pages,
+                 const Form1& form1)
+    : Form(app, "frmview"), store_(store), pages_(pages), form1_(form1) {
+    setCaption("Kanji View");
+    setBorderStyle(ui::BorderStyle::None);
+    move(1815, 3465, 8715, 4275);
+    setPicture("img/panel.svg");
+    WebBrowser1.move(180, 180, 8340, 3570);
+    Command1.setCaption("Print");
+    Command1.move(3060, 3780, 1230, 375);
+    Command2.setCaption("Close Window");
+    Command2.move(4500, 3780, 1275, 375);
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
 }
 
 void frmview::Form_Load() {
+    WebBrowser1.navigate(pages_.path("view.html"));
+    const auto BandChoice = static_cast<std::int16_t>(form1_.Combo1.listIndex());
+    pages::PageFile page(pages_.path("view.html"));
+    page.writeLine(pages::GradeTableStartHead);
+    if (BandChoice == 0) {
+        writeKanjiRows(page, store_, GradeTableStartRow, 0, 79);
+    }
+    pages_.write(page);
     dictionary::buildGradeTableWindowShare(store_);
+}
+
+void frmview::Command1_Click() {
+    app().services().printer.printPage(*this, pages_.path("view.html"));
+}
+
+void frmview::Command2_Click() {
+    hide();
 }
 
 }  // namespace quillory
