@@ -47,31 +47,19 @@ std::optional<std::string_view> textAt(Table table, int row) {
                                   : contentStore().kanjiText(table, row);
 }
 
-std::vector<int> emptyRows(Table table, int first, int last) {
-    return rowsWhere(table, first, last, [](std::string_view value) { return value.empty(); });
-}
-
 bool hasCapital(std::string_view value) {
     return std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-void expectMarkRows(std::span<const MarkRows> cases, int first, int last) {
-    for (const MarkRows& c : cases) {
-        auto marked = [&](std::string_view v) { return v != " -- " && holding(c.mark)(v); };
-        EXPECT_EQ(rowsWhere(c.table, first, last, marked), c.rows)
-            << tableName(c.table) << " \"" << c.mark << "\"";
-    }
 }
 
 bool severalWords(std::string_view value) {
     return value.size() > 2 && value.substr(1, value.size() - 2).find(' ') != value.npos;
 }
 
-void expectSlotCompounds(std::span<const SlotCompounds> slots,
-                         std::initializer_list<int> checkedApart) {
+void expectSlotCompounds(std::span<const SlotCompounds> slots, std::span<const int> checkedApart) {
     for (const SlotCompounds& slot : slots) {
+        const int first = slot.kanjiIndex < 80 ? 4 * slot.kanjiIndex : 3 * slot.kanjiIndex + 80;
         for (std::size_t i = 0; i < slot.compounds.size(); ++i) {
-            const int row = 3 * slot.kanjiIndex + 80 + static_cast<int>(i);
+            const int row = first + static_cast<int>(i);
             if (std::find(checkedApart.begin(), checkedApart.end(), row) != checkedApart.end()) {
                 continue;
             }
@@ -115,13 +103,6 @@ std::vector<int> kanaSearch(std::string_view composedTerm, int first, int last) 
         }
     }
     return rows;
-}
-
-void expectWordSearches(std::span<const Search> searches, int first, int last) {
-    for (const Search& s : searches) {
-        EXPECT_EQ(wordSearch(s.table, s.term, first, last), s.rows)
-            << tableName(s.table) << " \"" << s.term << "\"";
-    }
 }
 
 namespace {
