@@ -75,7 +75,7 @@ class Program {
     // The main window's features.
     KanjiCard card_{form1_, store_, pages_};
     DrawingPad drawingPad_{form1_, module_};
-    SearchFrame searchFrame_{form1_};
+    SearchFrame searchFrame_{form1_, search_, kana_, store_, pages_};
     CompoundViewer compoundViewer_{form1_, form2_, store_, pages_};
     GradeTableFrame gradeTableFrame_{form1_, view_, form3_, store_, pages_};
     RecognitionTest recognitionTest_{form1_};

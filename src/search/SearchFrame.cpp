@@ -1,7 +1,190 @@
 #include "search/SearchFrame.h"
 
+#include "pages/TextForms.h"
+#include "search/ResultMessage.h"
+#include "search/Scans.h"
+#include "search/SearchPage.h"
+#include "search/frmKana.h"
+#include "search/frmSearch.h"
+
 namespace quillory {
 
-SearchFrame::SearchFrame(Form1& /*form*/) {}
+namespace {
+
+using dictionary::Table;
+using search::SearchKind;
+
+constexpr std::size_t kLongestTerm = 26;
+constexpr int kKanjiCloseLeft = 4410;
+constexpr int kCompoundCloseLeft = 3718;
+
+enum SearchIn { Kanji = 0, KanjiCompounds = 1 };
+
+}  // namespace
+
+SearchFrame::SearchFrame(Form1& form, frmSearch& results, frmKana& pad,
+                         const dictionary::Store& store, pages::PageWriter& pages)
+    : form_(form), results_(results), pad_(pad), store_(store), pages_(pages) {
+    form_.Command9.onClick = [this] { Command9_Click(); };
+    form_.Command15.onClick = [this] { Command15_Click(); };
+    form_.Command16.onClick = [this] { Command16_Click(); };
+    form_.Combo3.onClick = [this] { Combo3_Click(); };
+    form_.Option6.onClick = [this] { Option6_Click(); };
+    form_.Option7.onClick = [this] { Option7_Click(); };
+    form_.Option8.onClick = [this] { Option8_Click(); };
+    form_.Option9.onClick = [this] { Option9_Click(); };
+    form_.optHira.onClick = [this] { optHira_Click(); };
+}
+
+void SearchFrame::Command9_Click() {
+    const int searchIn = form_.Combo3.listIndex();
+    const std::string_view term = prepareSearch();
+    if (tooLong()) {
+        return;
+    }
+    results_.Command1.setVisible(true);
+    openResultsPage(search::SearchPageHead);
+    if (searchIn == Kanji) {
+        results_.Command2.move(kKanjiCloseLeft, results_.Command2.top());
+        const struct {
+            ui::OptionButton& option;
+            Table tested;
+            SearchKind kind;
+        } wordSearches[] = {
+            {form_.Option4, Table::MeaningTable, SearchKind::English},
+            {form_.Option5, Table::OnReadingTable, SearchKind::On},
+            {form_.Option6, Table::KunReadingTable, SearchKind::Kun},
+        };
+        for (const auto& words : wordSearches) {
+            if (words.option.value()) {
+                const int hits = search::scanKanjiWords(store_, words.tested, term, *page_);
+                results_.Label1.setCaption(search::ResultMessage(words.kind, hits, term));
+            }
+        }
+        for (ui::OptionButton* value : {&form_.Option7, &form_.Option8, &form_.Option9}) {
+            if (value->value()) {
+                Command15_Click();
+            }
+        }
+    } else if (searchIn == KanjiCompounds) {
+        Command16_Click();
+    }
+    const bool written = pages_.write(*page_);
+    page_.reset();
+    if (!written) {
+        // The user has been told; no count stands over a page that is not there.
+        results_.Label1.setCaption("");
+        return;
+    }
+    results_.show();
+}
+
+void SearchFrame::Command15_Click() {
+    const int searchIn = form_.Combo3.listIndex();
+    const std::string_view term = prepareSearch();
+    if (tooLong()) {
+        return;
+    }
+    results_.Command1.setVisible(true);
+    openResultsPage(search::CompactSearchPageHead);
+    if (searchIn != Kanji) {
+        return;
+    }
+    const struct {
+        ui::OptionButton& option;
+        Table tested;
+        SearchKind kind;
+    } valueSearches[] = {
+        {form_.Option7, Table::NelsonTable, SearchKind::Nelson},
+        {form_.Option8, Table::KanjiNumberTable, SearchKind::Number},
+        {form_.Option9, Table::StrokeTable, SearchKind::Strokes},
+    };
+    for (const auto& values : valueSearches) {
+        if (values.option.value()) {
+            const int hits = search::scanKanjiValues(store_, values.tested, term, *page_);
+            results_.Label1.setCaption(search::ResultMessage(values.kind, hits, term));
+        }
+    }
+}
+
+void SearchFrame::Command16_Click() {
+    const std::string_view term = prepareSearch();
+    openResultsPage(search::CompactSearchPageHead);
+    results_.Command1.setVisible(false);
+    results_.Command2.move(kCompoundCloseLeft, results_.Command2.top());
+    bool scanned = false;
+    for (const auto& [option, tested] : {std::pair{&form_.optEng, Table::CompoundMeaningTable},
+                                         std::pair{&form_.optJap, Table::CompoundRomajiTable}}) {
+        if (option->value()) {
+            const int hits = search::scanCompoundWords(store_, tested, term, *page_);
+            results_.Label1.setCaption(search::ResultMessage(SearchKind::Compound, hits, term));
+            scanned = true;
+        }
+    }
+    if (!scanned) {
+        // "Hiragana" searches on the pad: the page holds its head alone, and no earlier count
+        // stands over it.
+        results_.Label1.setCaption("");
+    }
+}
+
+void SearchFrame::Combo3_Click() {
+    switch (form_.Combo3.listIndex()) {
+        case Kanji:
+            form_.Frame19.setVisible(false);
+            form_.Frame19.setEnabled(false);
+            break;
+        case KanjiCompounds:
+            form_.Frame19.setVisible(true);
+            form_.Frame19.setEnabled(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void SearchFrame::Option6_Click() {
+    freshTerm();
+}
+
+void SearchFrame::Option7_Click() {
+    freshTerm();
+}
+
+void SearchFrame::Option8_Click() {
+    freshTerm();
+}
+
+void SearchFrame::Option9_Click() {
+    freshTerm();
+}
+
+void SearchFrame::optHira_Click() {
+    pad_.show();
+    form_.optHira.refresh();
+}
+
+void SearchFrame::openResultsPage(std::string_view head) {
+    page_.emplace(pages_.path(search::kSearchPageName));
+    page_->writeLine(head);
+}
+
+std::string_view SearchFrame::prepareSearch() {
+    results_.WebBrowser1.navigate(pages_.path(search::kSearchPageName));
+    for (ui::OptionButton* option : {&form_.Option4, &form_.Option5, &form_.Option6, &form_.Option7,
+                                     &form_.Option8, &form_.Option9}) {
+        option->refresh();
+    }
+    return pages::trimBlanks(form_.Text1.text());
+}
+
+bool SearchFrame::tooLong() const {
+    return form_.Text1.text().size() > kLongestTerm;
+}
+
+void SearchFrame::freshTerm() {
+    form_.Text1.setText("");
+    form_.Text1.setFocus();
+}
 
 }  // namespace quillory

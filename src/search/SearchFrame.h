@@ -1,16 +1,58 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "dictionary/Store.h"
 #include "mainwindow/Form1.h"
+#include "pages/PageFile.h"
+#include "pages/PageWriter.h"
 
 namespace quillory {
 
-// The kanji search of the main window's first tab ("Search Kanji": Go, the search options and
-// the "Search in..." list). It wires no procedure yet: the search comes with its own change.
+class frmSearch;
+class frmKana;
+
+// The kanji search of the main window's first tab ("Search Kanji"): Go with the searches it runs,
+// the search options and the "Search in..." list. Go writes the results page and shows the
+// results window.
 class SearchFrame {
   public:
-    explicit SearchFrame(Form1& form);
+    SearchFrame(Form1& form, frmSearch& results, frmKana& pad, const dictionary::Store& store,
+                pages::PageWriter& pages);
     SearchFrame(const SearchFrame&) = delete;
     SearchFrame& operator=(const SearchFrame&) = delete;
+
+    // Event procedures. "English Reading" and "On Reading" have none: choosing them keeps the
+    // term.
+    void Command9_Click();   // Go
+    void Command15_Click();  // ValueSearch: by Nelson number, kanji number or stroke count
+    void Command16_Click();  // CompoundSearch: compounds by meaning or romaji
+    void Combo3_Click();     // Search in...
+    void Option6_Click();    // Kun Reading
+    void Option7_Click();    // Nelson
+    void Option8_Click();    // Number
+    void Option9_Click();    // No. of Strokes
+    void optHira_Click();
+
+  private:
+    // Opens the results page afresh, replacing any page of this click not yet written, and
+    // writes its head line.
+    void openResultsPage(std::string_view head);
+    // Points the results view at the page, repaints the kanji options and returns the term.
+    std::string_view prepareSearch();
+    // A term the user typed too long to search: more than 26 characters, blanks included.
+    bool tooLong() const;
+    // Empties the term box and puts the caret there, for an option that takes a new term.
+    void freshTerm();
+
+    Form1& form_;
+    frmSearch& results_;
+    frmKana& pad_;
+    const dictionary::Store& store_;
+    pages::PageWriter& pages_;
+    // The results page of the running click, held until Go writes it.
+    std::optional<pages::PageFile> page_;
 };
 
 }  // namespace quillory

@@ -22,7 +22,15 @@ std::optional<std::string> copyOfPage(const std::filesystem::path& page) {
     if (!in.is_open()) {
         return std::nullopt;
     }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read whole rather than character by character: a results page can run to a megabyte.
+    const auto size = std::filesystem::file_size(page, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 void SystemServices::NoticePrinter::printPage(const Form& owner,

@@ -1,10 +1,8 @@
 #include "ui/WebBrowser.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/Services.h"
 
 namespace quillory::ui {
 
@@ -25,12 +23,7 @@ void WebBrowser::refresh() {
 
 void WebBrowser::loadPage(Load::Kind kind) {
     history_.push_back({kind, *location_});
-    std::ifstream file(*location_, std::ios::binary);
-    if (!file) {
-        shownPage_.reset();
-        return;
-    }
-    shownPage_.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    shownPage_ = copyOfPage(*location_);
 }
 
 }  // namespace quillory::ui

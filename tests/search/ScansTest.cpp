@@ -125,14 +125,18 @@ void check(const Expect& e, const std::vector<int>& hits) {
 
 TEST(Scans, KanjiWordsOverTheDictionary) {
     const Expect cases[] = {
+        {Table::MeaningTable, "rest", {0, 1320, 1417}},
+        {Table::MeaningTable, "REST", {0, 1320, 1417}},
         {Table::MeaningTable, "rest , vacation", {0}},
         {Table::MeaningTable, "res", {}},
         {Table::MeaningTable, "", {}},
         {Table::MeaningTable, "gold", {27}},
+        {Table::MeaningTable, "money", {}, 6, 27},
         {Table::MeaningTable, "SAK\xc9 MEASURE", {1399}},
         {Table::OnReadingTable, "zen", {}, 7, 250},
         {Table::OnReadingTable, "--", {}, 5},
         {Table::KunReadingTable, "kome", {}},
+        {Table::KunReadingTable, "--", {}, 470, 518},
     };
     for (const Expect& e : cases) {
         check(e, kanjiHits(e.tested, e.term, &scanKanjiWords));
@@ -170,6 +174,8 @@ TEST(Scans, CompoundWordsOverTheDictionary) {
                    std::string_view::npos;
     }
     const Expect cases[] = {
+        {Table::CompoundMeaningTable, "holiday", {}, 3},
+        {Table::CompoundMeaningTable, "HOLIDAY", {}, 3},
         {Table::CompoundMeaningTable, "holi", {}},
         {Table::CompoundMeaningTable, "plain", {}, kAnyCount, 124},
         {Table::CompoundMeaningTable, "vowel", {130, 572}},
@@ -180,6 +186,7 @@ TEST(Scans, CompoundWordsOverTheDictionary) {
     for (const Expect& e : cases) {
         check(e, compoundHits(e.tested, e.term));
     }
+    EXPECT_EQ(compoundHits(Table::CompoundMeaningTable, "holiday").front(), 0);
     const auto kyuujitsu = compoundHits(Table::CompoundRomajiTable, "kyuujitsu");
     EXPECT_NE(std::find(kyuujitsu.begin(), kyuujitsu.end(), 0), kyuujitsu.end());
 }

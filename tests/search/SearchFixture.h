@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mainwindow/MainWindowFixture.h"
 #include "search/frmSearch.h"
@@ -10,8 +11,35 @@ namespace quillory::testing {
 // The program after start-up, with the search frame and the results window at hand.
 class Search : public MainWindow {
   protected:
+    enum SearchIn { Kanji = 0, KanjiCompounds = 1 };
+
     frmSearch& results() const { return program.resultsWindow(); }
     std::string resultsPage() const { return page("search.html"); }
+    // The results page line by line, without the line ends.
+    std::vector<std::string> resultsLines() const {
+        const std::string text = resultsPage();
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    // The user chooses what to search, types the term and clicks Go.
+    void search(SearchIn scope, ui::OptionButton Form1::*option, const std::string& term) {
+        choose(scope);
+        click(form1().*option);
+        type(term);
+        click(form1().Command9);
+    }
+    void choose(SearchIn scope) {
+        app.runUserAction([&] { form1().Combo3.userChoose(scope); });
+    }
+    void type(const std::string& term) {
+        app.runUserAction([&] { form1().Text1.userType(term); });
+    }
 };
 
 }  // namespace quillory::testing

@@ -68,6 +68,9 @@ async function pump() {
     busy = false;
     if (answer) {
         applyChanges(answer);
+        if (sent.length > 0) {
+            followFocus();
+        }
     }
     if (outbox.length > 0) {
         pump();
@@ -131,6 +134,24 @@ function applyChanges(changes) {
     }
     for (const notice of changes.notices || []) {
         carryOut(notice);
+    }
+}
+
+// After this page's own events, the caret goes where the program put the focus, as when a
+// procedure focuses a text box. Other pages' events leave this page's caret alone.
+function followFocus() {
+    const win = windows.get(activeWindow);
+    if (!win) {
+        return;
+    }
+    for (const entry of win.controls.values()) {
+        if (entry.data && entry.data.focused && entry.data.visible && entry.data.enabled) {
+            const target = entry.input || entry.element;
+            if (document.activeElement !== target) {
+                target.focus({ preventScroll: true });
+            }
+            return;
+        }
     }
 }
 
@@ -336,9 +357,21 @@ const makers = {
         const element = document.createElement('input');
         element.type = 'text';
         element.spellcheck = false;
-        const entry = { element };
-        element.addEventListener('input', () => {
-            send({ type: 'type', form: win.name, control: entry.data.name, text: element.value });
+        const entry = { element, composing: false };
+        const typed = () => send({ type: 'type', form: win.name, control: entry.data.name, text: element.value });
+        // An input method's composition is not text yet: the box is neither sent nor redrawn
+        // until the composition ends, and then its text goes to the program at once.
+        element.addEventListener('compositionstart', () => {
+            entry.composing = true;
+        });
+        element.addEventListener('compositionend', () => {
+            entry.composing = false;
+            typed();
+        });
+        element.addEventListener('input', (event) => {
+            if (!entry.composing && !event.isComposing) {
+                typed();
+            }
         });
         return entry;
     },
@@ -452,9 +485,9 @@ const painters = {
         element.disabled = !control.enabled;
         element.style.backgroundColor = control.back || '';
     },
-    text(win, { element }, control) {
+    text(win, { element, composing }, control) {
         const unsettled = unsettledTexts.get(`${win.name}/${control.name}`) || 0;
-        if (unsettled === 0 && element.value !== control.text) {
+        if (unsettled === 0 && !composing && element.value !== control.text) {
             element.value = control.text;
         }
         element.maxLength = control.maxLength > 0 ? control.maxLength : 524288;
