@@ -78,7 +78,7 @@ class Program {
     SearchFrame searchFrame_{form1_, search_, kana_, store_, pages_};
     CompoundViewer compoundViewer_{form1_, form2_, store_, pages_};
     GradeTableFrame gradeTableFrame_{form1_, view_, form3_, store_, pages_};
-    RecognitionTest recognitionTest_{form1_};
+    RecognitionTest recognitionTest_{form1_, module_, store_, pages_};
 };
 
 }  // namespace quillory

@@ -12,6 +12,12 @@ namespace quillory::pages {
 inline constexpr std::string_view KanjiPageHead =
     "<HTML><BODY leftmargin=\"20\"topmargin=\"20\"><FONT size=\"7\"face=\"MS Mincho\">";
 
+// The head of the test page that shows the right kanji after a wrong answer: the kanji page's
+// head on red, 86 characters.
+inline constexpr std::string_view RevealPageHead =
+    "<HTML><BODY bgcolor=\"red\"leftmargin=\"20\"topmargin=\"20\"><FONT size=\"7\"face=\"MS "
+    "Mincho\">";
+
 // The head of the pages the grade table window and the compounds window write at start-up: one
 // line for both, with an empty frame value and no table colour.
 inline const std::string GradeTableStartHead = TablePageHead(

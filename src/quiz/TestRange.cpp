@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "dictionary/Tables.h"
+#include "mainwindow/BandLists.h"
 
 namespace quillory::quiz {
 
@@ -14,8 +15,7 @@ struct Messages {
     std::string_view question;
 };
 
-// The status lines of each band, in band order. The list's separator stands between bands 5
-// and 6.
+// The status lines of each band, in band order.
 constexpr std::array<Messages, dictionary::kBandCount> kMessages{{
     {"Testing the 80 Elementary School 1st Grade Kanji.",
      "Testing the 80 Elementary School 1st Grade Kanji."},
@@ -41,18 +41,15 @@ constexpr std::array<Messages, dictionary::kBandCount> kMessages{{
      "Testing Essential Kanji numbers 1801 to 1945."},
 }};
 
-constexpr int kSeparatorPosition = 6;
-
 }  // namespace
 
 std::optional<TestRange> testRange(int listPosition) {
-    if (listPosition < 0 || listPosition == kSeparatorPosition ||
-        listPosition > dictionary::kBandCount) {
+    const auto band = bandOfItem(listPosition);
+    if (!band) {
         return std::nullopt;
     }
-    const int band = listPosition < kSeparatorPosition ? listPosition : listPosition - 1;
-    const auto at = static_cast<std::size_t>(band);
-    return TestRange{band, dictionary::kBandSize.at(at), dictionary::kBandStart.at(at),
+    const auto at = static_cast<std::size_t>(*band);
+    return TestRange{*band, dictionary::kBandSize.at(at), dictionary::kBandStart.at(at),
                      kMessages.at(at).idle, kMessages.at(at).question};
 }
 

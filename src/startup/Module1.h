@@ -25,6 +25,11 @@ class Module1 {
     std::int16_t PenDown = 0;
     // The rows of the last search's page: every search counts from 0 as it writes them.
     std::int16_t SearchRowCount = 0;
+    // The KanjiIndex of the kanji shown in each slot of the recognition test, written by each
+    // question: left, middle, right.
+    std::int16_t TestCandidate1 = 0;
+    std::int16_t TestCandidate2 = 0;
+    std::int16_t TestCandidate3 = 0;
 
   private:
     dictionary::Store& store_;
