@@ -44,11 +44,14 @@ export async function launchBrowser() {
     });
 }
 
-// The program, a browser page on it, and the way to end both.
-export async function openQuillory(browser, executable = process.env.QUILLORY_EXE, mainWindow = 'Form1') {
+// The program, a browser page on it, and the way to end both. `prepare` gets the page before it
+// opens the program's address, e.g. to add scripts that run ahead of the page's own.
+export async function openQuillory(browser, executable = process.env.QUILLORY_EXE, mainWindow = 'Form1',
+    prepare = async () => {}) {
     const program = startProgram(executable);
     const address = await program.address;
     const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+    await prepare(page);
     await page.goto(address);
     await page.locator(`[data-window="${mainWindow}"]`).waitFor();
     return {
