@@ -1,17 +1,20 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "mainwindow/MainWindowFixture.h"
+#include "SearchFixture.h"
+#include "search/SearchPage.h"
 #include "search/frmKana.h"
 
 namespace quillory::testing {
 
-// The program after start-up, with the hiragana pad at hand.
-class KanaPad : public MainWindow {
+// The program after start-up, with the hiragana pad and the results window at hand.
+class KanaPad : public Search {
   protected:
     frmKana& pad() const { return program.kanaPad(); }
+    Module1& module() { return program.module(); }
     // A kana button by its control name.
     ui::CommandButton& button(std::string_view name) const {
         auto* control = pad().findControl(name);
@@ -19,8 +22,10 @@ class KanaPad : public MainWindow {
         return *static_cast<ui::CommandButton*>(control);
     }
     void press(std::string_view name) { click(button(name)); }
-    void showPad() {
-        app.runUserAction([&] { pad().show(); });
+    // The user's way to the pad: "Kanji Compounds", then "Hiragana".
+    void openPad() {
+        choose(KanjiCompounds);
+        click(form1().optHira);
     }
     int stripRefreshes() const {
         int count = 0;
@@ -36,6 +41,15 @@ class KanaPad : public MainWindow {
             text += "&#" + std::to_string(codePoint) + ";";
         }
         return text;
+    }
+    // The line the kana search writes for a compound row.
+    std::string kanaRow(int row) const {
+        pages::PageFile line(folder.path() / "row.html");
+        search::writeCompoundRow(line, *search::compoundRowValues(store, row),
+                                 search::kKanaGlyphSize);
+        EXPECT_FALSE(line.close());
+        const std::string text = readFile(folder.path() / "row.html");
+        return text.substr(0, text.size() - 2);
     }
 };
 

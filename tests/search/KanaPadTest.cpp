@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <vector>
 
@@ -46,7 +47,7 @@ TEST_F(KanaPad, EachPressAppendsItsReferenceAndRewritesTheStrip) {
          {"Command62", "Command63", "Command64", "Command31"},
          references({12420, 12422, 12424, 12388})},
     };
-    showPad();
+    openPad();
     for (const Presses& presses : cases) {
         SCOPED_TRACE(presses.what);
         click(pad().Command2);
@@ -65,7 +66,7 @@ TEST_F(KanaPad, EachPressAppendsItsReferenceAndRewritesTheStrip) {
 }
 
 TEST_F(KanaPad, EveryButtonOfThePadAppendsTheHiraganaOfItsRow) {
-    showPad();
+    openPad();
     std::string term;
     for (const KanaButtonDesign& design : kKanaButtons) {
         press(design.name);
@@ -76,7 +77,7 @@ TEST_F(KanaPad, EveryButtonOfThePadAppendsTheHiraganaOfItsRow) {
 }
 
 TEST_F(KanaPad, APageThatCannotBeWrittenIsToldAndTheTermStillGrows) {
-    showPad();
+    openPad();
     std::filesystem::remove_all(html());
     press("Command9");
     press("Command74");
@@ -85,6 +86,124 @@ TEST_F(KanaPad, APageThatCannotBeWrittenIsToldAndTheTermStillGrows) {
     EXPECT_NE(fakes.messages()[0].text.find("greek.html"), std::string::npos);
     EXPECT_TRUE(pad().visible());
 }
+
+TEST_F(KanaPad, ClearEmptiesTheTermAndTheStripAndKeepsTheRest) {
+    openPad();
+    pad().Text2.setText("&#12365");
+    pad().Text3.setText("three");
+    pad().Text4.setText("four");
+    press("Command9");
+    for (const char* what : {"a term", "an empty term"}) {
+        SCOPED_TRACE(what);
+        writes->take();
+        const int refreshes = stripRefreshes();
+        click(pad().Command2);
+        EXPECT_EQ(pad().Text1.text(), "");
+        EXPECT_EQ(page("greek.html"), "\r\n");
+        EXPECT_EQ(writes->take("greek.html"), 1);
+        EXPECT_EQ(stripRefreshes() - refreshes, 1);
+        EXPECT_EQ(pad().Text2.text(), "&#12365");
+        EXPECT_EQ(pad().Text3.text(), "three");
+        EXPECT_EQ(pad().Text4.text(), "four");
+        EXPECT_TRUE(pad().visible());
+    }
+}
+
+struct Closing {
+    const char* what;
+    int searchIn;  // the "Search in..." list when the pad is closed
+    int tab;       // the main window's tab then
+    bool english;  // "English " selected afterwards
+    bool focused;  // and holding the focus
+};
+
+TEST_F(KanaPad, CloseInputPadSelectsEnglishWhereTheUserCouldAndAlwaysEmptiesAndHides) {
+    const Closing cases[] = {
+        {"list on Kanji Compounds", KanjiCompounds, 0, true, true},
+        {"list on Kanji", Kanji, 0, false, false},
+        {"list on Kanji Compounds, main window on another tab", KanjiCompounds, 1, true, false},
+    };
+    for (const Closing& c : cases) {
+        SCOPED_TRACE(c.what);
+        openPad();
+        press("Command9");
+        pad().Text2.setText("&#12365");
+        choose(static_cast<SearchIn>(c.searchIn));
+        app.runUserAction([&] { form1().SSTab1.userSelectTab(c.tab); });
+        const int refreshes = stripRefreshes();
+        click(pad().Command4);
+        EXPECT_EQ(form1().optEng.value(), c.english);
+        EXPECT_EQ(form1().optHira.value(), !c.english);
+        EXPECT_EQ(form1().optEng.hasFocus(), c.focused);
+        EXPECT_EQ(app.activeForm(), &form1());
+        EXPECT_EQ(page("greek.html"), "\r\n");
+        EXPECT_EQ(stripRefreshes() - refreshes, 1);
+        EXPECT_EQ(pad().Text1.text(), "");
+        EXPECT_EQ(pad().Text2.text(), "");
+        EXPECT_FALSE(pad().visible());
+        EXPECT_TRUE(pad().loaded());
+        app.runUserAction([&] { form1().SSTab1.userSelectTab(0); });
+    }
+}
+
+TEST_F(KanaPad, TheCloseBoxUnloadsThePadAndHiraganaBringsItBackEmpty) {
+    openPad();
+    press("Command9");
+    app.runUserAction([&] { pad().userClose(); });
+    EXPECT_FALSE(pad().loaded());
+    EXPECT_EQ(page("greek.html"), "\r\n");
+    EXPECT_EQ(pad().Text1.text(), "");
+    EXPECT_TRUE(form1().optHira.value());
+
+    const auto navigations = pad().WebBrowser1.history().size();
+    click(form1().optHira);
+    EXPECT_TRUE(pad().visible());
+    EXPECT_TRUE(pad().centred());
+    EXPECT_EQ(pad().Text1.text(), "");
+    ASSERT_GT(pad().WebBrowser1.history().size(), navigations);
+    EXPECT_EQ(pad().WebBrowser1.history().back().kind, ui::WebBrowser::Load::Kind::Navigate);
+    EXPECT_EQ(pad().WebBrowser1.shownPage(), "\r\n");
+}
+
+struct ShutDown {
+    const char* what;
+    bool exit;       // Exit, or the main window's close box
+    bool padClosed;  // the pad unloaded by its close box before
+    int padWrites;   // writes of the strip's page by the shut-down
+};
+
+class PadShutDown : public KanaPad, public ::testing::WithParamInterface<ShutDown> {};
+
+TEST_P(PadShutDown, UnloadsThePadLastAndNeverLoadsItAgain) {
+    const ShutDown& c = GetParam();
+    if (c.padClosed) {
+        openPad();
+        app.runUserAction([&] { pad().userClose(); });
+    }
+    writes->take();
+    app.runUserAction([&] {
+        if (c.exit) {
+            form1().Command8.userClick();
+        } else {
+            form1().userClose();
+        }
+    });
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(pad().loaded());
+    EXPECT_EQ(page("greek.html"), "\r\n");
+    EXPECT_EQ(writes->take("greek.html"), c.padWrites);
+}
+
+INSTANTIATE_TEST_SUITE_P(KanaPad, PadShutDown,
+                         ::testing::Values(ShutDown{"close, pad loaded", false, false, 1},
+                                           ShutDown{"close, pad closed", false, true, 0},
+                                           ShutDown{"Exit, pad loaded", true, false, 1},
+                                           ShutDown{"Exit, pad closed", true, true, 0}),
+                         [](const auto& param) {
+                             std::string name = param.param.what;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace quillory::testing

@@ -1,0 +1,114 @@
+// The hiragana pad as a person uses it: the real program in Chromium.
+import { after, afterEach, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser, openQuillory } from './program.js';
+
+const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
+const timeout = 30000;
+
+let browser;
+let quillory;
+
+before(async () => {
+    browser = await launchBrowser();
+    await mkdir(artifacts, { recursive: true });
+});
+after(async () => {
+    await browser.close();
+});
+beforeEach(async () => {
+    quillory = await openQuillory(browser);
+});
+afterEach(async () => {
+    await quillory.close();
+});
+
+const pad = () => quillory.page.locator('[data-window="frmKana"]');
+const padButton = (name) => quillory.control(name, 'frmKana');
+const strip = () => quillory.page
+    .frameLocator('[data-window="frmKana"] iframe[data-control="WebBrowser1"]')
+    .locator('body');
+const resultRows = () => quillory.page
+    .frameLocator('[data-window="frmSearch"] iframe[data-control="WebBrowser1"]')
+    .locator('tr:has(td)');
+
+async function waitFor(check, what) {
+    const until = Date.now() + 10000;
+    while (!(await check())) {
+        if (Date.now() > until) {
+            throw new Error(`waited in vain for ${what}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+// "Kanji Compounds", then "Hiragana": the user's way to the pad.
+async function openPad() {
+    await quillory.control('Combo3').selectOption({ index: 1 });
+    await quillory.control('optHira').waitFor({ state: 'visible' });
+    await quillory.control('optHira').click();
+    await pad().waitFor({ state: 'visible' });
+}
+
+async function press(...names) {
+    for (const name of names) {
+        await padButton(name).click();
+    }
+}
+
+test('Hiragana shows the pad in the middle of the screen', { timeout }, async () => {
+    await openPad();
+    const box = await pad().boundingBox();
+    const viewport = quillory.page.viewportSize();
+    assert.ok(Math.abs(box.x + box.width / 2 - viewport.width / 2) <= 2, `left ${box.x}`);
+    assert.ok(Math.abs(box.y + box.height / 2 - viewport.height / 2) <= 2, `top ${box.y}`);
+    assert.equal(await pad().locator('.titlebar .caption').innerText(), 'Hiragana input pad.');
+    await press('Command9', 'Command74', 'Command25');
+    await waitFor(async () => (await strip().innerText()).includes('\u304B\u3093\u3058'), 'the term');
+    await pad().screenshot({ path: `${artifacts}hiragana-pad.png` });
+});
+
+test('kana pressed show in the strip, and Clear empties it', { timeout }, async () => {
+    await openPad();
+    await press('Command9', 'Command74', 'Command25');
+    await waitFor(async () => (await strip().innerText()).trim() === '\u304B\u3093\u3058', 'かんじ');
+    await padButton('Command2').click();
+    await waitFor(async () => (await strip().innerText()).trim() === '', 'an empty strip');
+});
+
+test('Search lists the compounds read inside the term, with their count', { timeout }, async () => {
+    await openPad();
+    await press('Command10', 'Command77', 'Command6', 'Command25', 'Command31');
+    await padButton('Command5').click();
+    await quillory.page.locator('[data-window="frmSearch"]').waitFor({ state: 'visible' });
+    await quillory.page.waitForFunction(() => document.querySelector(
+        '[data-window="frmSearch"] [data-control="Label1"]')?.textContent.startsWith('2 records'));
+    assert.equal(await quillory.control('Label1', 'frmSearch').textContent(),
+        "2 records matched search parameter '");
+    await waitFor(async () => (await resultRows().count()) === 2, 'two rows');
+    assert.match(await resultRows().first().innerText(), /\u4F11\u65E5/);
+});
+
+test('Close input pad hides the pad and selects "English "', { timeout }, async () => {
+    await openPad();
+    await press('Command9');
+    await padButton('Command4').click();
+    await pad().waitFor({ state: 'hidden' });
+    await quillory.page.waitForFunction(() => document.querySelector(
+        '[data-window="Form1"] [data-control="optEng"] input')?.checked === true);
+    assert.equal(await quillory.control('optHira').locator('input').isChecked(), false);
+});
+
+test('after the close box, Hiragana brings the pad back empty', { timeout }, async () => {
+    await openPad();
+    await press('Command9', 'Command74');
+    await waitFor(async () => (await strip().innerText()).trim() !== '', 'the term');
+    await pad().locator('.titlebar .close').click();
+    await pad().waitFor({ state: 'detached' });
+    assert.equal(await quillory.control('optHira').locator('input').isChecked(), true);
+    await quillory.control('optHira').click();
+    await pad().waitFor({ state: 'visible' });
+    await waitFor(async () => (await strip().innerText()).trim() === '', 'an empty strip');
+});
