@@ -55,10 +55,13 @@ bool equalIgnoringCase(std::string_view left, std::string_view right) {
 }
 
 bool WordMatch(std::string_view value, std::string_view term) {
-    // Seek " term " without building it: a blank, the term, a blank.
+    // Seek " term " without building it: a blank, the term, a blank. A place is passed over by
+    // its blanks and the term's first character before the term is compared.
     const std::size_t sought = term.size() + 2;
+    const char first = term.empty() ? ' ' : term.front();
     for (std::size_t at = 0; at + sought <= value.size(); ++at) {
         if (value[at] == ' ' && value[at + sought - 1] == ' ' &&
+            sameIgnoringCase(value[at + 1], first) &&
             equalIgnoringCase(value.substr(at + 1, term.size()), term)) {
             return true;
         }

@@ -7,14 +7,18 @@
 namespace quillory::ui {
 
 void WebBrowser::navigate(std::filesystem::path page) {
+    ++queuedLoads_;
     form().app().post([this, page = std::move(page)] {
+        --queuedLoads_;
         location_ = page;
         loadPage(Load::Kind::Navigate);
     });
 }
 
 void WebBrowser::refresh() {
+    ++queuedLoads_;
     form().app().post([this] {
+        --queuedLoads_;
         if (location_) {
             loadPage(Load::Kind::Refresh);
         }
@@ -23,7 +27,11 @@ void WebBrowser::refresh() {
 
 void WebBrowser::loadPage(Load::Kind kind) {
     history_.push_back({kind, *location_});
-    shownPage_ = copyOfPage(*location_);
+    // A load overtaken by another of the same view reads nothing, as a browser drops a
+    // navigation the next one replaces: the page is read once, by the last.
+    if (queuedLoads_ == 0) {
+        shownPage_ = copyOfPage(*location_);
+    }
 }
 
 }  // namespace quillory::ui

@@ -40,6 +40,7 @@ class WebBrowser : public Control {
     std::optional<std::filesystem::path> location_;
     std::optional<std::string> shownPage_;
     std::vector<Load> history_;
+    int queuedLoads_ = 0;  // asked for and not yet taken effect
 };
 
 }  // namespace quillory::ui

@@ -51,6 +51,19 @@ TEST_F(BrowserView, RefreshReadsTheFileAgainAndEveryLoadIsRecorded) {
     EXPECT_EQ(form.view.history()[1].kind, ui::WebBrowser::Load::Kind::Refresh);
 }
 
+TEST_F(BrowserView, TwoLoadsInOneProcedureShowThePageAsItIsAfterIt) {
+    app.runUserAction([&] {
+        form.view.navigate(page);
+        writeFile(page, "first");
+        form.view.navigate(page);
+        writeFile(page, "last");
+    });
+    EXPECT_EQ(form.view.shownPage(), "last");
+    EXPECT_EQ(form.view.loadCount(), 2);
+    app.runUserAction([&] { writeFile(page, "next"); });
+    EXPECT_EQ(form.view.shownPage(), "last");
+}
+
 TEST_F(BrowserView, AMissingFileShowsNothingAndARefreshBeforeAnyNavigationIsIgnored) {
     app.runUserAction([&] { form.view.refresh(); });
     EXPECT_TRUE(form.view.history().empty());
