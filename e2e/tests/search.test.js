@@ -106,3 +106,16 @@ test('Kanji Compounds shows the compound options, and Hiragana opens the pad', {
     await quillory.page.locator('[data-window="frmKana"]').waitFor({ state: 'visible' });
     await quillory.page.screenshot({ path: `${artifacts}search-frame-hiragana.png` });
 });
+
+test('an input method\'s composition reaches the program only when it ends', { timeout }, async () => {
+    const box = quillory.control('Text1');
+    await box.click();
+    const cdp = await quillory.page.context().newCDPSession(quillory.page);
+    await cdp.send('Input.imeSetComposition', { text: '\u3084\u3059', selectionStart: 2, selectionEnd: 2 });
+    // Were the composition sent, the program's "??" would come back over it.
+    await quillory.page.waitForTimeout(1000);
+    assert.equal(await box.inputValue(), '\u3084\u3059');
+    await cdp.send('Input.insertText', { text: '\u4F11' });
+    await quillory.page.waitForFunction(() =>
+        document.querySelector('[data-window="Form1"] [data-control="Text1"]').value === '?');
+});
