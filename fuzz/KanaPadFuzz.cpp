@@ -48,7 +48,7 @@ struct Harness {
     // compound whose reading is not empty and stands inside the term and ", ".
     std::string expectedResults(const std::string& term, bool scanned) const {
         pages::PageFile page(folder.path() / "expected.html");
-        page.writeLine(search::SearchPageHead);
+        page.writeLine(search::kSearchPageHead);
         const std::string text = term + ", ";
         for (int row = 0; scanned && row < dictionary::kCompoundRowCount; ++row) {
             const auto values = search::compoundRowValues(store, row);

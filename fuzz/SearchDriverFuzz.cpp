@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> page = lines(h.resultsPage());
     require(!page.empty());
     const bool wordSearch = searchIn == 0 && choice % 6 < 3;
-    require(page[0] == (wordSearch ? search::SearchPageHead : search::CompactSearchPageHead));
+    require(page[0] == (wordSearch ? search::kSearchPageHead : search::kCompactSearchPageHead));
     const std::vector<std::string> rows(page.begin() + 1, page.end());
     if (searchIn == 0) {
         requireKanjiRows(h, rows);

@@ -21,11 +21,11 @@ void writeSlotRows(pages::PageFile& page, const dictionary::Store& store,
 
 }  // namespace
 
-const std::string CompoundPageHead = pages::TablePageHead("#004d4d", {{"cellspacing", "1"},
-                                                                      {"cellpadding", "2"},
-                                                                      {"border", "1"},
-                                                                      {"bgcolor", "e8edf2"},
-                                                                      {"rules", "row"}});
+const std::string kCompoundPageHead = pages::TablePageHead("#004d4d", {{"cellspacing", "1"},
+                                                                       {"cellpadding", "2"},
+                                                                       {"border", "1"},
+                                                                       {"bgcolor", "e8edf2"},
+                                                                       {"rules", "row"}});
 
 std::optional<int> kanjiIndexOf(std::string_view caption) {
     int index = -1;
@@ -43,12 +43,12 @@ std::string compoundsTitle(int kanjiIndex) {
 }
 
 std::string CompoundPageRow(int cellWidth, const dictionary::Store& store, int compoundRow) {
-    static const std::string glyphFont = pages::glyphFontOpening(6);
+    static const std::string kGlyphFont = pages::glyphFontOpening(6);
     const auto value = [&](Table table) {
         return std::string(store.compoundText(table, compoundRow).value_or(""));
     };
     const std::string cell = pages::cellOpening(cellWidth);
-    return pages::cellOpening(pages::PlainCell) + glyphFont + value(Table::CompoundGlyphTable) +
+    return pages::cellOpening(pages::kPlainCell) + kGlyphFont + value(Table::CompoundGlyphTable) +
            "</td>" + cell + value(Table::CompoundKanaTable) + "</td>" + cell +
            value(Table::CompoundRomajiTable) + "</td>" + cell + value(Table::CompoundMeaningTable) +
            "</td></tr>";
@@ -57,8 +57,8 @@ std::string CompoundPageRow(int cellWidth, const dictionary::Store& store, int c
 pages::PageFile viewPage(std::filesystem::path path, const dictionary::Store& store,
                          const dictionary::SlotPlace& slot) {
     pages::PageFile page(std::move(path));
-    page.writeLine(CompoundPageHead);
-    writeSlotRows(page, store, slot, ViewCellWidth);
+    page.writeLine(kCompoundPageHead);
+    writeSlotRows(page, store, slot, kViewCellWidth);
     return page;
 }
 
@@ -68,7 +68,7 @@ pages::PageFile startUpPage(std::filesystem::path path, const dictionary::Store&
     page.writeLine(pages::CompoundLoadPageHead);
     const auto slot = kanjiIndex ? dictionary::slotRule(*kanjiIndex) : std::nullopt;
     if (slot && slot->chunk == 0) {
-        writeSlotRows(page, store, *slot, LoadCellWidth);
+        writeSlotRows(page, store, *slot, kLoadCellWidth);
     }
     return page;
 }

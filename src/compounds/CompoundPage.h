@@ -13,16 +13,16 @@
 // compounds window shows them.
 namespace quillory::compounds {
 
-inline constexpr std::string_view CompoundPageName = "compounds.html";
+inline constexpr std::string_view kCompoundPageName = "compounds.html";
 
 // The width of every cell but the glyph's: View Compounds writes wide cells, the window's load
 // the narrow ones of the start-up page.
-inline constexpr int ViewCellWidth = 120;
-inline constexpr int LoadCellWidth = 80;
+inline constexpr int kViewCellWidth = 120;
+inline constexpr int kLoadCellWidth = 80;
 
 // The head of the page View Compounds writes: 136 characters, a table with a background colour
 // of its own ("e8edf2", without "#").
-extern const std::string CompoundPageHead;
+extern const std::string kCompoundPageHead;
 
 // The kanji a caption holds: a whole number from 0 to 1944 in plain decimal digits; nothing for
 // any other caption (a blank, a sign, a fraction, a number out of range).

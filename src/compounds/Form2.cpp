@@ -30,7 +30,7 @@ Form2::Form2(ui::Application& app, dictionary::Store& store, pages::PageWriter& 
 
 void Form2::Form_Load() {
     const auto kanjiIndex = compounds::kanjiIndexOf(form1_.Label15.caption());
-    const auto path = pages_.path(compounds::CompoundPageName);
+    const auto path = pages_.path(compounds::kCompoundPageName);
     WebBrowser1.navigate(path);
     if (kanjiIndex) {
         Label2.setCaption(compounds::compoundsTitle(*kanjiIndex));

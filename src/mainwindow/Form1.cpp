@@ -22,7 +22,7 @@ constexpr std::string_view kClosingTags = "</FONT></BODY></HTML>";
 }  // namespace
 
 void Form1::Form_Load() {
-    const std::string head(pages::KanjiPageHead);
+    const std::string head(pages::kKanjiPageHead);
 
     // The views read their pages once this load has returned, after the pages below are written.
     WebBrowser1.navigate(pages_.path("kandic.html"));
@@ -80,14 +80,14 @@ void Form1::Form_Activate() {
 
 void Form1::Form_Unload(int& /*cancel*/) {
     // The card is left on the first kanji for the next start, whatever it shows now.
-    pages_.writeLine("kandic.html", std::string(pages::KanjiPageHead) + std::string(kFirstGlyph));
+    pages_.writeLine("kandic.html", std::string(pages::kKanjiPageHead) + std::string(kFirstGlyph));
     for (ui::Form* window : windows_.unloadedOnClose) {
         window->unload();
     }
 }
 
 void Form1::Command8_Click() {
-    const std::string head(pages::KanjiPageHead);
+    const std::string head(pages::kKanjiPageHead);
     pages_.writeLine("kandic.html", head + std::string(kFirstGlyph) + std::string(kClosingTags));
     WebBrowser1.refresh();
     pages_.writeLine("compounds.html", head + std::string(kClosingTags));

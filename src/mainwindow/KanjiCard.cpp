@@ -106,7 +106,7 @@ void KanjiCard::ShowKanjiCard(int band, double inBand) {
         return;
     }
     const bool concealed = form_.Check4.value() == 1;
-    writeCardPage(std::string(pages::KanjiPageHead) + (concealed ? "" : values->glyph));
+    writeCardPage(std::string(pages::kKanjiPageHead) + (concealed ? "" : values->glyph));
     form_.WebBrowser1.refresh();
     setCardLabels(*values);
 }
@@ -165,7 +165,7 @@ void KanjiCard::Command3_Click() {
             if (!values) {
                 continue;
             }
-            page.writeLine(std::string(pages::KanjiPageHead) + (concealed ? "" : values->glyph));
+            page.writeLine(std::string(pages::kKanjiPageHead) + (concealed ? "" : values->glyph));
             pages_.write(page);
             form_.WebBrowser1.refresh();
             setCardLabels(*values);
@@ -192,7 +192,7 @@ void KanjiCard::Check6_Click() {
 
 void KanjiCard::Check4_Click() {
     if (form_.Check4.value() == 1) {
-        writeCardPage(std::string(pages::KanjiPageHead));
+        writeCardPage(std::string(pages::kKanjiPageHead));
         form_.WebBrowser1.refresh();
     }
     if (form_.Check4.value() == 0) {
@@ -203,7 +203,7 @@ void KanjiCard::Check4_Click() {
                 if (!values) {
                     continue;
                 }
-                writeCardPage(std::string(pages::KanjiPageHead) + values->glyph);
+                writeCardPage(std::string(pages::kKanjiPageHead) + values->glyph);
                 form_.WebBrowser1.refresh();
             }
         }

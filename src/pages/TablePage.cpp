@@ -33,7 +33,7 @@ std::string TablePageHead(std::string_view bodyColour,
 }
 
 std::string cellOpening(int width) {
-    return width == PlainCell ? "<td>" : "<td width=" + quoted(std::to_string(width)) + ">";
+    return width == kPlainCell ? "<td>" : "<td width=" + quoted(std::to_string(width)) + ">";
 }
 
 std::string glyphFontOpening(int size) {
@@ -41,9 +41,9 @@ std::string glyphFontOpening(int size) {
 }
 
 std::string KanjiTableRow(const KanjiRowWidths& widths, const dictionary::KanjiRecord& kanji) {
-    static const std::string glyphFont = glyphFontOpening(6);
+    static const std::string kGlyphFont = glyphFontOpening(6);
     return cell(widths.kanjiNumber, pageCell(kanji.kanjiNumber)) +
-           cell(widths.glyph, glyphFont + std::string(kanji.glyph)) +
+           cell(widths.glyph, kGlyphFont + std::string(kanji.glyph)) +
            cell(widths.meaning, kanji.meaning) + cell(widths.onReading, kanji.onReading) +
            cell(widths.kunReading, kanji.kunReading) +
            cell(widths.strokes, pageCell(kanji.strokes)) +

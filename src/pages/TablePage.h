@@ -22,14 +22,14 @@ struct TableAttribute {
 std::string TablePageHead(std::string_view bodyColour,
                           std::initializer_list<TableAttribute> tableAttributes);
 
-// The opening of a table cell: "<td width="N">", or a plain "<td>" for PlainCell.
-inline constexpr int PlainCell = 0;
+// The opening of a table cell: "<td width="N">", or a plain "<td>" for kPlainCell.
+inline constexpr int kPlainCell = 0;
 std::string cellOpening(int width);
 
 // The font a glyph is written in, opened before it and never closed.
 std::string glyphFontOpening(int size);
 
-// The widths of the seven cells of a kanji row, in the row's order; PlainCell for a cell that
+// The widths of the seven cells of a kanji row, in the row's order; kPlainCell for a cell that
 // opens without a width.
 struct KanjiRowWidths {
     int kanjiNumber;

@@ -11,8 +11,9 @@ std::string captionText(std::int64_t number) {
 }
 
 std::string captionText(double number) {
-    constexpr double largestExact = 9007199254740992.0;  // 2^53
-    if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < largestExact) {
+    constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+    if (std::isfinite(number) && std::trunc(number) == number &&
+        std::fabs(number) < kLargestExact) {
         return captionText(static_cast<std::int64_t>(number));
     }
     char digits[64];

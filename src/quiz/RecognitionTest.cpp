@@ -79,7 +79,7 @@ bool RecognitionTest::Combo2_Change() {
         const auto glyph =
             store_.kanjiText(dictionary::Table::GlyphTable, question->candidates.at(i));
         pages::PageFile page(pages_.path(slots_.at(i).page));
-        page.writeLine(std::string(pages::KanjiPageHead) + std::string(glyph.value_or("")));
+        page.writeLine(std::string(pages::kKanjiPageHead) + std::string(glyph.value_or("")));
         // One message is enough: the pages after a failed one are not tried.
         if (!pages_.write(page)) {
             return false;

@@ -37,15 +37,15 @@ void frmKana::Command5_Click() {
     results.Command2.move(kCloseWindowLeft, results.Command2.top());
 
     pages::PageFile page(pages_.path(search::kSearchPageName));
-    page.writeLine(search::SearchPageHead);
+    page.writeLine(search::kSearchPageHead);
     // Nothing can change the option while the search runs: every chunk is scanned, or none.
     if (mainWindow_.optHira.value()) {
         const int hits = search::scanCompoundKana(store_, term, page);
         module_.SearchRowCount = static_cast<std::int16_t>(hits);
         // The rows are tested as stored; the scratch fields end as a whole pass leaves them.
-        constexpr int lastRow = dictionary::kCompoundRowCount - 1;
-        const auto last = search::compoundRowValues(store_, lastRow);
-        Label1.setCaption(std::to_string(lastRow));
+        constexpr int kLastRow = dictionary::kCompoundRowCount - 1;
+        const auto last = search::compoundRowValues(store_, kLastRow);
+        Label1.setCaption(std::to_string(kLastRow));
         Text2.setText(last ? std::string(last->kana) : std::string());
         results.Label1.setCaption(search::ResultMessage(search::SearchKind::Kana, hits, ""));
     } else {

@@ -17,9 +17,9 @@ constexpr std::array<unsigned char, 256> makeFoldTable() {
     for (int c = 'A'; c <= 'Z'; ++c) {
         table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 0x20);
     }
-    constexpr int multiplication = 0xD7;  // ×, which has no small letter
+    constexpr int kMultiplication = 0xD7;  // ×, which has no small letter
     for (int c = 0xC0; c <= 0xDE; ++c) {
-        if (c != multiplication) {
+        if (c != kMultiplication) {
             table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 0x20);
         }
     }

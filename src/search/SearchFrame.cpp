@@ -43,7 +43,7 @@ void SearchFrame::Command9_Click() {
         return;
     }
     results_.Command1.setVisible(true);
-    openResultsPage(search::SearchPageHead);
+    openResultsPage(search::kSearchPageHead);
     if (searchIn == Kanji) {
         results_.Command2.move(kKanjiCloseLeft, results_.Command2.top());
         const struct {
@@ -86,7 +86,7 @@ void SearchFrame::Command15_Click() {
         return;
     }
     results_.Command1.setVisible(true);
-    openResultsPage(search::CompactSearchPageHead);
+    openResultsPage(search::kCompactSearchPageHead);
     if (searchIn != Kanji) {
         return;
     }
@@ -109,7 +109,7 @@ void SearchFrame::Command15_Click() {
 
 void SearchFrame::Command16_Click() {
     const std::string_view term = prepareSearch();
-    openResultsPage(search::CompactSearchPageHead);
+    openResultsPage(search::kCompactSearchPageHead);
     results_.Command1.setVisible(false);
     results_.Command2.move(kCompoundCloseLeft, results_.Command2.top());
     bool scanned = false;

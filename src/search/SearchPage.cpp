@@ -9,8 +9,8 @@ using dictionary::Table;
 constexpr std::string_view kCellEnd = "</td>";
 
 void writeCell(pages::PageFile& page, std::string_view value) {
-    static const std::string opening = pages::cellOpening(130);
-    page.write(opening);
+    static const std::string kOpening = pages::cellOpening(130);
+    page.write(kOpening);
     page.write(value);
     page.write(kCellEnd);
 }

@@ -16,15 +16,15 @@ namespace quillory::search {
 inline constexpr std::string_view kSearchPageName = "search.html";
 
 // The head of the English, On and Kun searches and of the kana search: 137 characters.
-inline const std::string SearchPageHead = pages::TablePageHead("#004d4d", {{"cellspacing", "2"},
-                                                                           {"cellpadding", "3"},
-                                                                           {"border", "1"},
-                                                                           {"bgcolor", "#e8edf2"},
-                                                                           {"rules", "row"}});
+inline const std::string kSearchPageHead = pages::TablePageHead("#004d4d", {{"cellspacing", "2"},
+                                                                            {"cellpadding", "3"},
+                                                                            {"border", "1"},
+                                                                            {"bgcolor", "#e8edf2"},
+                                                                            {"rules", "row"}});
 
 // The head of the number and compound searches: 145 characters, spacing and padding 1 and an
 // empty frame attribute.
-inline const std::string CompactSearchPageHead =
+inline const std::string kCompactSearchPageHead =
     pages::TablePageHead("#004d4d", {{"bgcolor", "#e8edf2"},
                                      {"cellspacing", "1"},
                                      {"cellpadding", "1"},

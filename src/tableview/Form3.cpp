@@ -43,10 +43,10 @@ void Form3::writeStartPage() {
         return;
     }
     pages::PageFile page(pages_.path("print.html"));
-    page.writeLine(PrintStartHead);
+    page.writeLine(kPrintStartHead);
     // Equal ends give the head alone: nothing reads this page before a print rewrites it.
     if (range->first != range->last) {
-        writeKanjiRows(page, store_, PrintPageRow, range->first, range->last);
+        writeKanjiRows(page, store_, kPrintPageRow, range->first, range->last);
     }
     pages_.write(page);
 }

@@ -43,8 +43,8 @@ void GradeTableFrame::Combo1_Change() {
     const auto slot = static_cast<std::size_t>(*band);
     const int first = dictionary::kBandStart.at(slot);
     pages::PageFile page(pages_.path("view.html"));
-    page.writeLine(GradeTablePageHead);
-    writeKanjiRows(page, store_, GradeTableRow, first, first + dictionary::kBandSize.at(slot) - 1);
+    page.writeLine(kGradeTablePageHead);
+    writeKanjiRows(page, store_, kGradeTableRow, first, first + dictionary::kBandSize.at(slot) - 1);
     // A table that could not be written is reported and not shown over the old one.
     if (pages_.write(page)) {
         view_.show();
@@ -65,8 +65,8 @@ void GradeTableFrame::Command5_Click() {
         return;
     }
     pages::PageFile page(pages_.path("print.html"));
-    page.writeLine(PrintPageHead);
-    writeKanjiRows(page, store_, PrintPageRow, range->first, range->last);
+    page.writeLine(kPrintPageHead);
+    writeKanjiRows(page, store_, kPrintPageRow, range->first, range->last);
     if (pages_.write(page)) {
         form_.app().services().printer.printPage(printHost_, page.path());
     }

@@ -8,41 +8,41 @@
 #include "pages/TablePage.h"
 
 // The grade table page ("view.html") and the print page ("print.html"): their heads and rows.
-// The grade table window's start-up head is pages::GradeTableStartHead.
+// The grade table window's start-up head is pages::kGradeTableStartHead.
 namespace quillory {
 
 // View Kanji's head: the table colour lacks its "#" and is followed by a stray quote, which
 // the page keeps.
-inline const std::string GradeTablePageHead =
+inline const std::string kGradeTablePageHead =
     pages::TablePageHead("#004d4d", {{"cellspacing", "1"},
                                      {"cellpadding", "2"},
                                      {"border", "1"},
                                      {"bgcolor", "e8edf2\""},
                                      {"rules", "row"}});
 // The print host's start-up head.
-inline const std::string PrintStartHead = pages::TablePageHead("#00008C", {{"bgcolor", "#92C9C9"},
+inline const std::string kPrintStartHead = pages::TablePageHead("#00008C", {{"bgcolor", "#92C9C9"},
+                                                                            {"cellspacing", "1"},
+                                                                            {"cellpadding", "1"},
+                                                                            {"border", "1"},
+                                                                            {"frame", "box"},
+                                                                            {"rules", "all"}});
+// The Print Range's head: the table has the page's own colour.
+inline const std::string kPrintPageHead = pages::TablePageHead("#004d4d", {{"bgcolor", "#004d4d"},
                                                                            {"cellspacing", "1"},
                                                                            {"cellpadding", "1"},
                                                                            {"border", "1"},
-                                                                           {"frame", "box"},
-                                                                           {"rules", "all"}});
-// The Print Range's head: the table has the page's own colour.
-inline const std::string PrintPageHead = pages::TablePageHead("#004d4d", {{"bgcolor", "#004d4d"},
-                                                                          {"cellspacing", "1"},
-                                                                          {"cellpadding", "1"},
-                                                                          {"border", "1"},
-                                                                          {"frame", ""},
-                                                                          {"rules", "row"}});
+                                                                           {"frame", ""},
+                                                                           {"rules", "row"}});
 
 // The rows of the two pages differ only in the glyph cell's width.
 constexpr pages::KanjiRowWidths tableRowWithGlyphWidth(int glyphWidth) {
-    using pages::PlainCell;
-    return {PlainCell, glyphWidth, 130, 80, 130, PlainCell, PlainCell};
+    using pages::kPlainCell;
+    return {kPlainCell, glyphWidth, 130, 80, 130, kPlainCell, kPlainCell};
 }
-inline constexpr pages::KanjiRowWidths GradeTableRow = tableRowWithGlyphWidth(80);
-inline constexpr pages::KanjiRowWidths GradeTableStartRow =
-    tableRowWithGlyphWidth(pages::PlainCell);
-inline constexpr pages::KanjiRowWidths PrintPageRow = tableRowWithGlyphWidth(30);
+inline constexpr pages::KanjiRowWidths kGradeTableRow = tableRowWithGlyphWidth(80);
+inline constexpr pages::KanjiRowWidths kGradeTableStartRow =
+    tableRowWithGlyphWidth(pages::kPlainCell);
+inline constexpr pages::KanjiRowWidths kPrintPageRow = tableRowWithGlyphWidth(30);
 
 // Writes the row of every KanjiIndex from `first` to `last`, counting down when `last` is the
 // smaller; a range may cross any number of bands.

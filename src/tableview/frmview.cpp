@@ -28,9 +28,9 @@ void frmview::Form_Load() {
     WebBrowser1.navigate(pages_.path("view.html"));
     const auto BandChoice = static_cast<std::int16_t>(form1_.Combo1.listIndex());
     pages::PageFile page(pages_.path("view.html"));
-    page.writeLine(pages::GradeTableStartHead);
+    page.writeLine(pages::kGradeTableStartHead);
     if (BandChoice == 0) {
-        writeKanjiRows(page, store_, GradeTableStartRow, 0, 79);
+        writeKanjiRows(page, store_, kGradeTableStartRow, 0, 79);
     }
     pages_.write(page);
     dictionary::buildGradeTableWindowShare(store_);

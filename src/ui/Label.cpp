@@ -6,12 +6,12 @@ namespace quillory::ui {
 
 namespace {
 
-constexpr double twipsPerPoint = 20.0;
-constexpr int twipsPerPixel = 15;
+constexpr double kTwipsPerPoint = 20.0;
+constexpr int kTwipsPerPixel = 15;
 // Average character widths of a proportional sans-serif font, as a share of its size.
-constexpr double averageWidth = 0.55;
-constexpr double averageBoldWidth = 0.6;
-constexpr double lineSpacing = 1.2;
+constexpr double kAverageWidth = 0.55;
+constexpr double kAverageBoldWidth = 0.6;
+constexpr double kLineSpacing = 1.2;
 
 int roundUpTo(double twips, int step) {
     return static_cast<int>(std::ceil(twips / step)) * step;
@@ -20,10 +20,10 @@ int roundUpTo(double twips, int step) {
 }  // namespace
 
 TextExtent captionExtent(std::string_view caption, const Font& font) {
-    const double em = font.size * twipsPerPoint;
-    const double character = em * (font.bold ? averageBoldWidth : averageWidth);
-    return {roundUpTo(character * static_cast<double>(caption.size()), 2 * twipsPerPixel),
-            roundUpTo(em * lineSpacing, twipsPerPixel)};
+    const double em = font.size * kTwipsPerPoint;
+    const double character = em * (font.bold ? kAverageBoldWidth : kAverageWidth);
+    return {roundUpTo(character * static_cast<double>(caption.size()), 2 * kTwipsPerPixel),
+            roundUpTo(em * kLineSpacing, kTwipsPerPixel)};
 }
 
 void Label::setCaption(std::string caption) {

@@ -5,7 +5,7 @@
 namespace quillory::ui {
 
 bool TabControl::setCurrentTab(int tab) {
-    if (tab < 0 || tab >= tabCount) {
+    if (tab < 0 || tab >= kTabCount) {
         return false;
     }
     state_.current = tab;

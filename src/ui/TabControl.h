@@ -7,18 +7,16 @@
 
 namespace quillory::ui {
 
-inline constexpr int tabControlTabs = 4;
+inline constexpr int kTabCount = 4;
 
 struct TabControlState {
-    std::array<std::string, tabControlTabs> captions;
+    std::array<std::string, kTabCount> captions;
     int current = 0;
 };
 
 // A tab control of four tabs; the controls placed on a tab are seen only while it is in front.
 class TabControl : public StatefulControl<TabControlState> {
   public:
-    static constexpr int tabCount = tabControlTabs;
-
     TabControl(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::TabControl, placement) {}
 

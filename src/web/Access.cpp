@@ -10,13 +10,13 @@ namespace quillory::web {
 namespace {
 
 std::string randomToken() {
-    static constexpr std::string_view hex = "0123456789abcdef";
+    static constexpr std::string_view kHexDigits = "0123456789abcdef";
     std::random_device source;
     std::string token;
     for (int i = 0; i < 8; ++i) {
         const auto word = source();
         for (unsigned shift = 0; shift < 32; shift += 4) {
-            token += hex[(word >> shift) & 0xFU];
+            token += kHexDigits[(word >> shift) & 0xFU];
         }
     }
     return token;
@@ -60,8 +60,8 @@ bool Access::matches(std::string_view candidate) const {
 }
 
 bool Access::authorised(const httplib::Request& request) const {
-    if (request.has_header(std::string(tokenHeader).c_str()) &&
-        matches(request.get_header_value(std::string(tokenHeader).c_str()))) {
+    if (request.has_header(std::string(kTokenHeader).c_str()) &&
+        matches(request.get_header_value(std::string(kTokenHeader).c_str()))) {
         return true;
     }
     const auto count = request.get_header_value_count("Cookie");

@@ -14,7 +14,7 @@ namespace quillory::web {
 // the cookie the page receives on its first visit or in a header.
 class Access {
   public:
-    static constexpr std::string_view tokenHeader = "X-Quillory-Token";
+    static constexpr std::string_view kTokenHeader = "X-Quillory-Token";
 
     explicit Access(int port);
 

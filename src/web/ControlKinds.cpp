@@ -117,7 +117,7 @@ void describe(const ui::Shape& shape, const PageFolder& /*pages*/, JsonText& out
 
 void describe(const ui::TabControl& tabs, const PageFolder& /*pages*/, JsonText& out) {
     out.key("captions").beginArray();
-    for (int tab = 0; tab < ui::TabControl::tabCount; ++tab) {
+    for (int tab = 0; tab < ui::kTabCount; ++tab) {
         out.value(displayText(tabs.tabCaption(tab)));
     }
     out.endArray();
@@ -164,8 +164,7 @@ bool apply(ui::TextBox& box, const UserEvent& event) {
 }
 
 bool apply(ui::TabControl& tabs, const UserEvent& event) {
-    if (event.type != Type::SelectTab || event.index < 0 ||
-        event.index >= ui::TabControl::tabCount) {
+    if (event.type != Type::SelectTab || event.index < 0 || event.index >= ui::kTabCount) {
         return false;
     }
     tabs.userSelectTab(event.index);

@@ -17,12 +17,12 @@ namespace {
 volatile std::sig_atomic_t wakeWrite = -1;
 struct sigaction previousAction {};
 
-constexpr char interruptByte = 'i';
-constexpr char stopByte = 's';
+constexpr char kInterruptByte = 'i';
+constexpr char kStopByte = 's';
 
 void onSignal(int) {
     const int savedErrno = errno;
-    const char byte = interruptByte;
+    const char byte = kInterruptByte;
     [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
     errno = savedErrno;
 }
@@ -47,7 +47,7 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
 
 InterruptWatch::~InterruptWatch() {
     ::sigaction(SIGINT, &previousAction, nullptr);
-    const char byte = stopByte;
+    const char byte = kStopByte;
     [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
     watcher_.join();
     ::close(wakeWrite);
@@ -62,7 +62,7 @@ void InterruptWatch::watch() {
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got <= 0 || byte == stopByte) {
+        if (got <= 0 || byte == kStopByte) {
             return;
         }
         onInterrupt_();

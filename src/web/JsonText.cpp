@@ -46,7 +46,7 @@ JsonText& JsonText::key(std::string_view name) {
 }
 
 JsonText& JsonText::value(std::string_view text) {
-    static constexpr std::string_view hex = "0123456789abcdef";
+    static constexpr std::string_view kHexDigits = "0123456789abcdef";
     separate();
     text_ += '"';
     for (const char c : text) {
@@ -56,8 +56,8 @@ JsonText& JsonText::value(std::string_view text) {
             text_ += c;
         } else if (byte < 0x20) {
             text_ += "\\u00";
-            text_ += hex[byte >> 4U];
-            text_ += hex[byte & 0xFU];
+            text_ += kHexDigits[byte >> 4U];
+            text_ += kHexDigits[byte & 0xFU];
         } else {
             text_ += c;
         }

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string percentEncoded(std::string_view text) {
-    static constexpr std::string_view hex = "0123456789ABCDEF";
+    static constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -21,8 +21,8 @@ std::string percentEncoded(std::string_view text) {
             out += c;
         } else {
             out += '%';
-            out += hex[byte >> 4U];
-            out += hex[byte & 0x0FU];
+            out += kHexDigits[byte >> 4U];
+            out += kHexDigits[byte & 0x0FU];
         }
     }
     return out;
@@ -96,7 +96,7 @@ std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const
 }
 
 std::string PageFolder::contentType(const fs::path& file) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 11> types = {{
+    static const std::array<std::pair<std::string_view, std::string_view>, 11> kTypes = {{
         {".html", "text/html; charset=windows-1252"},
         {".htm", "text/html; charset=windows-1252"},
         {".txt", "text/plain; charset=windows-1252"},
@@ -110,7 +110,7 @@ std::string PageFolder::contentType(const fs::path& file) {
         {".svg", "image/svg+xml"},
     }};
     const std::string extension = lowered(file.extension().string());
-    for (const auto& [known, type] : types) {
+    for (const auto& [known, type] : kTypes) {
         if (extension == known) {
             return std::string(type);
         }

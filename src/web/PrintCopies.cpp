@@ -10,7 +10,7 @@ std::string PrintCopies::keep(std::string bytes, std::string type) {
     while (copies_.size() > kept_) {
         copies_.pop_front();
     }
-    return std::string(addressPrefix) + std::to_string(lastNumber_);
+    return std::string(kAddressPrefix) + std::to_string(lastNumber_);
 }
 
 std::optional<PrintCopies::Copy> PrintCopies::find(std::string_view number) const {

@@ -15,7 +15,7 @@ namespace quillory::web {
 // the user-interface thread, read by the server's threads.
 class PrintCopies {
   public:
-    static constexpr std::string_view addressPrefix = "/printed/";
+    static constexpr std::string_view kAddressPrefix = "/printed/";
 
     explicit PrintCopies(std::size_t kept = 8) : kept_(kept) {}
 

@@ -15,7 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 9> typeNames = {{
+constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 9> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
     {"close", UserEvent::Type::Close},
     {"click", UserEvent::Type::Click},
@@ -73,7 +73,7 @@ UserEvent readEvent(const json& event) {
     UserEvent out;
     out.form = textField(event, "form");
     bool known = false;
-    for (const auto& [name, type] : typeNames) {
+    for (const auto& [name, type] : kTypeNames) {
         if (typeName == name) {
             out.type = type;
             known = true;

@@ -81,7 +81,7 @@ void WebServer::setUpRoutes() {
               [this](const auto& request, auto& response) { sendAsset(request, response); });
     http_.Get("/html/.+",
               [this](const auto& request, auto& response) { sendFile(request, response); });
-    http_.Get(std::string(PrintCopies::addressPrefix) + "[0-9]+",
+    http_.Get(std::string(PrintCopies::kAddressPrefix) + "[0-9]+",
               [this](const auto& request, auto& response) { sendPrintCopy(request, response); });
     http_.Get("/api/state",
               [this](const auto& request, auto& response) { sendState(request, response); });
@@ -155,8 +155,8 @@ void WebServer::sendFile(const httplib::Request& request, httplib::Response& res
 }
 
 void WebServer::sendPrintCopy(const httplib::Request& request, httplib::Response& response) {
-    const auto copy =
-        printCopies_.find(std::string_view(request.path).substr(PrintCopies::addressPrefix.size()));
+    const auto copy = printCopies_.find(
+        std::string_view(request.path).substr(PrintCopies::kAddressPrefix.size()));
     if (!copy) {
         sendError(response, 404, "That print is over; ask for it again.");
         return;

@@ -30,7 +30,7 @@ class MainWindow : public ::testing::Test {
     std::string page(const std::string& name) const { return readFile(html() / name); }
     static std::string line(std::string_view text) { return std::string(text) + "\r\n"; }
     static std::string cardLine(std::string_view glyph) {
-        return line(std::string(pages::KanjiPageHead) + std::string(glyph));
+        return line(std::string(pages::kKanjiPageHead) + std::string(glyph));
     }
 
     Form1& form1() const { return program.mainWindow(); }

@@ -12,7 +12,7 @@ TEST_F(MainWindow, StartUpWritesTheCardOfTheFirstKanjiAndBlankTestPages) {
     for (const char* test : {"test1.html", "test2.html", "test3.html"}) {
         EXPECT_EQ(page(test), cardLine("")) << test;
     }
-    EXPECT_EQ(pages::KanjiPageHead.size(), 73U);
+    EXPECT_EQ(pages::kKanjiPageHead.size(), 73U);
     EXPECT_EQ(form1().Label15.caption(), "0");
     EXPECT_EQ(cardLabels(), (std::vector<std::string>{" rest , vacation ", " kyu ",
                                                       " yasumi , yasumu ", "142", "6", "1"}));

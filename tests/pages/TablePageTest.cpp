@@ -26,14 +26,14 @@ TEST(TablePage, HeadsFromTheirAttributes) {
                                    {"frame", "box"},
                                    {"rules", "all"}}),
          R"(<HTML><HEAD></HEAD><BODY bgcolor="#00008C"><table align="center"bgcolor="#92C9C9"cellspacing="1"cellpadding="1"border="1"frame="box"rules="all"><tr>)"},
-        {GradeTableStartHead,
+        {kGradeTableStartHead,
          R"(<HTML><HEAD></HEAD><BODY bgcolor="#004d4d"><table align="center"cellspacing="1"cellpadding="1"border="1"frame=""rules="row"><tr>)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.built, c.expected);
     }
-    EXPECT_EQ(GradeTableStartHead.size(), 128U);
-    EXPECT_EQ(&CompoundLoadPageHead, &GradeTableStartHead);
+    EXPECT_EQ(kGradeTableStartHead.size(), 128U);
+    EXPECT_EQ(&CompoundLoadPageHead, &kGradeTableStartHead);
 }
 
 const dictionary::KanjiRecord firstKanji{
@@ -47,9 +47,9 @@ TEST(TablePage, KanjiRowWithEachPagesWidths) {
     const Case cases[] = {
         {{35, 35, 130, 80, 130, 35, 35},
          R"(<td width="35"> 1 </td><td width="35"><FONT size="6"face="MS Mincho">&#20241</td><td width="130"> rest , vacation </td><td width="80"> kyu </td><td width="130"> yasumi , yasumu </td><td width="35"> 6 </td><td width="35"> 142 </td></tr><tr>)"},
-        {{PlainCell, 80, 130, 80, 130, PlainCell, PlainCell},
+        {{kPlainCell, 80, 130, 80, 130, kPlainCell, kPlainCell},
          R"(<td> 1 </td><td width="80"><FONT size="6"face="MS Mincho">&#20241</td><td width="130"> rest , vacation </td><td width="80"> kyu </td><td width="130"> yasumi , yasumu </td><td> 6 </td><td> 142 </td></tr><tr>)"},
-        {{PlainCell, PlainCell, 130, 80, 130, PlainCell, PlainCell},
+        {{kPlainCell, kPlainCell, 130, 80, 130, kPlainCell, kPlainCell},
          R"(<td> 1 </td><td><FONT size="6"face="MS Mincho">&#20241</td><td width="130"> rest , vacation </td><td width="80"> kyu </td><td width="130"> yasumi , yasumu </td><td> 6 </td><td> 142 </td></tr><tr>)"},
     };
     for (const Case& c : cases) {
@@ -62,7 +62,7 @@ TEST(TablePage, RowWritesTextsAsStored) {
     // A leading blank on a glyph and a bare "&" in a meaning stay as they are.
     const dictionary::KanjiRecord kanji{1601, " &#21312", " v.i & v.t ", " -- ", " -- ", 9, 1000};
     EXPECT_EQ(
-        KanjiTableRow({PlainCell, 30, 130, 80, 130, PlainCell, PlainCell}, kanji),
+        KanjiTableRow({kPlainCell, 30, 130, 80, 130, kPlainCell, kPlainCell}, kanji),
         R"(<td> 1601 </td><td width="30"><FONT size="6"face="MS Mincho"> &#21312</td><td width="130"> v.i & v.t </td><td width="80"> -- </td><td width="130"> -- </td><td> 9 </td><td> 1000 </td></tr><tr>)");
 }
 

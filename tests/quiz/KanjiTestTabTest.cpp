@@ -66,7 +66,7 @@ class KanjiTestTab : public MainWindow {
         }
         return shown;
     }
-    std::string testPage(int kanjiIndex, std::string_view head = pages::KanjiPageHead) const {
+    std::string testPage(int kanjiIndex, std::string_view head = pages::kKanjiPageHead) const {
         return line(std::string(head) + glyph(kanjiIndex));
     }
     std::string meaning(int kanjiIndex) const {
@@ -146,7 +146,7 @@ TEST_F(KanjiTestTab, StartsIdleOnTheFirstGrade) {
     EXPECT_EQ(shownPrompt(), -1);
     EXPECT_TRUE(shownRevealLabels().empty());
     for (const Slot& slot : slots) {
-        EXPECT_EQ(page(slot.page), line(pages::KanjiPageHead)) << slot.page;
+        EXPECT_EQ(page(slot.page), line(pages::kKanjiPageHead)) << slot.page;
     }
     EXPECT_EQ(candidates(), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(form1().Label18.caption(), "0");
@@ -341,8 +341,9 @@ TEST_F(KanjiTestTab, AnAnswerScoresShowsAFaceRevealsAndSounds) {
                     EXPECT_EQ(made, expected);
                 }
                 for (int i = 0; i < 3; ++i) {
-                    const std::string_view head =
-                        clicked != rightSlot && i == rightSlot ? kRevealHead : pages::KanjiPageHead;
+                    const std::string_view head = clicked != rightSlot && i == rightSlot
+                                                      ? kRevealHead
+                                                      : pages::kKanjiPageHead;
                     EXPECT_EQ(page(slots[static_cast<std::size_t>(i)].page), testPage(i, head));
                 }
                 EXPECT_EQ(form1().Label18.caption(), std::to_string(rightCount));

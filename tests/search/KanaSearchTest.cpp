@@ -49,7 +49,7 @@ TEST_F(KanaPad, TheSearchListsEveryReadingInsideTheTermInRowOrder) {
         }
         const std::string term = pad().Text1.text();
         click(pad().Command5);
-        std::vector<std::string> expected{std::string(search::SearchPageHead)};
+        std::vector<std::string> expected{std::string(search::kSearchPageHead)};
         for (const int row : c.rows) {
             expected.push_back(kanaRow(row));
         }
@@ -126,8 +126,8 @@ TEST_F(KanaPad, TheResultsWindowIsSetUpByTheKindOfEachSearch) {
         }
         click(pad().Command5);
     };
-    const std::string_view head = search::SearchPageHead;
-    const std::string_view compact = search::CompactSearchPageHead;
+    const std::string_view head = search::kSearchPageHead;
+    const std::string_view compact = search::kCompactSearchPageHead;
     const WindowSetUp steps[] = {
         {"kana search", kyuujitsu, head, false, 3910, "2 records matched search parameter '", 2},
         {"the same again", kyuujitsu, head, false, 3910, "2 records matched search parameter '", 2},

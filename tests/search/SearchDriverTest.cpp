@@ -57,7 +57,8 @@ TEST_F(SearchDriver, GoFindsWhatTheDictionaryHolds) {
         search(c.scope, c.option, c.term);
         const auto lines = resultsLines();
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines[0], c.compactHead ? search::CompactSearchPageHead : search::SearchPageHead);
+        EXPECT_EQ(lines[0],
+                  c.compactHead ? search::kCompactSearchPageHead : search::kSearchPageHead);
         EXPECT_EQ(lines.size() - 1, c.rows);
         EXPECT_EQ(results().Label1.caption(), c.message);
         EXPECT_TRUE(results().visible());
@@ -67,7 +68,7 @@ TEST_F(SearchDriver, GoFindsWhatTheDictionaryHolds) {
 TEST_F(SearchDriver, TheEnglishPageIsItsHeadAndItsRowsByteForByte) {
     search(Kanji, &Form1::Option4, "rest");
     const std::string page = resultsPage();
-    EXPECT_TRUE(page.starts_with(std::string(search::SearchPageHead) +
+    EXPECT_TRUE(page.starts_with(std::string(search::kSearchPageHead) +
                                  "\r\n"
                                  "<td width=\"35\"> 1 </td><td width=\"35\"><FONT size=\"6\"face="
                                  "\"MS Mincho\">&#20241</td><td width=\"130\"> rest , vacation "
@@ -121,7 +122,7 @@ TEST_F(SearchDriver, HiraganaScansNothingAndLeavesNoCountStanding) {
     search(Kanji, &Form1::Option4, "gold");
     ASSERT_EQ(results().Label1.caption(), "1 record matched search parameter 'gold'");
     search(KanjiCompounds, &Form1::optHira, "gold");
-    EXPECT_EQ(resultsPage(), std::string(search::CompactSearchPageHead) + "\r\n");
+    EXPECT_EQ(resultsPage(), std::string(search::kCompactSearchPageHead) + "\r\n");
     EXPECT_FALSE(results().Command1.visible());
     EXPECT_EQ(results().Command2.left(), 3718);
     EXPECT_EQ(results().Label1.caption(), "");

@@ -20,15 +20,15 @@ std::string pageText(Write write) {
 }
 
 TEST(SearchPage, HeadLinesByteForByte) {
-    EXPECT_EQ(SearchPageHead,
+    EXPECT_EQ(kSearchPageHead,
               "<HTML><HEAD></HEAD><BODY bgcolor=\"#004d4d\"><table align=\"center\"cellspacing="
               "\"2\"cellpadding=\"3\"border=\"1\"bgcolor=\"#e8edf2\"rules=\"row\"><tr>");
-    EXPECT_EQ(SearchPageHead.size(), 137u);
+    EXPECT_EQ(kSearchPageHead.size(), 137u);
     EXPECT_EQ(
-        CompactSearchPageHead,
+        kCompactSearchPageHead,
         "<HTML><HEAD></HEAD><BODY bgcolor=\"#004d4d\"><table align=\"center\"bgcolor="
         "\"#e8edf2\"cellspacing=\"1\"cellpadding=\"1\"border=\"1\"frame=\"\"rules=\"row\"><tr>");
-    EXPECT_EQ(CompactSearchPageHead.size(), 145u);
+    EXPECT_EQ(kCompactSearchPageHead.size(), 145u);
 }
 
 TEST(SearchPage, KanjiRowIsTheWorkedLine) {

@@ -8,7 +8,7 @@
 namespace quillory::testing {
 namespace {
 
-constexpr std::size_t allShares = 11;
+constexpr std::size_t kAllShares = 11;
 
 // The program as it starts: its windows created, an "html" folder beside its executable.
 class StartupChain : public ::testing::Test {
@@ -64,7 +64,7 @@ TEST_F(StartupChain, SharesAreBuiltInTheirOrderAndTheSplashIsHiddenByTheMainWind
 }
 
 TEST_F(StartupChain, TheWholeDictionaryExistsOnceTheMainWindowShows) {
-    if (dictionary::availableShares().size() != allShares) {
+    if (dictionary::availableShares().size() != kAllShares) {
         GTEST_SKIP() << "not every share's content is in this build yet";
     }
     startUp();

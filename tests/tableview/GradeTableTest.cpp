@@ -68,7 +68,7 @@ TEST_F(GradeTables, ViewKanjiWritesTheBandOfTheChosenPositionAndShowsIt) {
                           Case{7, 1007, 1200}, Case{11, 1801, 1945}}) {
         viewKanji(c.position);
         const std::string table = page("view.html");
-        EXPECT_EQ(linesOf(table).front(), GradeTablePageHead) << c.position;
+        EXPECT_EQ(linesOf(table).front(), kGradeTablePageHead) << c.position;
         EXPECT_EQ(kanjiNumbers(table), countingFrom(c.firstNumber, c.lastNumber)) << c.position;
         EXPECT_TRUE(table.ends_with("</tr><tr>\r\n")) << c.position;
         EXPECT_TRUE(view().visible()) << c.position;
@@ -124,9 +124,9 @@ TEST_F(GradeTables, EachPageVariantOpensWithItsOwnHeadAndRow) {
         "\r\n<td> 1 </td><td width=\"30\">" +
             font + firstKanji + "\r\n");
 
-    EXPECT_EQ(GradeTablePageHead.size(), 137U);
-    EXPECT_EQ(PrintStartHead.size(), 148U);
-    EXPECT_EQ(PrintPageHead.size(), 145U);
+    EXPECT_EQ(kGradeTablePageHead.size(), 137U);
+    EXPECT_EQ(kPrintStartHead.size(), 148U);
+    EXPECT_EQ(kPrintPageHead.size(), 145U);
 }
 
 TEST_F(GradeTables, AGlyphStoredWithALeadingBlankKeepsIt) {
@@ -169,7 +169,7 @@ TEST_F(GradeTables, PrintRangePrintsTheKanjiOfTheRangeInItsOrder) {
     for (const Case& c : cases) {
         printRange(c.from, c.to);
         const std::string printed = page("print.html");
-        EXPECT_EQ(linesOf(printed).front(), PrintPageHead);
+        EXPECT_EQ(linesOf(printed).front(), kPrintPageHead);
         EXPECT_EQ(kanjiNumbers(printed), c.numbers) << c.from << " to " << c.to;
         ASSERT_FALSE(fakes.printed().empty());
         EXPECT_EQ(fakes.printed().back().owner, "Form3");
@@ -257,7 +257,7 @@ TEST(PrintHostLoad, WritesTheFirstBandsRangeAndAlwaysBuildsItsShare) {
         const auto print = run.html() / "print.html";
         ASSERT_EQ(std::filesystem::exists(print), c.numbers.has_value()) << c.from;
         if (c.numbers) {
-            EXPECT_EQ(linesOf(readFile(print)).front(), PrintStartHead);
+            EXPECT_EQ(linesOf(readFile(print)).front(), kPrintStartHead);
             EXPECT_EQ(kanjiNumbers(readFile(print)), *c.numbers) << c.from;
         }
         ASSERT_EQ(run.fakes.messages().size(), c.message ? 1U : 0U) << c.from;
