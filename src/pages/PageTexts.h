@@ -14,7 +14,7 @@ inline constexpr std::string_view kKanjiPageHead =
 
 // The head of the test page that shows the right kanji after a wrong answer: the kanji page's
 // head on red, 86 characters.
-inline constexpr std::string_view RevealPageHead =
+inline constexpr std::string_view kRevealPageHead =
     "<HTML><BODY bgcolor=\"red\"leftmargin=\"20\"topmargin=\"20\"><FONT size=\"7\"face=\"MS "
     "Mincho\">";
 

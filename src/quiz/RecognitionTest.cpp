@@ -173,7 +173,7 @@ void RecognitionTest::answer(std::array<int, quiz::kSlotCount> order) {
 void RecognitionTest::showRevealPage(const Slot& slot) {
     const auto glyph = store_.kanjiText(dictionary::Table::GlyphTable, slot.candidate);
     pages::PageFile page(pages_.path(slot.page));
-    page.writeLine(std::string(pages::RevealPageHead) + std::string(glyph.value_or("")));
+    page.writeLine(std::string(pages::kRevealPageHead) + std::string(glyph.value_or("")));
     if (pages_.write(page)) {
         slot.view.refresh();
     }
