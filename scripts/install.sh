@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs everything Quillory needs to build, run and test on Debian 12. Run as root or with sudo.
+# Installs what Quillory needs on Debian 12: `install.sh` what building and running it needs,
+# `install.sh --tests` that and what its checks need as well. Runs as root, or as a user with
+# sudo, which it then uses for the steps that need root and for nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+tests=false
+case "${1:-}" in
+    "") ;;
+    --tests) tests=true ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "install: this step needs root, and there is no sudo: run it as root" >&2
+        exit 1
+    fi
+}
 
 packages=(
-    build-essential cmake pkg-config clang-format
-    libgtest-dev libgmock-dev libbenchmark-dev
+    build-essential cmake pkg-config
     libcpp-httplib-dev nlohmann-json3-dev
     fonts-ipafont-mincho fonts-liberation fontconfig xdg-utils
-    chromium nodejs
-    clang libclang-rt-14-dev
 )
+if $tests; then
+    packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev chromium nodejs
+        clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,8 +40,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-# Debian's nodejs comes without npm; NodeSource's bundles it.
-command -v npm >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
 
 # The fonts the windows and pages name ("MS Mincho", "MS Sans Serif") stand for installed ones.
 font_conf=src/web/fontconfig/60-quillory-fonts.conf
@@ -31,8 +48,13 @@ if ! cmp -s "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf; then
     as_root fc-cache -f >/dev/null
 fi
 
+$tests || exit 0
+
+# Debian's nodejs comes without npm; NodeSource's bundles it.
+command -v npm >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
+
 # The browser tests drive Debian's Chromium through playwright-core, which needs Node.js 20 or
-# later; never let an npm package download a browser. Running Quillory needs none of this.
+# later; never let an npm package download a browser.
 node_major=$(node -p 'process.versions.node.split(".")[0]')
 if [ "$node_major" -lt 20 ]; then
     echo "install: Node.js $(node --version) is too old for the browser tests (they need 20 or later)" >&2

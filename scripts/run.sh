@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what Quillory needs, builds it and starts it.
+# Installs what Quillory needs to run, builds the program alone (no tests, no benchmarks) and
+# starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
-scripts/build.sh build -DQUILLORY_BENCH=OFF
+cmake -S . -B build -DQUILLORY_TESTS=OFF -DQUILLORY_BENCH=OFF >/dev/null
+cmake --build build -j "$(nproc)" --target quillory
 exec build/quillory

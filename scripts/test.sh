@@ -4,7 +4,7 @@
 # browser tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install.sh
+scripts/install.sh --tests
 
 echo "== format"
 scripts/check-format.sh

@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "dictionary/Store.h"
+#include "pages/PageFile.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
 #include "web/FrontEnd.h"
@@ -14,17 +15,25 @@ int main() {
     dictionary::Store store;
     Program program(app, store);
 
-    web::FrontEnd frontEnd(app, system.notices(), system.services().executable.folder() / "html");
+    const auto html = system.services().executable.folder() / "html";
+    pages::removeUnfinishedPages(html);
+    web::FrontEnd frontEnd(app, system.notices(), html);
     try {
         frontEnd.start();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }
+
+    // The address is given only to a program that has started: one that fails to start says why
+    // and ends without sending anyone to a screen that will not come.
+    app.runUserAction([&] { program.start(); });
+    if (app.ended()) {
+        frontEnd.stop();
+        return program.exitCode();
+    }
     frontEnd.closeOnInterrupt(program.mainWindow());
     frontEnd.announce(std::cout);
-
-    app.runUserAction([&] { program.start(); });
     app.run();
     frontEnd.stop();
     return program.exitCode();

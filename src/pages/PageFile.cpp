@@ -1,7 +1,11 @@
 #include "pages/PageFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -9,8 +13,26 @@ namespace quillory::pages {
 
 namespace {
 
+// A page being written is "<page>.writing-" and six random characters until it is renamed.
+constexpr std::string_view temporaryMark = ".writing-";
+constexpr std::size_t temporaryRandomPart = 6;
+
 PageError failure(const std::filesystem::path& page, const std::string& why) {
     return PageError{"The page \"" + page.string() + "\" could not be written: " + why};
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -18,26 +40,42 @@ PageError failure(const std::filesystem::path& page, const std::string& why) {
 PageFile::PageFile(std::filesystem::path page) : page_(std::move(page)) {}
 
 std::optional<PageError> PageFile::close() {
-    std::filesystem::path temporary = page_;
-    temporary += ".writing";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
+    // A fresh file of a name nobody can have prepared: whatever is planted beside the page, a
+    // link included, is never opened, let alone written through.
+    std::string temporary = page_.string() + std::string(temporaryMark) + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
         return failure(page_, std::strerror(errno));
     }
-    const bool written = std::fwrite(text_.data(), 1, text_.size(), file) == text_.size();
-    const bool closed = std::fclose(file) == 0;
+    const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text_);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        const std::string why = std::strerror(errno);
-        std::remove(temporary.c_str());
+        const std::string why = std::strerror(written ? errno : writeError);
+        ::unlink(temporary.c_str());
         return failure(page_, why);
     }
     std::error_code error;
     std::filesystem::rename(temporary, page_, error);
     if (error) {
-        std::remove(temporary.c_str());
+        ::unlink(temporary.c_str());
         return failure(page_, error.message());
     }
     return std::nullopt;
+}
+
+void removeUnfinishedPages(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(temporaryMark);
+        std::error_code ignored;
+        if (mark != std::string::npos && mark > 0 &&
+            name.size() == mark + temporaryMark.size() + temporaryRandomPart &&
+            entry.symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 }  // namespace quillory::pages

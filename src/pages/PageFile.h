@@ -12,10 +12,13 @@ struct PageError {
     std::string message;
 };
 
+// Removes the temporary files of pages whose writing a killed run left unfinished.
+void removeUnfinishedPages(const std::filesystem::path& folder);
+
 // One page file, written whole within one user action: opened for output, written line by
 // line, closed. Every line ends in CR LF and the bytes are written exactly as given. The text
-// goes to a temporary file beside the page and is renamed into place on close, so a browser view
-// never reads half a page and a failed write leaves the old page as it was.
+// goes to a new temporary file beside the page and is renamed into place on close, so a browser
+// view never reads half a page and a failed write leaves the old page as it was.
 class PageFile {
   public:
     explicit PageFile(std::filesystem::path page);

@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <string>
@@ -10,6 +11,9 @@ namespace quillory::ui {
 namespace {
 // Thrown by End to leave the running procedure and every procedure that called it.
 struct ProgramEnded {};
+
+// The application whose procedure runs on this thread now, if any: what it posts is follow-up.
+thread_local const Application* dispatching = nullptr;
 }  // namespace
 
 Application::Application(Services services) : services_(services) {}
@@ -31,14 +35,36 @@ void Application::post(std::function<void()> work) {
         if (ended_) {
             return;  // nothing runs after the end; dropping the work tells invoke()
         }
-        queue_.push_back(std::move(work));
+        (dispatching == this ? followUps_ : queue_).push_back(std::move(work));
     }
     wake_.notify_one();
 }
 
 void Application::runUserAction(const std::function<void()>& action) {
     dispatch(action);
-    runPending();
+    runFollowUps();
+}
+
+void Application::runFollowUps() {
+    while (!ended()) {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(mutex_);
+            if (followUps_.empty()) {
+                return;
+            }
+            work = std::move(followUps_.front());
+            followUps_.pop_front();
+        }
+        dispatch(work);
+    }
+}
+
+std::function<void()> Application::takeNext() {
+    auto& from = followUps_.empty() ? queue_ : followUps_;
+    std::function<void()> work = std::move(from.front());
+    from.pop_front();
+    return work;
 }
 
 void Application::runPending() {
@@ -46,13 +72,12 @@ void Application::runPending() {
         std::function<void()> work;
         {
             std::lock_guard lock(mutex_);
-            if (queue_.empty()) {
+            if (followUps_.empty() && queue_.empty()) {
                 return;
             }
-            work = std::move(queue_.front());
-            queue_.pop_front();
+            work = takeNext();
         }
-        dispatch(work);
+        runUserAction(work);
     }
 }
 
@@ -61,32 +86,51 @@ void Application::run() {
         std::function<void()> work;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return ended_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return ended_ || !followUps_.empty() || !queue_.empty(); });
             if (ended_) {
                 break;
             }
-            work = std::move(queue_.front());
-            queue_.pop_front();
+            work = takeNext();
         }
-        dispatch(work);
+        runUserAction(work);
     }
     // Work nobody will run any more: dropping it tells waiting callers of invoke().
     std::deque<std::function<void()>> dropped;
+    std::deque<std::function<void()>> droppedFollowUps;
     std::lock_guard lock(mutex_);
     dropped.swap(queue_);
+    droppedFollowUps.swap(followUps_);
 }
 
-void Application::invoke(std::function<void()> work) {
+Application::Invoked Application::invoke(std::function<void()> work,
+                                         std::chrono::milliseconds patience) {
+    // Waiting until the loop starts the work, Running from then on; Withdrawn when the caller
+    // gave up first.
+    enum Stage { Waiting, Running, Withdrawn };
+    auto stage = std::make_shared<std::atomic<int>>(Waiting);
+    // Held by the queued work alone: work dropped unrun breaks the promise, which ends the wait.
     auto done = std::make_shared<std::promise<void>>();
     auto finished = done->get_future();
-    post([this, work = std::move(work), done = std::move(done)] {
+    post([this, work = std::move(work), stage, done = std::move(done)] {
+        int waiting = Waiting;
+        if (!stage->compare_exchange_strong(waiting, Running)) {
+            return;
+        }
         runUserAction(work);
         done->set_value();
     });
     try {
+        if (patience != std::chrono::milliseconds::max() &&
+            finished.wait_for(patience) == std::future_status::timeout) {
+            int waiting = Waiting;
+            if (stage->compare_exchange_strong(waiting, Withdrawn)) {
+                return Invoked::TimedOut;
+            }
+        }
         finished.get();
+        return Invoked::Ran;
     } catch (const std::future_error&) {
-        // The program ended before the work could run.
+        return Invoked::Ended;  // the program ended before the work could run
     }
 }
 
@@ -108,6 +152,12 @@ void Application::dispatch(const std::function<void()>& work) {
     if (ended()) {
         return;
     }
+    const Application* outer = dispatching;
+    dispatching = this;
+    struct Restore {
+        const Application* outer;
+        ~Restore() { dispatching = outer; }
+    } restore{outer};
     try {
         work();
     } catch (const ProgramEnded&) {

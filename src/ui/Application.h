@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -41,16 +42,23 @@ class Application {
     // The windows on screen, the topmost last.
     const std::vector<Form*>& zOrder() const { return zOrder_; }
 
-    // Queues work for the user-interface thread; safe from any thread.
+    // Queues work for the user-interface thread; safe from any thread. Work queued by a running
+    // procedure is its follow-up and runs before anything queued from elsewhere.
     void post(std::function<void()> work);
-    // Runs one procedure now, on the calling (user-interface) thread, then everything it queued.
+    // Runs one procedure now, on the calling (user-interface) thread, then its follow-up.
     void runUserAction(const std::function<void()>& action);
-    // Runs queued work until the queue is empty or the program has ended.
+    // Runs queued work, follow-ups and all, until the queue is empty or the program has ended.
     void runPending();
     // The message loop: runs queued work as it comes until the program ends.
     void run();
-    // Asks the loop to run `work` and waits for it to finish; for threads other than the loop's.
-    void invoke(std::function<void()> work);
+
+    enum class Invoked { Ran, Ended, TimedOut };
+    // Asks the loop to run `work` as one user action and waits for it, for threads other than
+    // the loop's. Requests are served one at a time in the order they came. When the loop has
+    // not begun the work within `patience`, the work is withdrawn and never runs; work that has
+    // begun is waited for to its end.
+    Invoked invoke(std::function<void()> work,
+                   std::chrono::milliseconds patience = std::chrono::milliseconds::max());
 
     // Stops the program at once: the running procedure goes no further and nothing else runs.
     [[noreturn]] void End();
@@ -59,6 +67,8 @@ class Application {
 
   private:
     void dispatch(const std::function<void()>& work);
+    void runFollowUps();
+    std::function<void()> takeNext();
     void requestActivation(Form& form);
     void formLeftScreen(Form& form);
     void checkForEnd();
@@ -71,7 +81,8 @@ class Application {
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<std::function<void()>> followUps_;  // queued by the running procedure
+    std::deque<std::function<void()>> queue_;      // queued from elsewhere
     bool ended_ = false;
 
     friend class Form;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/Colour.h"
+
 namespace quillory::ui {
 
 class Control;
@@ -24,11 +26,6 @@ enum class ControlKind {
     WebBrowser,
     PictureBox,
 };
-
-using Colour = std::uint32_t;  // 0xRRGGBB
-constexpr Colour rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return (Colour{red} << 16U) | (Colour{green} << 8U) | Colour{blue};
-}
 
 struct Font {
     std::string name = "MS Sans Serif";

@@ -95,7 +95,7 @@ class Form {
         BorderStyle border = BorderStyle::Sizable;
         bool closeBox = true;
         bool centred = false;
-        Colour backColour = rgb(0xC0, 0xC0, 0xC0);
+        Colour backColour = buttonFace;
         std::string picture;
         std::string icon;
     };

@@ -6,14 +6,14 @@ void PictureBox::drawDot(float x, float y) {
     if (!effectivelyVisible()) {
         return;
     }
-    dots_.push_back({x, y, drawWidth_, foreColour().value_or(rgb(0, 0, 0))});
+    drawing_.add({x, y, drawWidth_, foreColour().value_or(rgb(0, 0, 0))}, width(), height());
 }
 
 void PictureBox::eraseDrawing() {
-    if (dots_.empty()) {
+    if (drawing_.empty()) {
         return;
     }
-    dots_.clear();
+    drawing_.clear();
     ++erasures_;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/Drawing.h"
 
 namespace quillory::ui {
 
@@ -13,12 +14,7 @@ namespace quillory::ui {
 // repaint (clear, hide and show, a change of tab). It also holds controls of its own.
 class PictureBox : public Control {
   public:
-    struct Dot {
-        float x;  // twips from the box's corner
-        float y;
-        int width;  // pixels
-        Colour colour;
-    };
+    using Dot = Drawing::Dot;
     // Button and shift state as the mouse events give them, and the place in twips.
     using MouseHandler =
         std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
@@ -32,7 +28,8 @@ class PictureBox : public Control {
     // Draws a dot at a point in the fore colour; lost at once on a box the user cannot see.
     void drawDot(float x, float y);
     void eraseDrawing();
-    const std::vector<Dot>& dots() const { return dots_; }
+    const Drawing& drawing() const { return drawing_; }
+    std::vector<Dot> dots() const { return drawing_.dots(); }
     // Counts the erasures, so that a screen knows when to wipe its copy.
     int erasures() const { return erasures_; }
 
@@ -64,7 +61,7 @@ class PictureBox : public Control {
     }
 
     int drawWidth_ = 1;
-    std::vector<Dot> dots_;
+    Drawing drawing_;
     int erasures_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/Form.h"
-#include "ui/Services.h"
+#include "ui/RegularFile.h"
 
 namespace quillory::ui {
 
@@ -11,7 +11,8 @@ void WebBrowser::navigate(std::filesystem::path page) {
     form().app().post([this, page = std::move(page)] {
         --queuedLoads_;
         location_ = page;
-        loadPage(Load::Kind::Navigate);
+        ++navigations_;
+        loadPage();
     });
 }
 
@@ -20,18 +21,27 @@ void WebBrowser::refresh() {
     form().app().post([this] {
         --queuedLoads_;
         if (location_) {
-            loadPage(Load::Kind::Refresh);
+            ++refreshes_;
+            loadPage();
         }
     });
 }
 
-void WebBrowser::loadPage(Load::Kind kind) {
-    history_.push_back({kind, *location_});
+void WebBrowser::loadPage() {
     // A load overtaken by another of the same view reads nothing, as a browser drops a
     // navigation the next one replaces: the page is read once, by the last.
-    if (queuedLoads_ == 0) {
-        shownPage_ = copyOfPage(*location_);
+    if (queuedLoads_ != 0) {
+        return;
     }
+    FileContents contents = readRegularFile(*location_);
+    if (!contents.read()) {
+        shownPage_.reset();
+        loadFailure_ = "The page \"" + location_->filename().string() +
+                       "\" cannot be shown: " + contents.failure + ".";
+        return;
+    }
+    loadFailure_.clear();
+    shownPage_ = std::move(contents.bytes);
 }
 
 }  // namespace quillory::ui

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "ui/Control.h"
 
@@ -23,23 +22,22 @@ class WebBrowser : public Control {
     const std::optional<std::filesystem::path>& location() const { return location_; }
     // The bytes the view read when it last loaded; nothing when the file could not be read.
     const std::optional<std::string>& shownPage() const { return shownPage_; }
-    // Counts the loads, so that a screen knows when to show the page again.
-    int loadCount() const { return static_cast<int>(history_.size()); }
-
-    struct Load {
-        enum class Kind { Navigate, Refresh };
-        Kind kind;
-        std::filesystem::path page;
-    };
-    // Every navigation and refresh that took effect, in order.
-    const std::vector<Load>& history() const { return history_; }
+    // Why the last load showed nothing, as a sentence for the user; empty when it worked.
+    const std::string& loadFailure() const { return loadFailure_; }
+    // Counts of the loads that took effect (a run may make any number of them, so only the
+    // counts are kept); a screen shows the page again when their sum changes.
+    int navigations() const { return navigations_; }
+    int refreshes() const { return refreshes_; }
+    int loadCount() const { return navigations_ + refreshes_; }
 
   private:
-    void loadPage(Load::Kind kind);
+    void loadPage();
 
     std::optional<std::filesystem::path> location_;
     std::optional<std::string> shownPage_;
-    std::vector<Load> history_;
+    std::string loadFailure_;
+    int navigations_ = 0;
+    int refreshes_ = 0;
     int queuedLoads_ = 0;  // asked for and not yet taken effect
 };
 

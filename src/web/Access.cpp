@@ -47,6 +47,19 @@ bool Access::hostAllowed(const httplib::Request& request) const {
     return host == "127.0.0.1" + port || host == "localhost" + port;
 }
 
+bool Access::sameOrigin(const httplib::Request& request) const {
+    if (request.has_header("Sec-Fetch-Site") &&
+        request.get_header_value("Sec-Fetch-Site") != "same-origin") {
+        return false;
+    }
+    if (!request.has_header("Origin")) {
+        return true;
+    }
+    const std::string origin = request.get_header_value("Origin");
+    const std::string port = ":" + std::to_string(port_);
+    return origin == "http://127.0.0.1" + port || origin == "http://localhost" + port;
+}
+
 bool Access::matches(std::string_view candidate) const {
     // Compared in full whatever the first difference, so the time taken tells nothing.
     if (candidate.size() != token_.size()) {

@@ -29,6 +29,9 @@ class Access {
     bool hostAllowed(const httplib::Request& request) const;
     // The token is in the cookie or the header.
     bool authorised(const httplib::Request& request) const;
+    // Neither the browser's Sec-Fetch-Site nor the Origin header says that another site (or
+    // another local server) sent the request. Browsers send them on every script request.
+    bool sameOrigin(const httplib::Request& request) const;
     // The token is in the address's query, as in the address the program printed.
     bool tokenInQuery(const httplib::Request& request) const;
 

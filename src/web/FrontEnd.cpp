@@ -11,10 +11,9 @@
 
 namespace quillory::web {
 
-FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder)
-    : app_(app),
-      server_(std::make_unique<WebServer>(app, notices, htmlFolder, maxBodyBytes,
-                                          maxEventsPerRequest)) {}
+FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
+                   ServerLimits limits)
+    : app_(app), server_(std::make_unique<WebServer>(app, notices, htmlFolder, limits)) {}
 
 FrontEnd::~FrontEnd() {
     stop();

@@ -9,6 +9,7 @@
 
 #include "ui/Application.h"
 #include "ui/Notices.h"
+#include "web/ServerLimits.h"
 
 namespace quillory::web {
 
@@ -22,11 +23,8 @@ class WebServer;
 // Application::invoke().
 class FrontEnd {
   public:
-    // The largest request body the server reads, and the most events one request may carry.
-    static constexpr std::size_t maxBodyBytes = 64 * 1024;
-    static constexpr std::size_t maxEventsPerRequest = 512;
-
-    FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder);
+    FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
+             ServerLimits limits = {});
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;

@@ -23,11 +23,9 @@ const char* borderName(ui::BorderStyle border) {
     return "sizable";
 }
 
-void writeDots(JsonText& out, const ui::PictureBox& box, std::size_t first) {
+void writeDots(JsonText& out, const std::vector<ui::Drawing::Dot>& dots) {
     out.beginArray();
-    const auto& all = box.dots();
-    for (std::size_t i = first; i < all.size(); ++i) {
-        const auto& dot = all[i];
+    for (const auto& dot : dots) {
         out.beginArray()
             .value(static_cast<double>(dot.x))
             .value(static_cast<double>(dot.y))
@@ -100,7 +98,7 @@ ScreenState::Described ScreenState::describeWindow(const ui::Form& form) const {
         described.controls.push_back(describeControl(*control));
         if (control->kind() == ui::ControlKind::PictureBox) {
             const auto& box = static_cast<const ui::PictureBox&>(*control);
-            described.drawings[control] = {box.erasures(), box.dots().size()};
+            described.drawings[control] = {box.erasures(), box.drawing().lastSerial()};
         }
     }
     return described;
@@ -144,11 +142,11 @@ std::string ScreenState::changesSince(long long seenVersion) {
             const auto& box = static_cast<const ui::PictureBox&>(*all[i]);
             const Drawing drawn = fresh ? Drawing{} : before->second.drawings.at(all[i]);
             const bool reset = fresh || drawn.erasures != box.erasures();
-            const std::size_t first = reset ? 0 : drawn.dots;
-            if (reset || first != box.dots().size()) {
+            const std::uint64_t since = reset ? 0 : drawn.lastSerial;
+            if (reset || since != box.drawing().lastSerial()) {
                 drawings.key(editableText(box.name())).beginObject();
                 drawings.key("reset").value(reset).key("dots");
-                writeDots(drawings, box, first);
+                writeDots(drawings, box.drawing().dotsSince(since));
                 drawings.endObject();
                 anyDrawing = true;
             }

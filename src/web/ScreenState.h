@@ -29,7 +29,7 @@ class ScreenState {
   private:
     struct Drawing {
         int erasures = 0;
-        std::size_t dots = 0;
+        std::uint64_t lastSerial = 0;
     };
     struct Described {
         std::string window;                 // the window's own properties

@@ -46,9 +46,15 @@ std::string textField(const json& event, const char* name) {
 template <typename Integer>
 Integer integerField(const json& event, const char* name) {
     const json& value = field(event, name);
-    if (!value.is_number_integer() ||
-        value.get<long long>() < std::numeric_limits<Integer>::min() ||
-        value.get<long long>() > std::numeric_limits<Integer>::max()) {
+    // A number above the signed range is stored unsigned; read as signed it would wrap round.
+    const bool inRange =
+        value.is_number_unsigned()
+            ? value.get<unsigned long long>() <=
+                  static_cast<unsigned long long>(std::numeric_limits<Integer>::max())
+            : value.is_number_integer() &&
+                  value.get<long long>() >= std::numeric_limits<Integer>::min() &&
+                  value.get<long long>() <= std::numeric_limits<Integer>::max();
+    if (!inRange) {
         throw std::invalid_argument(std::string("\"") + name +
                                     "\" must be a whole number in range");
     }

@@ -1,13 +1,13 @@
 #include "web/WebServer.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <charconv>
 #include <stdexcept>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "ui/RegularFile.h"
 #include "web/UserEvents.h"
 #include "web/WebAssets.h"
 
@@ -18,6 +18,9 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* jsonType = "application/json";
+// Every page the front end makes itself may be shown only as the top page, never in a frame.
+constexpr const char* ownPagePolicy =
+    "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
 
 void sendError(httplib::Response& response, int status, const std::string& text) {
     response.status = status;
@@ -38,13 +41,13 @@ long long versionParameter(const httplib::Request& request) {
 }  // namespace
 
 WebServer::WebServer(ui::Application& app, ui::Notices& notices,
-                     const std::filesystem::path& htmlFolder, std::size_t maxBodyBytes,
-                     std::size_t maxEvents)
+                     const std::filesystem::path& htmlFolder, const ServerLimits& limits)
     : app_(app),
       pages_(htmlFolder),
       screen_(app, notices, pages_, printCopies_),
-      maxEvents_(maxEvents) {
-    http_.set_payload_max_length(maxBodyBytes);
+      limits_(limits),
+      http_(limits.arrivalLimit) {
+    http_.set_payload_max_length(limits.maxBodyBytes);
     http_.set_keep_alive_timeout(2);
     http_.set_tcp_nodelay(true);
     // A browser keeps several connections open to one server; give it enough threads that an
@@ -101,8 +104,13 @@ httplib::Server::HandlerResponse WebServer::screen(const httplib::Request& reque
         sendError(response, 403, "This server answers only to 127.0.0.1 and localhost.");
         return httplib::Server::HandlerResponse::Handled;
     }
+    if (request.path.rfind("/api/", 0) == 0 && !access_->sameOrigin(request)) {
+        sendError(response, 403, "Only Quillory's own page may drive it.");
+        return httplib::Server::HandlerResponse::Handled;
+    }
     if (access_->authorised(request)) {
-        return httplib::Server::HandlerResponse::Unhandled;
+        return refuseUnboundedBody(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                      : httplib::Server::HandlerResponse::Unhandled;
     }
     if (request.method == "GET" && request.path == "/" && access_->tokenInQuery(request)) {
         // The printed address: keep the token in a cookie and leave it out of the address bar.
@@ -115,10 +123,31 @@ httplib::Server::HandlerResponse WebServer::screen(const httplib::Request& reque
     return httplib::Server::HandlerResponse::Handled;
 }
 
+bool WebServer::refuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
+    // Decided from the headers alone: the body of a refused request is never read.
+    if (request.has_header("Transfer-Encoding")) {
+        sendError(response, 411,
+                  "Send a request's body with its length; chunked bodies are refused.");
+        BoundedHttpServer::closeAfterAnswer(response);
+        return true;
+    }
+    const std::string length = request.get_header_value("Content-Length");
+    std::size_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    if (!length.empty() && (error != std::errc() || end != length.data() + length.size() ||
+                            bytes > limits_.maxBodyBytes)) {
+        sendError(
+            response, 413,
+            "A request's body may be at most " + std::to_string(limits_.maxBodyBytes) + " bytes.");
+        BoundedHttpServer::closeAfterAnswer(response);
+        return true;
+    }
+    return false;
+}
+
 void WebServer::sendPage(const httplib::Request&, httplib::Response& response) {
     const auto page = webAsset("index.html");
-    response.set_header("Content-Security-Policy",
-                        "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'");
+    response.set_header("Content-Security-Policy", ownPagePolicy);
     response.set_content(page->body.data(), page->body.size(), page->type.data());
 }
 
@@ -129,6 +158,9 @@ void WebServer::sendAsset(const httplib::Request& request, httplib::Response& re
         sendError(response, 404, "Not found.");
         return;
     }
+    if (asset->type.rfind("text/html", 0) == 0) {
+        response.set_header("Content-Security-Policy", ownPagePolicy);
+    }
     response.set_content(asset->body.data(), asset->body.size(), asset->type.data());
 }
 
@@ -138,12 +170,13 @@ void WebServer::sendFile(const httplib::Request& request, httplib::Response& res
         sendError(response, 404, "Not found.");
         return;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
+    // Read whole only if it is still a regular file when opened.
+    const ui::FileContents contents = ui::readRegularFile(*file);
+    if (!contents.read()) {
         sendError(response, 404, "Not found.");
         return;
     }
-    const std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& body = contents.bytes;
     // The pages are the program's own, but a picture opened on its own runs no script.
     const std::string type = PageFolder::contentType(*file);
     response.set_header(
@@ -168,7 +201,13 @@ void WebServer::sendPrintCopy(const httplib::Request& request, httplib::Response
 void WebServer::answerFromLoop(httplib::Response& response,
                                const std::function<std::optional<std::string>()>& work) {
     std::optional<std::string> answer;
-    app_.invoke([&] { answer = work(); });
+    const auto invoked = app_.invoke([&] { answer = work(); }, limits_.patience);
+    if (invoked == ui::Application::Invoked::TimedOut) {
+        sendError(response, 503,
+                  "Quillory is busy and could not take this request up in time; try again.");
+        response.set_header("Retry-After", "1");
+        return;
+    }
     response.set_content(answer ? *answer : std::string(R"({"ended":true})"), jsonType);
 }
 
@@ -201,7 +240,7 @@ void WebServer::takeEvents(const httplib::Request& request, httplib::Response& r
         if (list == body.end()) {
             throw std::invalid_argument("the body lacks its \"events\"");
         }
-        if (list->size() > maxEvents_) {
+        if (list->size() > limits_.maxEventsPerRequest) {
             throw std::invalid_argument("too many events in one request");
         }
         events = readEvents(*list);

@@ -10,9 +10,11 @@
 #include "ui/Application.h"
 #include "ui/Notices.h"
 #include "web/Access.h"
+#include "web/BoundedHttpServer.h"
 #include "web/PageFolder.h"
 #include "web/PrintCopies.h"
 #include "web/ScreenState.h"
+#include "web/ServerLimits.h"
 
 namespace quillory::web {
 
@@ -24,11 +26,12 @@ namespace quillory::web {
 //   GET  /printed/N        the copy of a page the program asked to print
 //   GET  /api/state?version=N        the changes since version N (everything for another N)
 //   POST /api/events {version, events: [...]}   carries the events out, then as /api/state
-// A program that has ended answers {"ended": true}.
+// A program that has ended answers {"ended": true}; one whose windows are too busy to take a
+// request up in time answers 503.
 class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const std::filesystem::path& htmlFolder,
-              std::size_t maxBodyBytes, std::size_t maxEvents);
+              const ServerLimits& limits);
 
     // Binds 127.0.0.1 on a free port; returns it.
     int bind();
@@ -43,6 +46,7 @@ class WebServer {
     void setUpRoutes();
     httplib::Server::HandlerResponse screen(const httplib::Request& request,
                                             httplib::Response& response);
+    bool refuseUnboundedBody(const httplib::Request& request, httplib::Response& response);
     void sendPage(const httplib::Request& request, httplib::Response& response);
     void sendAsset(const httplib::Request& request, httplib::Response& response);
     void sendFile(const httplib::Request& request, httplib::Response& response);
@@ -57,9 +61,9 @@ class WebServer {
     PageFolder pages_;
     PrintCopies printCopies_;
     ScreenState screen_;  // only ever used on the user-interface thread
-    std::size_t maxEvents_;
+    ServerLimits limits_;
     std::optional<Access> access_;
-    httplib::Server http_;
+    BoundedHttpServer http_;
 };
 
 }  // namespace quillory::web

@@ -75,11 +75,11 @@ TEST_F(DrawingPad, APressedButtonDrawsADotAtEveryMoveAndAReleaseLiftsThePen) {
     EXPECT_EQ(program.module().PenDown, -1);
     EXPECT_TRUE(pad().dots().empty()) << "a press alone draws nothing";
     move(kLeft, 50, 60);
-    move(0, 52.5F, 61);  // the button state is not looked at
+    move(0, 67.5F, 61);  // the button state is not looked at
     ASSERT_EQ(pad().dots().size(), 2U);
     EXPECT_EQ(pad().dots()[0].x, 50);
     EXPECT_EQ(pad().dots()[0].y, 60);
-    EXPECT_EQ(pad().dots()[1].x, 52.5F);
+    EXPECT_EQ(pad().dots()[1].x, 67.5F);
     EXPECT_EQ(pad().dots()[0].width, 2);
     EXPECT_EQ(pad().dots()[0].colour, ui::rgb(0, 0, 0));
     up(kLeft);
@@ -90,10 +90,12 @@ TEST_F(DrawingPad, APressedButtonDrawsADotAtEveryMoveAndAReleaseLiftsThePen) {
 
 TEST_F(DrawingPad, EveryButtonDrawsAndReleasingEitherOfTwoLiftsThePen) {
     click(form1().Command7);
+    float x = 10;
     for (const std::int16_t button : {kRight, kMiddle}) {
         down(button);
-        move(button, 10, 10);
+        move(button, x, 10);
         up(button);
+        x += 30;
     }
     EXPECT_EQ(pad().dots().size(), 2U);
 
@@ -107,7 +109,7 @@ TEST_F(DrawingPad, EveryButtonDrawsAndReleasingEitherOfTwoLiftsThePen) {
 TEST_F(DrawingPad, AReleaseOutsideThePadStillLiftsThePen) {
     click(form1().Command7);
     down(kLeft);
-    move(kLeft, -300, 5000);
+    move(kLeft, 50, 50);
     up(kLeft, -300, 5000);
     move(0, 100, 100);
     EXPECT_EQ(pad().dots().size(), 1U);

@@ -42,13 +42,7 @@ class MainWindow : public ::testing::Test {
     }
     // Puts the card on a kanji as the card buttons leave it between clicks.
     void cardOn(int kanjiIndex) { form1().Label15.setCaption(std::to_string(kanjiIndex)); }
-    int cardRefreshes() const {
-        int count = 0;
-        for (const auto& load : form1().WebBrowser1.history()) {
-            count += load.kind == ui::WebBrowser::Load::Kind::Refresh ? 1 : 0;
-        }
-        return count;
-    }
+    int cardRefreshes() const { return form1().WebBrowser1.refreshes(); }
     // Whether every table of the card holds the band of this kanji in this build.
     bool cardContentBuilt(int kanjiIndex) const {
         using dictionary::Table;

@@ -44,6 +44,37 @@ TEST(PageFile, AFailedWriteIsReportedAndLeavesNothingHalfWritten) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(PageFile, ALinkPlantedBesideThePageIsNeverWrittenThrough) {
+    TempFolder folder;
+    const auto target = folder.path() / "target.txt";
+    writeFile(target, "precious");
+    const auto page = folder.path() / "page.html";
+    for (const char* planted : {"page.html.writing", "page.html.tmp", "page.html~"}) {
+        std::filesystem::create_symlink(target, folder.path() / planted);
+    }
+    pages::PageFile file(page);
+    file.writeLine("new");
+    ASSERT_FALSE(file.close());
+    EXPECT_EQ(readFile(target), "precious");
+    EXPECT_EQ(readFile(page), "new\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(page));
+}
+
+TEST(PageFile, TheTemporaryFilesOfAKilledRunAreRemovedAndNothingElse) {
+    TempFolder folder;
+    const auto html = folder.path();
+    writeFile(html / "kandic.html.writing-a1B2c3", "half a page");
+    writeFile(html / "kandic.html", "a page");
+    writeFile(html / "notes.writing-by-hand.txt", "kept");
+    std::filesystem::create_directory(html / "img.writing-x1y2z3");
+    pages::removeUnfinishedPages(html);
+    EXPECT_FALSE(std::filesystem::exists(html / "kandic.html.writing-a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(html / "kandic.html"));
+    EXPECT_TRUE(std::filesystem::exists(html / "notes.writing-by-hand.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(html / "img.writing-x1y2z3"));
+    pages::removeUnfinishedPages(html / "missing");  // a missing folder is no failure
+}
+
 TEST(PageFile, AReadOnlyFolderIsReported) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "the superuser writes into read-only folders";

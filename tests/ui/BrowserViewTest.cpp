@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
@@ -46,9 +47,8 @@ TEST_F(BrowserView, RefreshReadsTheFileAgainAndEveryLoadIsRecorded) {
         form.view.refresh();
     });
     EXPECT_EQ(form.view.shownPage(), "second");
-    ASSERT_EQ(form.view.history().size(), 2U);
-    EXPECT_EQ(form.view.history()[0].kind, ui::WebBrowser::Load::Kind::Navigate);
-    EXPECT_EQ(form.view.history()[1].kind, ui::WebBrowser::Load::Kind::Refresh);
+    EXPECT_EQ(form.view.navigations(), 1);
+    EXPECT_EQ(form.view.refreshes(), 1);
 }
 
 TEST_F(BrowserView, TwoLoadsInOneProcedureShowThePageAsItIsAfterIt) {
@@ -64,12 +64,34 @@ TEST_F(BrowserView, TwoLoadsInOneProcedureShowThePageAsItIsAfterIt) {
     EXPECT_EQ(form.view.shownPage(), "last");
 }
 
-TEST_F(BrowserView, AMissingFileShowsNothingAndARefreshBeforeAnyNavigationIsIgnored) {
+TEST_F(BrowserView, ARefreshBeforeAnyNavigationIsIgnored) {
     app.runUserAction([&] { form.view.refresh(); });
-    EXPECT_TRUE(form.view.history().empty());
-    app.runUserAction([&] { form.view.navigate(folder.path() / "missing.html"); });
-    EXPECT_EQ(form.view.loadCount(), 1);
-    EXPECT_FALSE(form.view.shownPage());
+    EXPECT_EQ(form.view.loadCount(), 0);
+}
+
+// A page that cannot be read shows nothing, says why in the program's own words, and never
+// holds up the program, whatever stands at the page's name.
+TEST_F(BrowserView, APageThatIsNotAReadableFileShowsNothingAndSaysWhy) {
+    std::filesystem::create_directory(folder.path() / "folder.html");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.html").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        const char* failure;
+    } cases[] = {
+        {"missing.html", "The page \"missing.html\" cannot be shown: there is no such file."},
+        {"folder.html", "The page \"folder.html\" cannot be shown: it is a folder, not a file."},
+        {"pipe.html", "The page \"pipe.html\" cannot be shown: it is not an ordinary file."},
+    };
+    for (const auto& c : cases) {
+        app.runUserAction([&] { form.view.navigate(folder.path() / c.name); });
+        EXPECT_FALSE(form.view.shownPage()) << c.name;
+        EXPECT_EQ(form.view.loadFailure(), c.failure);
+    }
+    EXPECT_TRUE(fakes.messages().empty()) << "the view itself says it, not a failed procedure";
+    writeFile(page, "fine");
+    app.runUserAction([&] { form.view.navigate(page); });
+    EXPECT_EQ(form.view.shownPage(), "fine");
+    EXPECT_EQ(form.view.loadFailure(), "");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class Panel : public ui::Form {
         }
         check.onClick = [this] { log.push_back("check.Click " + std::to_string(check.value())); };
         text.onChange = [this] { log.push_back("text.Change " + text.text()); };
+        pad.move(0, 0, 1455, 1395);
         pad.setDrawWidth(2);
     }
 
@@ -184,6 +185,34 @@ TEST_F(Controls, DrawingsLastOnlyUntilTheNextRepaint) {
     panel.pad.setVisible(false);
     panel.pad.drawDot(1.0F, 1.0F);
     EXPECT_TRUE(panel.pad.dots().empty()) << "a hidden box shows nothing drawn on it";
+}
+
+// However long the pen moves, the drawing holds at most one dot per pixel of the box and pen:
+// the latest, so that what is seen stays the same.
+TEST_F(Controls, ADrawingIsBoundedByItsBoxNotByTheStrokes) {
+    const int columns = 1455 / 15;
+    const int rows = 1395 / 15;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                panel.pad.drawDot(static_cast<float>(column * 15 + pass),
+                                  static_cast<float>(row * 15 + 7));
+            }
+        }
+    }
+    EXPECT_EQ(panel.pad.drawing().size(), static_cast<std::size_t>(columns * rows));
+    EXPECT_EQ(panel.pad.dots().back().x, static_cast<float>((columns - 1) * 15 + 2));
+    panel.pad.drawDot(-100.0F, 50.0F);  // wholly outside: nobody can see it
+    panel.pad.drawDot(1465.0F, 50.0F);  // part of a dot over the edge shows
+    EXPECT_EQ(panel.pad.drawing().size(), static_cast<std::size_t>(columns * rows + 1));
+
+    const std::uint64_t seen = panel.pad.drawing().lastSerial();
+    panel.pad.drawDot(7.0F, 7.0F);  // over the first dot: it moves to the end
+    ASSERT_EQ(panel.pad.drawing().dotsSince(seen).size(), 1U);
+    EXPECT_EQ(panel.pad.dots().back().x, 7.0F);
+    EXPECT_EQ(panel.pad.drawing().size(), static_cast<std::size_t>(columns * rows + 1));
+    panel.repaint();
+    EXPECT_TRUE(panel.pad.drawing().empty());
 }
 
 TEST_F(Controls, PictureBoxPassesMouseEventsWithButtonShiftAndTwips) {

@@ -187,6 +187,21 @@ TEST_F(FormLifecycle, InvokeFromAnotherThreadRunsOnTheLoopAndWaits) {
     EXPECT_TRUE(ran);
 }
 
+// A request from the front end runs its own action and what that action queued, and nothing
+// that other requests queued meanwhile: they wait their turn.
+TEST_F(FormLifecycle, AnActionRunsItsOwnFollowUpAndLeavesOthersWorkQueued) {
+    std::vector<std::string> ran;
+    app.runUserAction([&] { first.show(); });
+    app.post([&] { ran.push_back("another request"); });
+    app.runUserAction([&] {
+        ran.push_back("action");
+        app.post([&] { ran.push_back("its follow-up"); });
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"action", "its follow-up"}));
+    app.runPending();
+    EXPECT_EQ(ran.back(), "another request");
+}
+
 TEST_F(FormLifecycle, AFailingProcedureIsReportedAndTheProgramGoesOn) {
     app.runUserAction([&] { first.show(); });
     app.runUserAction([] { throw std::runtime_error("disk full"); });

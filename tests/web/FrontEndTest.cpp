@@ -1,63 +1,11 @@
-#include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <csignal>
-#include <future>
-#include <optional>
-#include <thread>
 
-#include <nlohmann/json.hpp>
-
-#include "TestWindows.h"
-#include "support/FakeServices.h"
-#include "support/TempFolder.h"
-#include "web/FrontEnd.h"
+#include "FrontEndFixture.h"
 
 namespace quillory::testing {
 namespace {
 
 using nlohmann::json;
-
-// The front end serving a running program whose message loop has a thread of its own.
-class FrontEndTest : public ::testing::Test {
-  protected:
-    FrontEndTest() {
-        std::filesystem::create_directories(html / "img");
-        writeFile(html / "kandic.html", "<HTML>caf\xE9 &#20241\r\n");
-        writeFile(folder.path() / "secret.txt", "secret");
-        std::filesystem::create_symlink(folder.path() / "secret.txt", html / "link.html");
-        app.runUserAction([&] { desk.show(); });
-        frontEnd.start();
-        connection.emplace("127.0.0.1", frontEnd.port());
-        loop = std::async(std::launch::async, [this] { app.run(); });
-    }
-    ~FrontEndTest() override {
-        app.post([this] { app.End(); });
-        loop.wait();
-        frontEnd.stop();
-    }
-
-    httplib::Headers authorised() const { return {{"X-Quillory-Token", frontEnd.token()}}; }
-    httplib::Result postEvents(const json& events, long long version = -1) {
-        return client().Post("/api/events", authorised(),
-                             json{{"version", version}, {"events", events}}.dump(),
-                             "application/json");
-    }
-    static json click(const char* control) {
-        return {{"type", "click"}, {"form", "Desk"}, {"control", control}};
-    }
-
-    TempFolder folder;
-    std::filesystem::path html = folder.path() / "html";
-    FakeServices fakes;
-    ui::Notices notices;
-    ui::Application app{fakes.services()};
-    Desk& desk = app.addForm<Desk>();
-    web::FrontEnd frontEnd{app, notices, html};
-    std::future<void> loop;
-    std::optional<httplib::Client> connection;
-    httplib::Client& client() { return *connection; }
-};
 
 TEST_F(FrontEndTest, EveryRequestNeedsTheRunsToken) {
     for (const char* path : {"/", "/assets/quillory.js", "/api/state", "/html/kandic.html"}) {
@@ -127,9 +75,9 @@ TEST_F(FrontEndTest, EventsOutOfReachAreRefusedAndMalformedOnesRejected) {
     EXPECT_EQ(postEvents(json::array({{{"type", "explode"}, {"form", "Desk"}}}))->status, 400);
     EXPECT_EQ(client().Post("/api/events", authorised(), "{\"events\":[]}", "text/plain")->status,
               415);
-    const json many(json::array_t(web::FrontEnd::maxEventsPerRequest + 1, click("Button")));
+    const json many(json::array_t(limits.maxEventsPerRequest + 1, click("Button")));
     EXPECT_EQ(postEvents(many)->status, 400);
-    const std::string huge(web::FrontEnd::maxBodyBytes + 1, ' ');
+    const std::string huge(limits.maxBodyBytes + 1, ' ');
     EXPECT_EQ(client().Post("/api/events", authorised(), huge, "application/json")->status, 413);
     EXPECT_EQ(desk.clicks, 1);
 }

@@ -35,6 +35,7 @@ class Desk : public ui::Form {
         text.onChange = [this] { log.push_back("text " + text.text()); };
         tabs.setTabCaption(0, "First");
         tabs.setTabCaption(1, "Second");
+        pad.move(0, 0, 1455, 1395);
         pad.setDrawWidth(2);
         pad.onMouseDown = [this](std::int16_t, std::int16_t, float, float) { penDown = true; };
         pad.onMouseUp = [this](std::int16_t, std::int16_t, float, float) { penDown = false; };

@@ -112,6 +112,10 @@ TEST(ReadEvents, MalformedEventsAreRejectedWhole) {
         json::array({{{"type", "click"}, {"form", 7}, {"control", "Button"}}}),
         json::array({{{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", "1"}}}),
         json::array({{{"type", "choose"}, {"form", "Desk"}, {"control", "List"}, {"index", 1e12}}}),
+        // 2^64 - 1 is stored unsigned: it must not wrap round to -1.
+        json::parse(R"([{"type":"choose","form":"Desk","control":"List",)"
+                    R"("index":18446744073709551615}])"),
+        json::parse(R"([{"type":"tab","form":"Desk","control":"Tabs","index":2147483648}])"),
         json::array({{{"type", "mousemove"},
                       {"form", "Desk"},
                       {"control", "Pad"},

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quillory::ui {
+
+// A file read whole, or why it could not be: in words for the user ("it is a folder, not a
+// file"). Only a regular file is read; a folder, a pipe or a device is refused without waiting on
+// it, so a pipe planted at a page's name cannot hold up the program.
+struct FileContents {
+    std::string bytes;
+    std::string failure;  // empty when the file was read
+    bool read() const { return failure.empty(); }
+};
+
+FileContents readRegularFile(const std::filesystem::path& file);
+
+}  // namespace quillory::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace quillory::web {
+
+// How much the front end's server takes from one request, and how long it waits.
+struct ServerLimits {
+    // The largest request body it reads, however the body arrives.
+    std::size_t maxBodyBytes = 64 * 1024;
+    // The most events one request may carry.
+    std::size_t maxEventsPerRequest = 512;
+    // The longest a request may take to arrive, from its first byte to its last.
+    std::chrono::milliseconds arrivalLimit{5000};
+    // The longest a request waits for the windows to take it up before it is answered 503.
+    std::chrono::milliseconds patience{5000};
+};
+
+}  // namespace quillory::web

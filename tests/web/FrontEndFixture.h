@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <optional>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "TestWindows.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+#include "web/FrontEnd.h"
+
+namespace quillory::testing {
+
+// The front end serving a running program whose message loop has a thread of its own.
+class FrontEndTest : public ::testing::Test {
+  protected:
+    using json = nlohmann::json;
+
+    FrontEndTest() {
+        std::filesystem::create_directories(html / "img");
+        writeFile(html / "kandic.html", "<HTML>caf\xE9 &#20241\r\n");
+        writeFile(folder.path() / "secret.txt", "secret");
+        std::filesystem::create_symlink(folder.path() / "secret.txt", html / "link.html");
+        app.runUserAction([&] { desk.show(); });
+        frontEnd.start();
+        connection.emplace("127.0.0.1", frontEnd.port());
+        loop = std::async(std::launch::async, [this] { app.run(); });
+    }
+    ~FrontEndTest() override {
+        app.post([this] { app.End(); });
+        loop.wait();
+        frontEnd.stop();
+    }
+
+    httplib::Headers authorised() const { return {{"X-Quillory-Token", frontEnd.token()}}; }
+    httplib::Result postEvents(const json& events, long long version = -1) {
+        return client().Post("/api/events", authorised(),
+                             json{{"version", version}, {"events", events}}.dump(),
+                             "application/json");
+    }
+    static json click(const char* control) {
+        return {{"type", "click"}, {"form", "Desk"}, {"control", control}};
+    }
+
+    TempFolder folder;
+    std::filesystem::path html = folder.path() / "html";
+    FakeServices fakes;
+    ui::Notices notices;
+    ui::Application app{fakes.services()};
+    Desk& desk = app.addForm<Desk>();
+    // Short waits, so that the tests of slow and busy peers are quick.
+    web::ServerLimits limits{.arrivalLimit = std::chrono::milliseconds(1000),
+                             .patience = std::chrono::milliseconds(1000)};
+    web::FrontEnd frontEnd{app, notices, html, limits};
+    std::future<void> loop;
+    std::optional<httplib::Client> connection;
+    httplib::Client& client() { return *connection; }
+};
+
+}  // namespace quillory::testing

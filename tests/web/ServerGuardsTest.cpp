@@ -1,0 +1,192 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "FrontEndFixture.h"
+
+namespace quillory::testing {
+namespace {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+// A raw connection to the server, for requests no well-behaved client sends.
+class RawConnection {
+  public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawConnection() { ::close(fd_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool connected() const { return connected_; }
+    // Whether the server still takes the bytes.
+    bool send(std::string_view bytes) {
+        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+    // Everything the server sends until it closes the connection or `wait` passes.
+    std::string answer(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
+        std::string text;
+        const auto until = Clock::now() + wait;
+        while (Clock::now() < until) {
+            pollfd entry{fd_, POLLIN, 0};
+            if (::poll(&entry, 1, 50) <= 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t got = ::recv(fd_, buffer, sizeof(buffer), 0);
+            if (got <= 0) {
+                closedByServer_ = true;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+    bool closedByServer() const { return closedByServer_; }
+
+  private:
+    int fd_;
+    bool connected_ = false;
+    bool closedByServer_ = false;
+};
+
+class ServerGuards : public FrontEndTest {
+  protected:
+    std::string requestHead(std::string_view method, std::string_view path) const {
+        return std::string(method) + " " + std::string(path) +
+               " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
+               "\r\nX-Quillory-Token: " + frontEnd.token() + "\r\n";
+    }
+};
+
+TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
+    const std::string event = json{{"events", json::array({click("Button")})}}.dump();
+    const struct {
+        const char* how;
+        std::string head;
+    } cases[] = {
+        {"chunked", "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"},
+        {"declared too long",
+         "Content-Type: application/json\r\nContent-Length: 900000000\r\n\r\n"},
+        {"length not a number", "Content-Type: application/json\r\nContent-Length: lots\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        RawConnection raw(frontEnd.port());
+        ASSERT_TRUE(raw.connected());
+        ASSERT_TRUE(raw.send(requestHead("POST", "/api/events") + c.head));
+        const std::string answer = raw.answer();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 411") || answer.starts_with("HTTP/1.1 413"))
+            << c.how << ": " << answer;
+        EXPECT_TRUE(raw.closedByServer()) << c.how << ": the rest is never read";
+    }
+    // Sent small and whole, the same event is taken.
+    RawConnection raw(frontEnd.port());
+    ASSERT_TRUE(raw.send(requestHead("POST", "/api/events") +
+                         "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                         std::to_string(event.size()) + "\r\n\r\n" + event));
+    EXPECT_TRUE(raw.answer().starts_with("HTTP/1.1 200"));
+    EXPECT_EQ(desk.clicks, 1);
+}
+
+TEST_F(ServerGuards, PeersThatSendSlowlyAreCutOffAndHoldNobodyUp) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 20; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(frontEnd.port()));
+        ASSERT_TRUE(slow.back()->connected());
+    }
+    // One header byte every tenth of a second, for up to twice the limit.
+    const std::string head =
+        requestHead("GET", "/api/state") + "X-Padding: " + std::string(200, 'x') + "\r\n\r\n";
+    std::vector<bool> cutOff(slow.size(), false);
+    const auto start = Clock::now();
+    auto trickle = std::async(std::launch::async, [&] {
+        for (std::size_t at = 0; at < head.size() && Clock::now() - start < 2 * limits.arrivalLimit;
+             ++at) {
+            for (std::size_t i = 0; i < slow.size(); ++i) {
+                cutOff[i] = cutOff[i] || !slow[i]->send(head.substr(at, 1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    // Meanwhile a request sent whole is answered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto answer = client().Get("/api/state", authorised());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    trickle.wait();
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        slow[i]->answer(std::chrono::milliseconds(20));
+        EXPECT_TRUE(cutOff[i] || slow[i]->closedByServer()) << "connection " << i;
+    }
+}
+
+TEST_F(ServerGuards, AnotherSiteMayNeitherDriveNorFrameThePage) {
+    const std::string port = std::to_string(frontEnd.port());
+    const struct {
+        const char* header;
+        std::string value;
+        int status;
+    } cases[] = {
+        {"Sec-Fetch-Site", "cross-site", 403},
+        {"Sec-Fetch-Site", "same-site", 403},
+        {"Origin", "http://127.0.0.1:1", 403},
+        {"Origin", "http://localhost.evil.example:" + port, 403},
+        {"Sec-Fetch-Site", "same-origin", 200},
+        {"Origin", "http://localhost:" + port, 200},
+    };
+    for (const auto& c : cases) {
+        auto headers = authorised();
+        headers.emplace(c.header, c.value);
+        EXPECT_EQ(client().Get("/api/state", headers)->status, c.status) << c.value;
+        EXPECT_EQ(
+            client()
+                .Post("/api/events", headers,
+                      json{{"events", json::array({click("Button")})}}.dump(), "application/json")
+                ->status,
+            c.status)
+            << c.value;
+    }
+    EXPECT_EQ(desk.clicks, 2);
+    for (const char* path : {"/", "/assets/index.html"}) {
+        const auto page = client().Get(path, authorised());
+        ASSERT_EQ(page->status, 200) << path;
+        EXPECT_NE(page->get_header_value("Content-Security-Policy").find("frame-ancestors 'none'"),
+                  std::string::npos)
+            << path;
+    }
+}
+
+TEST_F(ServerGuards, ARequestTheBusyWindowsCannotTakeUpInTimeIsAnswered503AndNeverCarriedOut) {
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    app.post([released] { released.wait(); });
+    const auto answer = postEvents(json::array({click("Button")}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 503);
+    EXPECT_NE(answer->body.find("Quillory is busy"), std::string::npos);
+    release.set_value();
+    EXPECT_EQ(client().Get("/api/state", authorised())->status, 200);
+    EXPECT_EQ(desk.clicks, 0) << "a request answered 503 is withdrawn";
+}
+
+TEST_F(ServerGuards, APageThatIsNotARegularFileIsNotServedAndHoldsNothingUp) {
+    ASSERT_EQ(::mkfifo((html / "pipe.html").c_str(), 0600), 0);
+    std::filesystem::create_directory(html / "folder.html");
+    for (const char* path : {"/html/pipe.html", "/html/folder.html"}) {
+        EXPECT_EQ(client().Get(path, authorised())->status, 404) << path;
+    }
+}
+
+}  // namespace
+}  // namespace quillory::testing
