@@ -35,6 +35,8 @@ void Form1::designWindow() {
     setBackColour(ui::rgb(0, 0, 0));
     setPicture("img/background.svg");
     setIcon("img/icon.svg");
+    setMinButton(true);
+    setMaxButton(true);
 
     SSTab1.move(270, 270, 8190, 6405);
     SSTab1.setTabCaption(0, "Quillory");

@@ -13,6 +13,55 @@ void Form::move(int left, int top, int width, int height) {
     state_.height = height;
 }
 
+bool Form::userResize(int width, int height) {
+    if (state_.border != BorderStyle::Sizable || state_.windowState != WindowState::Normal ||
+        width <= 0 || height <= 0) {
+        return false;
+    }
+    state_.width = width;
+    state_.height = height;
+    return true;
+}
+
+bool Form::userMinimize() {
+    if (!hasMinimizeBox() || state_.windowState == WindowState::Minimized) {
+        return false;
+    }
+    state_.stateBeforeMinimize = state_.windowState;
+    state_.windowState = WindowState::Minimized;
+    return true;
+}
+
+bool Form::userMaximize(int width, int height) {
+    if (!hasMaximizeBox() || width <= 0 || height <= 0) {
+        return false;
+    }
+    if (state_.windowState == WindowState::Normal) {
+        state_.normalWidth = state_.width;
+        state_.normalHeight = state_.height;
+    }
+    state_.windowState = WindowState::Maximized;
+    state_.width = width;
+    state_.height = height;
+    return true;
+}
+
+bool Form::userRestore() {
+    switch (state_.windowState) {
+        case WindowState::Normal:
+            return false;
+        case WindowState::Minimized:
+            state_.windowState = state_.stateBeforeMinimize;
+            return true;
+        case WindowState::Maximized:
+            state_.windowState = WindowState::Normal;
+            state_.width = state_.normalWidth;
+            state_.height = state_.normalHeight;
+            return true;
+    }
+    return false;
+}
+
 void Form::load() {
     if (loaded_) {
         return;

@@ -11,6 +11,7 @@ namespace quillory::ui {
 class Application;
 
 enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog };
+enum class WindowState { Normal, Minimized, Maximized };
 
 // A window. Subclasses hold their controls as members, set their design state in their
 // constructor, and override the event procedures they have. A form exists once for the whole run;
@@ -37,6 +38,22 @@ class Form {
     void setBorderStyle(BorderStyle border) { state_.border = border; }
     bool hasCloseBox() const { return state_.border != BorderStyle::None && state_.closeBox; }
     void setCloseBox(bool closeBox) { state_.closeBox = closeBox; }
+    // The title bar's minimise and maximise boxes; a window without a border has neither.
+    bool hasMinimizeBox() const { return state_.border != BorderStyle::None && state_.minButton; }
+    void setMinButton(bool minButton) { state_.minButton = minButton; }
+    bool hasMaximizeBox() const { return state_.border != BorderStyle::None && state_.maxButton; }
+    void setMaxButton(bool maxButton) { state_.maxButton = maxButton; }
+    WindowState windowState() const { return state_.windowState; }
+
+    // What the user does to the window's frame; each returns whether the window allows it.
+    // Resizing drags a sizable window's edge to a new client size in twips; maximising fills the
+    // screen's space of the given client size; restoring returns a minimised window to the state
+    // it had and a maximised one to the size it had. Nothing moves or resizes the controls.
+    bool userResize(int width, int height);
+    bool userMinimize();
+    bool userMaximize(int width, int height);
+    bool userRestore();
+
     bool centred() const { return state_.centred; }
     void setCentred(bool centred) { state_.centred = centred; }
     Colour backColour() const { return state_.backColour; }
@@ -94,6 +111,12 @@ class Form {
         int height = 0;
         BorderStyle border = BorderStyle::Sizable;
         bool closeBox = true;
+        bool minButton = false;
+        bool maxButton = false;
+        WindowState windowState = WindowState::Normal;
+        WindowState stateBeforeMinimize = WindowState::Normal;
+        int normalWidth = 0;  // the size a maximised window returns to
+        int normalHeight = 0;
         bool centred = false;
         Colour backColour = buttonFace;
         std::string picture;

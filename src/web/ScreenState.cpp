@@ -23,6 +23,18 @@ const char* borderName(ui::BorderStyle border) {
     return "sizable";
 }
 
+const char* windowStateName(ui::WindowState state) {
+    switch (state) {
+        case ui::WindowState::Normal:
+            return "normal";
+        case ui::WindowState::Minimized:
+            return "minimized";
+        case ui::WindowState::Maximized:
+            return "maximized";
+    }
+    return "normal";
+}
+
 void writeDots(JsonText& out, const std::vector<ui::Drawing::Dot>& dots) {
     out.beginArray();
     for (const auto& dot : dots) {
@@ -88,6 +100,10 @@ ScreenState::Described ScreenState::describeWindow(const ui::Form& form) const {
     window.key("height").value(form.height());
     window.key("border").value(borderName(form.borderStyle()));
     window.key("closeBox").value(form.hasCloseBox());
+    window.key("minBox").value(form.hasMinimizeBox());
+    window.key("maxBox").value(form.hasMaximizeBox());
+    window.key("state").value(windowStateName(form.windowState()));
+    window.key("icon").value(pages_.addressOfName(form.icon()));
     window.key("centred").value(form.centred());
     window.key("back").value(colourText(form.backColour()));
     window.key("picture").value(pages_.addressOfName(form.picture()));
@@ -104,81 +120,95 @@ ScreenState::Described ScreenState::describeWindow(const ui::Form& form) const {
     return described;
 }
 
+std::string ScreenState::windowChanges(const ui::Form& form, const Described& now,
+                                       const Described* before) {
+    JsonText change;
+    change.beginObject();
+    bool changes = false;
+    if (before == nullptr || before->window != now.window) {
+        change.key("window").raw(now.window);
+        changes = true;
+    }
+    JsonText controls;
+    controls.beginArray();
+    bool anyControl = false;
+    JsonText drawings;
+    drawings.beginObject();
+    bool anyDrawing = false;
+    const auto& all = form.controls();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (before == nullptr || before->controls[i] != now.controls[i]) {
+            controls.raw(now.controls[i]);
+            anyControl = true;
+        }
+        if (all[i]->kind() != ui::ControlKind::PictureBox) {
+            continue;
+        }
+        const auto& box = static_cast<const ui::PictureBox&>(*all[i]);
+        const Drawing drawn = before == nullptr ? Drawing{} : before->drawings.at(all[i]);
+        const bool reset = before == nullptr || drawn.erasures != box.erasures();
+        const std::uint64_t since = reset ? 0 : drawn.lastSerial;
+        if (reset || since != box.drawing().lastSerial()) {
+            drawings.key(editableText(box.name())).beginObject();
+            drawings.key("reset").value(reset).key("dots");
+            writeDots(drawings, box.drawing().dotsSince(since));
+            drawings.endObject();
+            anyDrawing = true;
+        }
+    }
+    if (anyControl) {
+        change.key("controls").raw(controls.endArray().text());
+        changes = true;
+    }
+    if (anyDrawing) {
+        change.key("drawings").raw(drawings.endObject().text());
+        changes = true;
+    }
+    return changes ? change.endObject().take() : std::string();
+}
+
 std::string ScreenState::changesSince(long long seenVersion) {
-    const bool full = seenVersion != version_;
-    std::vector<std::string> order;
-    std::map<std::string, Described> windows;
+    Screen now;
+    for (const ui::Form* form : app_.zOrder()) {
+        now.order.push_back(form->name());
+        now.windows.emplace(form->name(), describeWindow(*form));
+    }
+    if (remembered_.empty() || remembered_.back().order != now.order ||
+        remembered_.back().windows != now.windows) {
+        now.version = ++version_;
+        remembered_.push_back(std::move(now));
+        if (remembered_.size() > rememberedScreens) {
+            remembered_.pop_front();
+        }
+    }
+    const Screen& current = remembered_.back();
+    const Screen* seen = nullptr;
+    for (const Screen& screen : remembered_) {
+        seen = screen.version == seenVersion ? &screen : seen;
+    }
+
     JsonText changed;
     changed.beginObject();
-    bool anything = full;
-
     for (const ui::Form* form : app_.zOrder()) {
-        order.push_back(form->name());
-        Described now = describeWindow(*form);
-        const auto before = full ? windows_.end() : windows_.find(form->name());
-        const bool fresh = before == windows_.end();
-        JsonText change;
-        change.beginObject();
-        bool changes = false;
-        if (fresh || before->second.window != now.window) {
-            change.key("window").raw(now.window);
-            changes = true;
+        const Described& described = current.windows.at(form->name());
+        const Described* before = nullptr;
+        if (seen != nullptr) {
+            const auto found = seen->windows.find(form->name());
+            before = found == seen->windows.end() ? nullptr : &found->second;
         }
-        JsonText controls;
-        controls.beginArray();
-        bool anyControl = false;
-        JsonText drawings;
-        drawings.beginObject();
-        bool anyDrawing = false;
-        const auto& all = form->controls();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (fresh || before->second.controls[i] != now.controls[i]) {
-                controls.raw(now.controls[i]);
-                anyControl = true;
-            }
-            if (all[i]->kind() != ui::ControlKind::PictureBox) {
-                continue;
-            }
-            const auto& box = static_cast<const ui::PictureBox&>(*all[i]);
-            const Drawing drawn = fresh ? Drawing{} : before->second.drawings.at(all[i]);
-            const bool reset = fresh || drawn.erasures != box.erasures();
-            const std::uint64_t since = reset ? 0 : drawn.lastSerial;
-            if (reset || since != box.drawing().lastSerial()) {
-                drawings.key(editableText(box.name())).beginObject();
-                drawings.key("reset").value(reset).key("dots");
-                writeDots(drawings, box.drawing().dotsSince(since));
-                drawings.endObject();
-                anyDrawing = true;
-            }
+        const std::string change = windowChanges(*form, described, before);
+        if (!change.empty()) {
+            changed.key(editableText(form->name())).raw(change);
         }
-        if (anyControl) {
-            change.key("controls").raw(controls.endArray().text());
-            changes = true;
-        }
-        if (anyDrawing) {
-            change.key("drawings").raw(drawings.endObject().text());
-            changes = true;
-        }
-        if (changes) {
-            changed.key(editableText(form->name())).raw(change.endObject().text());
-            anything = true;
-        }
-        windows.emplace(form->name(), std::move(now));
     }
     changed.endObject();
-    anything = anything || order != order_;
-    if (anything) {
-        ++version_;
-    }
-    order_ = std::move(order);
-    windows_ = std::move(windows);
 
     JsonText out;
     out.beginObject();
     out.key("version").value(version_);
-    out.key("full").value(full);
+    out.key("full").value(seen == nullptr);
     out.key("order").beginArray();
-    for (const auto& name : order_) {
+    for (const auto& name : current.order) {
         out.value(editableText(name));
     }
     out.endArray();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,32 +14,47 @@
 namespace quillory::web {
 
 // What the browser must draw: every window on screen with all its controls, as JSON text. It
-// remembers what it last described, so that a browser that saw that can be sent only what changed
-// since. Lives on the user-interface thread: every call reads the windows.
+// remembers the last few screens it described, each by its version, so that any number of
+// browser tabs, each at a version of its own, are sent only what changed since they looked; the
+// version moves only when the screen changes. Lives on the user-interface thread: every call
+// reads the windows.
 class ScreenState {
   public:
     ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages,
                 PrintCopies& printCopies);
 
-    // The screen as it is now. When `seenVersion` is the version last described, only what
+    // The screen as it is now. When `seenVersion` is a version still remembered, only what
     // changed since ("full": false); otherwise everything ("full": true). Pending notices (print,
     // beep, pause, message) go with it, in the order they were asked for; a print names the
     // address of its page's copy.
     std::string changesSince(long long seenVersion);
 
   private:
+    static constexpr std::size_t rememberedScreens = 8;
+
     struct Drawing {
         int erasures = 0;
         std::uint64_t lastSerial = 0;
+        bool operator==(const Drawing&) const = default;
     };
     struct Described {
         std::string window;                 // the window's own properties
         std::vector<std::string> controls;  // in the window's order of controls
         std::map<const ui::Control*, Drawing> drawings;
+        bool operator==(const Described&) const = default;
+    };
+    struct Screen {
+        long long version = 0;
+        std::vector<std::string> order;  // the windows on screen, the topmost last
+        std::map<std::string, Described> windows;
     };
 
     Described describeWindow(const ui::Form& form) const;
     std::string describeControl(const ui::Control& control) const;
+    // What changed in one window since `before` (everything when there is none); empty when
+    // nothing did.
+    static std::string windowChanges(const ui::Form& form, const Described& now,
+                                     const Described* before);
     void writeNotices(JsonText& out);
 
     ui::Application& app_;
@@ -46,8 +62,7 @@ class ScreenState {
     const PageFolder& pages_;
     PrintCopies& printCopies_;
     long long version_ = 0;
-    std::vector<std::string> order_;
-    std::map<std::string, Described> windows_;
+    std::deque<Screen> remembered_;  // the latest last
 };
 
 }  // namespace quillory::web

@@ -15,9 +15,13 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 9> kTypeNames = {{
+constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 13> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
     {"close", UserEvent::Type::Close},
+    {"minimize", UserEvent::Type::Minimize},
+    {"maximize", UserEvent::Type::Maximize},
+    {"restore", UserEvent::Type::Restore},
+    {"resize", UserEvent::Type::Resize},
     {"click", UserEvent::Type::Click},
     {"choose", UserEvent::Type::Choose},
     {"type", UserEvent::Type::Type},
@@ -88,8 +92,24 @@ UserEvent readEvent(const json& event) {
     if (!known) {
         throw std::invalid_argument("unknown event type \"" + typeName + "\"");
     }
-    if (out.type == UserEvent::Type::Activate || out.type == UserEvent::Type::Close) {
-        return out;
+    switch (out.type) {
+        case UserEvent::Type::Maximize:
+        case UserEvent::Type::Resize:
+            // A window's size in twips: a screen of a million twips is far beyond any.
+            out.width = integerField<int>(event, "width");
+            out.height = integerField<int>(event, "height");
+            if (out.width <= 0 || out.height <= 0 || out.width > 1'000'000 ||
+                out.height > 1'000'000) {
+                throw std::invalid_argument("a window's size must be a positive number of twips");
+            }
+            return out;
+        case UserEvent::Type::Activate:
+        case UserEvent::Type::Close:
+        case UserEvent::Type::Minimize:
+        case UserEvent::Type::Restore:
+            return out;
+        default:
+            break;
     }
     out.control = textField(event, "control");
     switch (out.type) {
@@ -145,6 +165,14 @@ bool applyEvent(ui::Application& app, const UserEvent& event) {
             }
             form->userClose();
             return true;
+        case UserEvent::Type::Minimize:
+            return form->userMinimize();
+        case UserEvent::Type::Maximize:
+            return form->userMaximize(event.width, event.height);
+        case UserEvent::Type::Restore:
+            return form->userRestore();
+        case UserEvent::Type::Resize:
+            return form->userResize(event.width, event.height);
         default:
             break;
     }

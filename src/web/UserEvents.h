@@ -16,6 +16,10 @@ struct UserEvent {
     enum class Type {
         Activate,   // a click on a window that is not the active one
         Close,      // the close box
+        Minimize,   // the minimise box
+        Maximize,   // the maximise box; `width`, `height`: the client size that fills the screen
+        Restore,    // the restore box, or a click on a minimised window's title bar
+        Resize,     // a drag of a sizable window's edge; `width`, `height` of the client area
         Click,      // button, check box, option button, label, image
         Choose,     // a list's item; `index`
         Type,       // a text box's new text; `text`, in Windows-1252
@@ -33,6 +37,8 @@ struct UserEvent {
     std::int16_t shift = 0;
     float x = 0;
     float y = 0;
+    int width = 0;  // twips
+    int height = 0;
 };
 
 // Reads a batch of events from the page's JSON; throws std::invalid_argument, with a message

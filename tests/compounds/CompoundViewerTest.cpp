@@ -87,7 +87,7 @@ class CompoundViewerTest : public MainWindow {
         }
         return filled;
     }
-    int navigations() const { return static_cast<int>(form2().WebBrowser1.history().size()); }
+    int navigations() const { return form2().WebBrowser1.loadCount(); }
     void viewCompounds() { click(form1().Command11); }
 };
 

@@ -27,13 +27,7 @@ class KanaPad : public Search {
         choose(KanjiCompounds);
         click(form1().optHira);
     }
-    int stripRefreshes() const {
-        int count = 0;
-        for (const auto& load : pad().WebBrowser1.history()) {
-            count += load.kind == ui::WebBrowser::Load::Kind::Refresh ? 1 : 0;
-        }
-        return count;
-    }
+    int stripRefreshes() const { return pad().WebBrowser1.refreshes(); }
     // The references of these code points, in order.
     static std::string references(std::initializer_list<int> codePoints) {
         std::string text;

@@ -135,8 +135,20 @@ TEST_F(ScreenStateTest, LaterAnswersCarryOnlyWhatChanged) {
     EXPECT_EQ(changes["windows"]["Desk"]["controls"][0]["caption"], "1");
     EXPECT_FALSE(changes["windows"]["Desk"].contains("window"));
 
-    // A browser that missed an answer is sent everything again.
+    // Another tab, still at the first version, is sent the same changes, not everything; an
+    // idle tab's asking moves no version.
+    const json otherTab = describe(first);
+    EXPECT_FALSE(otherTab["full"]);
+    EXPECT_EQ(otherTab["windows"], changes["windows"]);
+    EXPECT_EQ(describe(changes["version"])["version"], changes["version"]);
+
+    // A tab whose version is long forgotten, or was never given, is sent everything.
+    for (int i = 0; i < 20; ++i) {
+        app.runUserAction([&] { desk.button.userClick(); });
+        describe(-1);
+    }
     EXPECT_TRUE(describe(first)["full"]);
+    EXPECT_TRUE(describe(123456)["full"]);
 }
 
 TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {

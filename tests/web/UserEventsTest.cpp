@@ -103,6 +103,41 @@ TEST_F(UserEventsTest, CloseBoxAndActivation) {
     EXPECT_FALSE(desk.loaded());
 }
 
+// The window layer keeps a window's size and state: the page only asks for them.
+TEST_F(UserEventsTest, AWindowsFrameFollowsTheBoxesItHas) {
+    const auto size = [&] { return std::pair(desk.width(), desk.height()); };
+    const auto sized = [](const char* type, int width, int height) {
+        return json{{"type", type}, {"form", "Desk"}, {"width", width}, {"height", height}};
+    };
+    const json minimize = {{"type", "minimize"}, {"form", "Desk"}};
+    const json restore = {{"type", "restore"}, {"form", "Desk"}};
+    EXPECT_FALSE(apply(minimize)) << "no minimise box yet";
+    EXPECT_FALSE(apply(sized("maximize", 20000, 12000))) << "no maximise box yet";
+    desk.setMinButton(true);
+    desk.setMaxButton(true);
+
+    EXPECT_TRUE(apply(sized("resize", 9000, 5000)));
+    EXPECT_EQ(size(), std::pair(9000, 5000));
+    EXPECT_EQ(desk.button.left(), 0) << "nothing moves the controls";
+    EXPECT_TRUE(apply(sized("maximize", 20000, 12000)));
+    EXPECT_EQ(desk.windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(size(), std::pair(20000, 12000));
+    EXPECT_FALSE(apply(sized("resize", 100, 100))) << "a maximised window has no edge to drag";
+    EXPECT_TRUE(apply(minimize));
+    EXPECT_TRUE(apply(restore));
+    EXPECT_EQ(desk.windowState(), ui::WindowState::Maximized) << "back to what it was";
+    EXPECT_TRUE(apply(restore));
+    EXPECT_EQ(desk.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(size(), std::pair(9000, 5000));
+    EXPECT_FALSE(apply(restore));
+
+    desk.setBorderStyle(ui::BorderStyle::FixedSingle);
+    EXPECT_FALSE(apply(sized("resize", 7000, 5000))) << "only a sizable window resizes";
+    app.runUserAction([&] { desk.unload(); });
+    EXPECT_EQ(size(), std::pair(6000, 4500)) << "unloading returns to the design";
+    EXPECT_FALSE(desk.hasMinimizeBox());
+}
+
 TEST(ReadEvents, MalformedEventsAreRejectedWhole) {
     const std::vector<json> malformed = {
         json::object(),
@@ -116,6 +151,8 @@ TEST(ReadEvents, MalformedEventsAreRejectedWhole) {
         json::parse(R"([{"type":"choose","form":"Desk","control":"List",)"
                     R"("index":18446744073709551615}])"),
         json::parse(R"([{"type":"tab","form":"Desk","control":"Tabs","index":2147483648}])"),
+        json::array({{{"type", "resize"}, {"form", "Desk"}, {"width", 0}, {"height", 10}}}),
+        json::array({{{"type", "maximize"}, {"form", "Desk"}, {"width", 10}}}),
         json::array({{{"type", "mousemove"},
                       {"form", "Desk"},
                       {"control", "Pad"},

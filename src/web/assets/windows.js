@@ -1,0 +1,201 @@
+// The program's windows in the page: each with its frame (title bar, icon, the boxes its window
+// has, and a grip on a sizable window's corner) around its client area, where its controls lie.
+// What the person does to a frame goes to the program, which keeps each window's size and state;
+// only moving a window by its title bar stays in the page.
+'use strict';
+
+function titleBox(kind, title, text, onClick) {
+    const box = document.createElement('button');
+    box.className = `box ${kind}`;
+    box.type = 'button';
+    box.title = title;
+    box.textContent = text;
+    box.addEventListener('click', onClick);
+    return box;
+}
+
+function createWindow(name, data, controls) {
+    const element = document.createElement('section');
+    element.className = 'window';
+    element.dataset.window = name;
+    const titlebar = document.createElement('div');
+    titlebar.className = 'titlebar';
+    const icon = document.createElement('img');
+    icon.className = 'icon';
+    icon.alt = '';
+    icon.draggable = false;
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    const win = { name, data, element, titlebar, icon, caption, controls: new Map(), moved: null };
+    win.minimize = titleBox('minimize', 'Minimise', '\u2013', () => send({ type: 'minimize', form: name }));
+    win.maximize = titleBox('maximize', 'Maximise', '\u25A1', () => {
+        if (win.data.state === 'maximized') {
+            send({ type: 'restore', form: name });
+        } else {
+            send({ type: 'maximize', form: name, ...viewportClientSize(win) });
+        }
+    });
+    win.close = titleBox('close', 'Close', '\u00D7', () => send({ type: 'close', form: name }));
+    titlebar.append(icon, caption, win.minimize, win.maximize, win.close);
+    titlebar.addEventListener('click', (event) => {
+        if (win.data.state === 'minimized' && !event.target.closest('button') && !win.dragged) {
+            send({ type: 'restore', form: name });
+        }
+    });
+    const client = document.createElement('div');
+    client.className = 'client';
+    win.client = client;
+    win.grip = document.createElement('div');
+    win.grip.className = 'grip';
+    win.grip.title = 'Drag to resize';
+    element.append(titlebar, client, win.grip);
+    element.addEventListener('mousedown', () => {
+        if (activeWindow !== name) {
+            send({ type: 'activate', form: name });
+        }
+    }, true);
+    makeDraggable(win);
+    makeResizable(win);
+
+    // Every control first, then each into its container, whatever order they were made in.
+    for (const control of controls) {
+        win.controls.set(control.name, createControl(win, control));
+    }
+    for (const control of controls) {
+        const entry = win.controls.get(control.name);
+        const container = control.container && win.controls.get(control.container);
+        (container && container.inside ? container.inside : client).append(entry.element);
+    }
+    for (const control of controls) {
+        drawControl(win, control);
+    }
+    screenElement.append(element);
+    drawWindow(win);
+    return win;
+}
+
+function drawWindow(win) {
+    const { data, element, titlebar, icon, caption, client } = win;
+    const framed = data.border !== 'none';
+    element.classList.toggle('framed', framed);
+    element.classList.toggle('minimized', data.state === 'minimized');
+    element.classList.toggle('maximized', data.state === 'maximized');
+    titlebar.hidden = !framed;
+    icon.hidden = !data.icon;
+    if (data.icon && icon.getAttribute('src') !== data.icon) {
+        icon.setAttribute('src', data.icon);
+    }
+    caption.textContent = data.caption;
+    win.minimize.hidden = !data.minBox;
+    win.maximize.hidden = !data.maxBox;
+    win.maximize.title = data.state === 'maximized' ? 'Restore' : 'Maximise';
+    win.maximize.textContent = data.state === 'maximized' ? '\u2750' : '\u25A1';
+    win.close.hidden = !data.closeBox;
+    win.grip.hidden = data.border !== 'sizable' || data.state !== 'normal';
+    if (!win.resizing) {
+        client.style.width = `${px(data.width)}px`;
+        client.style.height = `${px(data.height)}px`;
+    }
+    client.style.backgroundColor = data.back;
+    client.style.backgroundImage = data.picture ? `url("${data.picture}")` : 'none';
+    placeWindow(win);
+}
+
+function placeWindow(win) {
+    const { data, element } = win;
+    if (data.state === 'maximized') {
+        element.style.left = '0px';
+        element.style.top = '0px';
+        return;
+    }
+    let left = px(data.left);
+    let top = px(data.top);
+    if (data.centred) {
+        left = Math.max(0, (window.innerWidth - element.offsetWidth) / 2);
+        top = Math.max(0, (window.innerHeight - element.offsetHeight) / 2);
+    }
+    if (win.moved) {
+        left += win.moved.x;
+        top += win.moved.y;
+    }
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
+}
+
+// The client size, in twips, at which the window with its frame fills the browser's viewport.
+function viewportClientSize(win) {
+    const frameWidth = win.element.offsetWidth - win.client.offsetWidth;
+    const frameHeight = win.element.offsetHeight - win.client.offsetHeight;
+    return {
+        width: Math.max(1, Math.round((window.innerWidth - frameWidth) * TWIPS_PER_PIXEL)),
+        height: Math.max(1, Math.round((window.innerHeight - frameHeight) * TWIPS_PER_PIXEL)),
+    };
+}
+
+// Follows the mouse from a press until its release.
+function followMouse(start, onMove, onRelease) {
+    const move = (event) => onMove(event.clientX - start.clientX, event.clientY - start.clientY);
+    const stop = (event) => {
+        document.removeEventListener('mousemove', move);
+        document.removeEventListener('mouseup', stop);
+        onRelease(event.clientX - start.clientX, event.clientY - start.clientY);
+    };
+    document.addEventListener('mousemove', move);
+    document.addEventListener('mouseup', stop);
+    start.preventDefault();
+}
+
+// The person may move a window by its title bar; the program is not told, as its windows keep
+// their places in its own screen.
+function makeDraggable(win) {
+    win.titlebar.addEventListener('mousedown', (start) => {
+        if (start.button !== 0 || start.target.closest('button') || win.data.state === 'maximized') {
+            return;
+        }
+        const from = win.moved || { x: 0, y: 0 };
+        win.dragged = false;
+        followMouse(start, (dx, dy) => {
+            win.dragged = win.dragged || dx !== 0 || dy !== 0;
+            win.moved = { x: from.x + dx, y: from.y + dy };
+            placeWindow(win);
+        }, () => {});
+    });
+}
+
+// A sizable window's grip: the client area follows the mouse, and the program learns the new
+// size when the mouse is released. Nothing inside moves or resizes.
+function makeResizable(win) {
+    win.grip.addEventListener('mousedown', (start) => {
+        if (start.button !== 0) {
+            return;
+        }
+        const width = win.client.offsetWidth;
+        const height = win.client.offsetHeight;
+        const sizeAt = (dx, dy) => ({ width: Math.max(40, width + dx), height: Math.max(10, height + dy) });
+        win.resizing = true;
+        followMouse(start, (dx, dy) => {
+            const size = sizeAt(dx, dy);
+            win.client.style.width = `${size.width}px`;
+            win.client.style.height = `${size.height}px`;
+        }, (dx, dy) => {
+            win.resizing = false;
+            const size = sizeAt(dx, dy);
+            send({
+                type: 'resize',
+                form: win.name,
+                width: Math.round(size.width * TWIPS_PER_PIXEL),
+                height: Math.round(size.height * TWIPS_PER_PIXEL),
+            });
+        });
+    });
+}
+
+window.addEventListener('resize', () => {
+    for (const win of windows.values()) {
+        if (win.data.state === 'maximized') {
+            send({ type: 'maximize', form: win.name, ...viewportClientSize(win) });
+        } else if (win.data.centred) {
+            placeWindow(win);
+        }
+    }
+});
