@@ -1,8 +1,8 @@
 #include "ui/SystemServices.h"
 
+#include "ui/RegularFile.h"
+
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace quillory::ui {
@@ -14,23 +14,11 @@ Services SystemServices::services() {
 }
 
 std::optional<std::string> copyOfPage(const std::filesystem::path& page) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(page, error)) {
+    FileContents contents = readRegularFile(page);
+    if (!contents.read()) {
         return std::nullopt;
     }
-    std::ifstream in(page, std::ios::binary);
-    if (!in.is_open()) {
-        return std::nullopt;
-    }
-    // Read whole rather than character by character: a results page can run to a megabyte.
-    const auto size = std::filesystem::file_size(page, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return std::move(contents.bytes);
 }
 
 void SystemServices::NoticePrinter::printPage(const Form& owner,

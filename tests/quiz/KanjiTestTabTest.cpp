@@ -72,13 +72,7 @@ class KanjiTestTab : public MainWindow {
     std::string meaning(int kanjiIndex) const {
         return *quiz::testPrompt(store, kanjiIndex, quiz::Criterion::Meaning);
     }
-    static int refreshes(const ui::WebBrowser& view) {
-        int count = 0;
-        for (const auto& load : view.history()) {
-            count += load.kind == ui::WebBrowser::Load::Kind::Refresh ? 1 : 0;
-        }
-        return count;
-    }
+    static int refreshes(const ui::WebBrowser& view) { return view.refreshes(); }
     bool answerButtonsEnabled() {
         bool all = true, none = true;
         for (const Slot& slot : slots) {

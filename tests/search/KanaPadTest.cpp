@@ -155,13 +155,12 @@ TEST_F(KanaPad, TheCloseBoxUnloadsThePadAndHiraganaBringsItBackEmpty) {
     EXPECT_EQ(pad().Text1.text(), "");
     EXPECT_TRUE(form1().optHira.value());
 
-    const auto navigations = pad().WebBrowser1.history().size();
+    const int navigations = pad().WebBrowser1.navigations();
     click(form1().optHira);
     EXPECT_TRUE(pad().visible());
     EXPECT_TRUE(pad().centred());
     EXPECT_EQ(pad().Text1.text(), "");
-    ASSERT_GT(pad().WebBrowser1.history().size(), navigations);
-    EXPECT_EQ(pad().WebBrowser1.history().back().kind, ui::WebBrowser::Load::Kind::Navigate);
+    EXPECT_GT(pad().WebBrowser1.navigations(), navigations);
     EXPECT_EQ(pad().WebBrowser1.shownPage(), "\r\n");
 }
 
