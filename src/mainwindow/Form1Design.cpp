@@ -218,7 +218,7 @@ void Form1::designTest() {
     place(Command4, "Start Test", 3555, 3735, 1455, 375);
     place(Frame9, "Test Range", 405, 4230, 2670, 945);
     Combo2.move(315, 360, 1825, 315);
-    Combo2.setBackColour(ui::buttonFace);
+    Combo2.setBackColour(ui::kButtonFace);
 
     place(Frame5, "Score", 3555, 4230, 1455, 1275);
     place(Label16, "Correct =", 120, 300, 675, 195);

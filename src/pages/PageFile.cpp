@@ -14,8 +14,8 @@ namespace quillory::pages {
 namespace {
 
 // A page being written is "<page>.writing-" and six random characters until it is renamed.
-constexpr std::string_view temporaryMark = ".writing-";
-constexpr std::size_t temporaryRandomPart = 6;
+constexpr std::string_view kTemporaryMark = ".writing-";
+constexpr std::size_t kTemporaryRandomPart = 6;
 
 PageError failure(const std::filesystem::path& page, const std::string& why) {
     return PageError{"The page \"" + page.string() + "\" could not be written: " + why};
@@ -42,7 +42,7 @@ PageFile::PageFile(std::filesystem::path page) : page_(std::move(page)) {}
 std::optional<PageError> PageFile::close() {
     // A fresh file of a name nobody can have prepared: whatever is planted beside the page, a
     // link included, is never opened, let alone written through.
-    std::string temporary = page_.string() + std::string(temporaryMark) + "XXXXXX";
+    std::string temporary = page_.string() + std::string(kTemporaryMark) + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return failure(page_, std::strerror(errno));
@@ -68,10 +68,10 @@ void removeUnfinishedPages(const std::filesystem::path& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        const std::size_t mark = name.rfind(temporaryMark);
+        const std::size_t mark = name.rfind(kTemporaryMark);
         std::error_code ignored;
         if (mark != std::string::npos && mark > 0 &&
-            name.size() == mark + temporaryMark.size() + temporaryRandomPart &&
+            name.size() == mark + kTemporaryMark.size() + kTemporaryRandomPart &&
             entry.symlink_status(ignored).type() == std::filesystem::file_type::regular) {
             std::filesystem::remove(entry.path(), ignored);
         }

@@ -10,6 +10,6 @@ constexpr Colour rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 // The face of buttons and dialogs in the system's colour scheme.
-constexpr Colour buttonFace = rgb(0xC0, 0xC0, 0xC0);
+constexpr Colour kButtonFace = rgb(0xC0, 0xC0, 0xC0);
 
 }  // namespace quillory::ui

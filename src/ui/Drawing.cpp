@@ -5,13 +5,13 @@
 namespace quillory::ui {
 
 void Drawing::add(const Dot& dot, int boxWidth, int boxHeight) {
-    const float reach = static_cast<float>(dot.width * twipsPerPixel) / 2;
+    const float reach = static_cast<float>(dot.width * kTwipsPerPixel) / 2;
     if (dot.x + reach < 0 || dot.y + reach < 0 || dot.x - reach > static_cast<float>(boxWidth) ||
         dot.y - reach > static_cast<float>(boxHeight)) {
         return;
     }
-    const Place place{static_cast<int>(std::floor(dot.x / twipsPerPixel)),
-                      static_cast<int>(std::floor(dot.y / twipsPerPixel)), dot.width, dot.colour};
+    const Place place{static_cast<int>(std::floor(dot.x / kTwipsPerPixel)),
+                      static_cast<int>(std::floor(dot.y / kTwipsPerPixel)), dot.width, dot.colour};
     if (const auto earlier = places_.find(place); earlier != places_.end()) {
         order_.erase(earlier->second);
         places_.erase(earlier);

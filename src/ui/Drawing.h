@@ -17,7 +17,7 @@ namespace quillory::ui {
 // last looked.
 class Drawing {
   public:
-    static constexpr int twipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = 15;
 
     struct Dot {
         float x;  // twips from the box's corner

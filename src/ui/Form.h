@@ -118,7 +118,7 @@ class Form {
         int normalWidth = 0;  // the size a maximised window returns to
         int normalHeight = 0;
         bool centred = false;
-        Colour backColour = buttonFace;
+        Colour backColour = kButtonFace;
         std::string picture;
         std::string icon;
     };

@@ -56,7 +56,7 @@ class DeadlineStream : public httplib::Stream {
     bool is_readable() const override {
         return begin_ < end_ || waitFor(sock_, POLLIN, millisecondsUntil(deadline_));
     }
-    bool is_writable() const override { return waitFor(sock_, POLLOUT, writeWaitMilliseconds); }
+    bool is_writable() const override { return waitFor(sock_, POLLOUT, kWriteWaitMilliseconds); }
 
     ssize_t read(char* ptr, size_t size) override {
         if (begin_ == end_) {
@@ -107,7 +107,7 @@ class DeadlineStream : public httplib::Stream {
     socket_t socket() const override { return sock_; }
 
   private:
-    static constexpr int writeWaitMilliseconds = 5000;
+    static constexpr int kWriteWaitMilliseconds = 5000;
 
     socket_t sock_;
     Clock::time_point deadline_;

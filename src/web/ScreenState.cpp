@@ -177,7 +177,7 @@ std::string ScreenState::changesSince(long long seenVersion) {
         remembered_.back().windows != now.windows) {
         now.version = ++version_;
         remembered_.push_back(std::move(now));
-        if (remembered_.size() > rememberedScreens) {
+        if (remembered_.size() > kRememberedScreens) {
             remembered_.pop_front();
         }
     }

@@ -30,7 +30,7 @@ class ScreenState {
     std::string changesSince(long long seenVersion);
 
   private:
-    static constexpr std::size_t rememberedScreens = 8;
+    static constexpr std::size_t kRememberedScreens = 8;
 
     struct Drawing {
         int erasures = 0;

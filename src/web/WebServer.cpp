@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* jsonType = "application/json";
 // Every page the front end makes itself may be shown only as the top page, never in a frame.
-constexpr const char* ownPagePolicy =
+constexpr const char* kOwnPagePolicy =
     "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
 
 void sendError(httplib::Response& response, int status, const std::string& text) {
@@ -147,7 +147,7 @@ bool WebServer::refuseUnboundedBody(const httplib::Request& request, httplib::Re
 
 void WebServer::sendPage(const httplib::Request&, httplib::Response& response) {
     const auto page = webAsset("index.html");
-    response.set_header("Content-Security-Policy", ownPagePolicy);
+    response.set_header("Content-Security-Policy", kOwnPagePolicy);
     response.set_content(page->body.data(), page->body.size(), page->type.data());
 }
 
@@ -159,7 +159,7 @@ void WebServer::sendAsset(const httplib::Request& request, httplib::Response& re
         return;
     }
     if (asset->type.rfind("text/html", 0) == 0) {
-        response.set_header("Content-Security-Policy", ownPagePolicy);
+        response.set_header("Content-Security-Policy", kOwnPagePolicy);
     }
     response.set_content(asset->body.data(), asset->body.size(), asset->type.data());
 }
