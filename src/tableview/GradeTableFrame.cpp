@@ -3,30 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mainwindow/BandLists.h"
 #include "tableview/PrintRangeRules.h"
 #include "tableview/TablePages.h"
 #include "ui/Application.h"
 
 namespace quillory {
 
-namespace {
-
-constexpr int kSeparatorPosition = 6;
-
-}  // namespace
-
 GradeTableFrame::GradeTableFrame(Form1& form, frmview& view, Form3& printHost,
                                  const dictionary::Store& store, pages::PageWriter& pages)
     : form_(form), view_(view), printHost_(printHost), store_(store), pages_(pages) {
     form.Command10.onClick = [this] { Command10_Click(); };
     form.Command5.onClick = [this] { Command5_Click(); };
-}
-
-std::optional<int> GradeTableFrame::bandOfListPosition(int position) {
-    if (position < 0 || position == kSeparatorPosition || position > dictionary::kBandCount) {
-        return std::nullopt;
-    }
-    return position < kSeparatorPosition ? position : position - 1;
 }
 
 void GradeTableFrame::Command10_Click() {
@@ -36,7 +24,7 @@ void GradeTableFrame::Command10_Click() {
 void GradeTableFrame::Combo1_Change() {
     view_.WebBrowser1.navigate(pages_.path("view.html"));
     const auto BandChoice = static_cast<std::int16_t>(form_.Combo1.listIndex());
-    const auto band = bandOfListPosition(BandChoice);
+    const auto band = bandOfItem(BandChoice);
     if (!band) {
         return;
     }

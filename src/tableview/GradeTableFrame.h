@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "dictionary/Store.h"
 #include "mainwindow/Form1.h"
 #include "pages/PageWriter.h"
@@ -26,9 +24,6 @@ class GradeTableFrame {
     void Combo1_Change();
     // Print Range's Print.
     void Command5_Click();
-
-    // The band a position of the Kanji View list stands for; nothing for the separator.
-    static std::optional<int> bandOfListPosition(int position);
 
   private:
     void refuseRange();
