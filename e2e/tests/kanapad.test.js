@@ -70,6 +70,16 @@ test('Hiragana shows the pad in the middle of the screen', { timeout }, async ()
     await pad().screenshot({ path: `${artifacts}hiragana-pad.png` });
 });
 
+test('the pad has a minimise box but no maximise box, and folds to its title bar', { timeout }, async () => {
+    await openPad();
+    const client = pad().locator('.client');
+    assert.equal(await pad().locator('.titlebar .maximize').isVisible(), false);
+    await pad().locator('.titlebar .minimize').click();
+    await client.waitFor({ state: 'hidden' });
+    await pad().locator('.titlebar .caption').click();
+    await client.waitFor({ state: 'visible' });
+});
+
 test('kana pressed show in the strip, and Clear empties it', { timeout }, async () => {
     await openPad();
     await press('Command9', 'Command74', 'Command25');

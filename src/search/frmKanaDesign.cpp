@@ -38,6 +38,8 @@ void frmKana::designWindow() {
     setBackColour(kLightGrey);
     setBorderStyle(ui::BorderStyle::Sizable);
     setCloseBox(true);
+    setMinButton(true);
+    setMaxButton(false);
     setIcon("img/icon.svg");
     move(0, 0, 7545, 4935);
     setCentred(true);
