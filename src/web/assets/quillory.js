@@ -17,6 +17,11 @@ function fontFamily(name) {
     if (/times|roman|serif$/i.test(name) && !/sans/i.test(name)) {
         return `${quoted}, "DejaVu Serif", serif, "IPAMincho"`;
     }
+    // The first platform's 8-point sans serif is narrow: a narrow face keeps its captions in
+    // the boxes they were designed for.
+    if (/^ms sans serif$/i.test(name)) {
+        return '"Liberation Sans Narrow", "Arial Narrow", "DejaVu Sans Condensed", sans-serif, "IPAGothic"';
+    }
     return `${quoted}, "Liberation Sans", Arial, "Microsoft Sans Serif", sans-serif, "IPAGothic"`;
 }
 
