@@ -38,9 +38,13 @@ KanaTerm::KanaTerm(std::string_view composedKana) {
     const std::size_t places = text_.size() - kKeyLength + 1;
     first_.assign(std::bit_ceil(places * 2), -1);
     keys_.resize(places);
+    nextKeys_.assign(places, kNoKey);
     next_.resize(places);
     for (std::size_t place = places; place-- > 0;) {
         keys_[place] = key(text_.data() + place);
+        if (place + kNextKeyAt < places) {
+            nextKeys_[place] = keys_[place + kNextKeyAt];
+        }
         std::int32_t& head = first_[slot(keys_[place])];
         next_[place] = head;
         head = static_cast<std::int32_t>(place);
@@ -84,10 +88,17 @@ bool KanaTerm::holds(std::string_view kanaValue) const {
         return false;
     }
     const std::uint64_t wanted = key(kanaValue.data());
+    const bool longReading = kanaValue.size() >= kNextKeyAt + kKeyLength;
+    std::uint64_t wantedNext = kNoKey;  // worked out at the first place that starts right
     for (std::int32_t place = first_[slot(wanted)]; place >= 0;) {
         const auto at = static_cast<std::size_t>(place);
-        if (keys_[at] == wanted && holdsFrom(at, kanaValue)) {
-            return true;
+        if (keys_[at] == wanted) {
+            if (longReading && wantedNext == kNoKey) {
+                wantedNext = key(kanaValue.data() + kNextKeyAt);
+            }
+            if ((!longReading || nextKeys_[at] == wantedNext) && holdsFrom(at, kanaValue)) {
+                return true;
+            }
         }
         place = next_[at];
     }

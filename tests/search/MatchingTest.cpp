@@ -98,6 +98,7 @@ TEST(Matching, KanaMatchFindsReadingsInsideTheComposedTerm) {
         {kyou, "", false},                                           // an empty term
         {" &#12365", "&#12365;", false},                             // a leading blank
         {"&#12365;, ", "&#12365;", true},                            // into the ", " behind it
+        {"&#12365;&#12358;, ", "&#12365;&#12358;", true},            // a longer one into it
         {"8, ", kyou, true},                                         // shorter than a reference
         {"&#12365;&#12423;&#12358;, x", kyou, false},                // longer than the text
         {"&#12365;&#12358", kyou, false},                            // a right start only
