@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Colour.h"
+#include "ui/Twips.h"
 
 namespace quillory::ui {
 
@@ -17,8 +18,6 @@ namespace quillory::ui {
 // last looked.
 class Drawing {
   public:
-    static constexpr int kTwipsPerPixel = 15;
-
     struct Dot {
         float x;  // twips from the box's corner
         float y;

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "ui/Twips.h"
+
 namespace quillory::ui {
 
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
-constexpr int kTwipsPerPixel = 15;
 // Average character widths of a proportional sans-serif font, as a share of its size.
 constexpr double kAverageWidth = 0.55;
 constexpr double kAverageBoldWidth = 0.6;
