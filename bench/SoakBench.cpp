@@ -1,7 +1,7 @@
 // A long run of the real program through its front end: 100,000 events (card changes and pen
 // strokes on the drawing pad) and 100,000 requests for the screen, as a day's use and a tab left
-// open for days would send. Reports the resident memory after start-up, after the first tenth and
-// at the end; a memory that stays flat shows that nothing grows with the run's length.
+// open for days would send. Reports the resident memory after start-up, after the first tenth,
+// halfway and at the end; a memory that stays flat shows that nothing grows with the run's length.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <unistd.h>
@@ -96,6 +96,9 @@ void Soak(benchmark::State& state) {
             }
             if (sent + kBatch == kEvents / 10) {
                 state.counters["rss_tenth_mb"] = residentMegabytes();
+            }
+            if (sent + kBatch == kEvents / 2) {
+                state.counters["rss_half_mb"] = residentMegabytes();
             }
         }
         state.counters["rss_end_mb"] = residentMegabytes();
