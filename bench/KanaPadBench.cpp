@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "GrepProcess.h"
 #include "app/Program.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
@@ -102,36 +99,13 @@ BENCHMARK_CAPTURE(kanaSearch, hiragana_not_selected, kKyuujitsu, false);
 // The same kana asked of the EDICT file by a process, in the file's own encoding (EUC-JP): what
 // such a look-up costs the usual way.
 void grepProcess(benchmark::State& state, const std::vector<int>& kana) {
-    const char* const dictionary = "/usr/share/edict/edict";
-    if (!std::filesystem::exists(dictionary)) {
-        state.SkipWithError("no /usr/share/edict/edict to compare with (Debian's edict)");
-        return;
-    }
     // A hiragana's EUC-JP form is the row byte 0xA4 and its place from U+3041 on, above 0xA1.
     std::string pattern;
     for (const int codePoint : kana) {
         pattern.push_back(static_cast<char>(0xA4));
         pattern.push_back(static_cast<char>(0xA1 + codePoint - 0x3041));
     }
-    char grep[] = "grep";
-    char count[] = "-c";
-    std::string file = dictionary;
-    char* argv[] = {grep, count, pattern.data(), file.data(), nullptr};
-    char bytes[] = "LC_ALL=C";
-    char* env[] = {bytes, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawn(&child, "/usr/bin/grep", &actions, nullptr, argv, env) != 0) {
-            state.SkipWithError("grep could not be started");
-            break;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    quillory::bench::timeGrepProcess(state, "/usr/share/edict/edict", {"-c", pattern});
 }
 BENCHMARK_CAPTURE(grepProcess, kyuujitsu, kKyuujitsu)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(grepProcess, shoukaijou, kShouKaijou)->Unit(benchmark::kMillisecond);

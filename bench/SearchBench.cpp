@@ -1,17 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <string>
 
+#include "GrepProcess.h"
 #include "app/Program.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -78,30 +73,7 @@ BENCHMARK_CAPTURE(search, hiragana_nothing_scanned, 1, &Form1::optHira, "");
 
 // The same question put to the dictionary file by a process: what a search costs the usual way.
 void grepProcess(benchmark::State& state) {
-    const char* const dictionary = "/usr/share/edict/kanjidic";
-    if (!std::filesystem::exists(dictionary)) {
-        state.SkipWithError("no /usr/share/edict/kanjidic to compare with (Debian's kanjidic)");
-        return;
-    }
-    char grep[] = "grep";
-    char ignoreCase[] = "-i";
-    char count[] = "-c";
-    char rest[] = "rest";
-    std::string file = dictionary;
-    char* argv[] = {grep, ignoreCase, count, rest, file.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawnp(&child, "grep", &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("grep could not be started");
-            break;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    quillory::bench::timeGrepProcess(state, "/usr/share/edict/kanjidic", {"-i", "-c", "rest"});
 }
 BENCHMARK(grepProcess)->Unit(benchmark::kMillisecond);
 
