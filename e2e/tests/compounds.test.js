@@ -1,29 +1,14 @@
 // The compounds window as a person uses it: the real program in Debian's Chromium.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, openQuillory } from './program.js';
+import { artifacts, openQuilloryForEachTest } from './program.js';
 
-const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 const KYUJITSU = '\u4F11\u65E5'; // 休日, the first compound of the first kanji
 const timeout = 30000;
 
-let browser;
 let quillory;
-
-before(async () => {
-    browser = await launchBrowser();
-    await mkdir(artifacts, { recursive: true });
-});
-after(async () => {
-    await browser.close();
-});
-beforeEach(async () => {
-    quillory = await openQuillory(browser);
-});
-afterEach(async () => {
-    await quillory.close();
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
 });
 
 test('View Compounds shows the compounds of the card\'s kanji until Close Search Window', { timeout }, async () => {

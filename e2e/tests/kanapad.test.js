@@ -1,28 +1,13 @@
 // The hiragana pad as a person uses it: the real program in Chromium.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, openQuillory } from './program.js';
+import { artifacts, openQuilloryForEachTest } from './program.js';
 
-const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 const timeout = 30000;
 
-let browser;
 let quillory;
-
-before(async () => {
-    browser = await launchBrowser();
-    await mkdir(artifacts, { recursive: true });
-});
-after(async () => {
-    await browser.close();
-});
-beforeEach(async () => {
-    quillory = await openQuillory(browser);
-});
-afterEach(async () => {
-    await quillory.close();
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
 });
 
 const pad = () => quillory.page.locator('[data-window="frmKana"]');

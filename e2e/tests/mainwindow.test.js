@@ -1,28 +1,13 @@
 // The main window as a person uses it: the real program in Debian's Chromium.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, openQuillory } from './program.js';
+import { artifacts, openQuilloryForEachTest } from './program.js';
 
-const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 const KYU = '\u4F11'; // 休, the first kanji of the card
 
-let browser;
 let quillory;
-
-before(async () => {
-    browser = await launchBrowser();
-    await mkdir(artifacts, { recursive: true });
-});
-after(async () => {
-    await browser.close();
-});
-beforeEach(async () => {
-    quillory = await openQuillory(browser);
-});
-afterEach(async () => {
-    await quillory.close();
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
 });
 
 const caption = (name) => quillory.control(name).evaluate((element) => element.textContent);

@@ -2,9 +2,15 @@
 // Chromium.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { mkdir } from 'node:fs/promises';
+import { after, afterEach, before, beforeEach } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const browserPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
+
+// Where the browser tests keep their screenshots.
+export const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 
 export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]+)/;
 
@@ -75,4 +81,25 @@ export async function openQuillory(browser, executable = process.env.QUILLORY_EX
             }
         },
     };
+}
+
+// Gives each test of a file its own program, in one browser that the file's tests share, and
+// makes the screenshots' folder. `opened` hears each test's program as it opens.
+export function openQuilloryForEachTest(opened) {
+    let browser;
+    let quillory;
+    before(async () => {
+        browser = await launchBrowser();
+        await mkdir(artifacts, { recursive: true });
+    });
+    after(async () => {
+        await browser.close();
+    });
+    beforeEach(async () => {
+        quillory = await openQuillory(browser);
+        opened(quillory);
+    });
+    afterEach(async () => {
+        await quillory.close();
+    });
 }
