@@ -32,7 +32,6 @@ class ComboBox : public StatefulControl<ComboBoxState> {
     std::string text() const;
 
     std::function<void()> onClick;
-    std::function<void()> onChange;
     void userChoose(int index) {
         setFocus();
         setListIndex(index);

@@ -92,8 +92,8 @@ class Control {
     }
 
     // Redraws the control at once. The layer draws nothing itself: a front end shows the state as
-    // it is whenever it draws, so in memory this has nothing to do.
-    void refresh() {}
+    // it is whenever it draws, so in memory most kinds have nothing to do; a browser view reloads.
+    virtual void refresh() {}
 
     // A click by the user. Callers check that the control is effectively visible and enabled.
     virtual void userClick() {}

@@ -13,20 +13,22 @@ struct LineEnds {
     int y2 = 0;
 };
 
+struct LineState {
+    LineEnds ends;
+    int borderWidth = 1;  // pixels
+};
+
 // A straight line between two points, in twips from its container's corner.
-class Line : public StatefulControl<LineEnds> {
+class Line : public StatefulControl<LineState> {
   public:
     Line(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::Line, placement) {}
 
     using Ends = LineEnds;
-    const Ends& ends() const { return state_; }
-    void setEnds(Ends ends) { state_ = ends; }
-    int borderWidth() const { return borderWidth_; }  // pixels
-    void setBorderWidth(int pixels) { borderWidth_ = pixels; }
-
-  private:
-    int borderWidth_ = 1;
+    const Ends& ends() const { return state_.ends; }
+    void setEnds(Ends ends) { state_.ends = ends; }
+    int borderWidth() const { return state_.borderWidth; }  // pixels
+    void setBorderWidth(int pixels) { state_.borderWidth = pixels; }
 };
 
 }  // namespace quillory::ui

@@ -6,7 +6,7 @@ void PictureBox::drawDot(float x, float y) {
     if (!effectivelyVisible()) {
         return;
     }
-    drawing_.add({x, y, drawWidth_, foreColour().value_or(rgb(0, 0, 0))}, width(), height());
+    drawing_.add({x, y, state_.drawWidth, foreColour().value_or(rgb(0, 0, 0))}, width(), height());
 }
 
 void PictureBox::eraseDrawing() {

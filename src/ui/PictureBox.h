@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/Control.h"
 #include "ui/Drawing.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
+struct PictureBoxState {
+    int drawWidth = 1;  // pixels
+};
+
 // A picture box that keeps no image of what is drawn on it: dots last only until the next
 // repaint (clear, hide and show, a change of tab). It also holds controls of its own.
-class PictureBox : public Control {
+class PictureBox : public StatefulControl<PictureBoxState> {
   public:
     using Dot = Drawing::Dot;
     // Button and shift state as the mouse events give them, and the place in twips.
@@ -20,10 +24,10 @@ class PictureBox : public Control {
         std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
 
     PictureBox(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::PictureBox, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::PictureBox, placement) {}
 
-    int drawWidth() const { return drawWidth_; }
-    void setDrawWidth(int pixels) { drawWidth_ = pixels; }
+    int drawWidth() const { return state_.drawWidth; }
+    void setDrawWidth(int pixels) { state_.drawWidth = pixels; }
 
     // Draws a dot at a point in the fore colour; lost at once on a box the user cannot see.
     void drawDot(float x, float y);
@@ -48,7 +52,7 @@ class PictureBox : public Control {
 
     void loseDrawing() override { eraseDrawing(); }
     void restoreDesign() override {
-        Control::restoreDesign();
+        StatefulControl::restoreDesign();
         eraseDrawing();
     }
 
@@ -60,7 +64,6 @@ class PictureBox : public Control {
         }
     }
 
-    int drawWidth_ = 1;
     Drawing drawing_;
     int erasures_ = 0;
 };

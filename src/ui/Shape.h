@@ -3,30 +3,33 @@
 #include <optional>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/StatefulControl.h"
 
 namespace quillory::ui {
 
+enum class ShapeFigure { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+
+struct ShapeState {
+    ShapeFigure figure = ShapeFigure::Rectangle;
+    std::optional<Colour> fillColour;
+    int borderWidth = 1;  // pixels
+};
+
 // A drawn figure filling its place: its border in the fore colour, its inside in the fill colour
 // or, without one, transparent.
-class Shape : public Control {
+class Shape : public StatefulControl<ShapeState> {
   public:
-    enum class Figure { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+    using Figure = ShapeFigure;
 
     Shape(Form& form, std::string name, Placement placement = {})
-        : Control(form, std::move(name), ControlKind::Shape, placement) {}
+        : StatefulControl(form, std::move(name), ControlKind::Shape, placement) {}
 
-    Figure figure() const { return figure_; }
-    void setFigure(Figure figure) { figure_ = figure; }
-    std::optional<Colour> fillColour() const { return fillColour_; }
-    void setFillColour(Colour colour) { fillColour_ = colour; }
-    int borderWidth() const { return borderWidth_; }  // pixels
-    void setBorderWidth(int pixels) { borderWidth_ = pixels; }
-
-  private:
-    Figure figure_ = Figure::Rectangle;
-    std::optional<Colour> fillColour_;
-    int borderWidth_ = 1;
+    Figure figure() const { return state_.figure; }
+    void setFigure(Figure figure) { state_.figure = figure; }
+    std::optional<Colour> fillColour() const { return state_.fillColour; }
+    void setFillColour(Colour colour) { state_.fillColour = colour; }
+    int borderWidth() const { return state_.borderWidth; }  // pixels
+    void setBorderWidth(int pixels) { state_.borderWidth = pixels; }
 };
 
 }  // namespace quillory::ui

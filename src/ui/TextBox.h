@@ -10,7 +10,6 @@ namespace quillory::ui {
 struct TextBoxState {
     std::string text;
     Alignment alignment = Alignment::Left;
-    int maxLength = 0;
 };
 
 // A one-line text box. A change of its text, typed or from code, raises Change.
@@ -31,16 +30,10 @@ class TextBox : public StatefulControl<TextBoxState> {
     }
     Alignment alignment() const { return state_.alignment; }
     void setAlignment(Alignment alignment) { state_.alignment = alignment; }
-    // The most characters the user may type; 0 for no limit.
-    int maxLength() const { return state_.maxLength; }
-    void setMaxLength(int maxLength) { state_.maxLength = maxLength; }
 
     std::function<void()> onChange;
     void userType(std::string text) {
         setFocus();
-        if (state_.maxLength > 0 && text.size() > static_cast<std::size_t>(state_.maxLength)) {
-            text.resize(static_cast<std::size_t>(state_.maxLength));
-        }
         setText(std::move(text));
     }
 

@@ -16,7 +16,7 @@ class WebBrowser : public Control {
         : Control(form, std::move(name), ControlKind::WebBrowser, placement) {}
 
     void navigate(std::filesystem::path page);
-    void refresh();
+    void refresh() override;
 
     // The page the view shows, if it has been pointed at one.
     const std::optional<std::filesystem::path>& location() const { return location_; }

@@ -90,7 +90,6 @@ void describe(const ui::ComboBox& combo, const PageFolder& /*pages*/, JsonText& 
 void describe(const ui::TextBox& box, const PageFolder& /*pages*/, JsonText& out) {
     out.key("text").value(editableText(box.text()));
     out.key("alignment").value(alignmentName(box.alignment()));
-    out.key("maxLength").value(box.maxLength());
 }
 
 void describe(const ui::Frame& frame, const PageFolder& /*pages*/, JsonText& out) {

@@ -39,12 +39,15 @@ TEST_F(BrowserView, NavigateThenWriteShowsTheNewFile) {
     EXPECT_EQ(form.view.location(), page);
 }
 
+// Code that refreshes a control without knowing its kind, as a list of controls to redraw does,
+// reloads a browser view all the same.
 TEST_F(BrowserView, RefreshReadsTheFileAgainAndEveryLoadIsRecorded) {
     writeFile(page, "first");
     app.runUserAction([&] { form.view.navigate(page); });
     app.runUserAction([&] {
         writeFile(page, "second");
-        form.view.refresh();
+        ui::Control& control = form.view;
+        control.refresh();
     });
     EXPECT_EQ(form.view.shownPage(), "second");
     EXPECT_EQ(form.view.navigations(), 1);

@@ -5,7 +5,10 @@
 
 #include "support/FakeServices.h"
 #include "ui/Label.h"
+#include "ui/Line.h"
+#include "ui/PictureBox.h"
 #include "ui/RecordingForm.h"
+#include "ui/Shape.h"
 #include "ui/TextBox.h"
 
 namespace quillory::testing {
@@ -118,15 +121,21 @@ TEST_F(FormLifecycle, UnloadRunsItsProcedureOnceAndMayBeCancelled) {
     EXPECT_FALSE(first.loaded());
 }
 
-// A window with one control whose design caption is set where a window sets its design.
+// A window whose controls' design is set where a window sets its design.
 class DesignedForm : public RecordingForm {
   public:
     DesignedForm(ui::Application& app, Log& log) : RecordingForm(app, "Designed", log) {
         label.setCaption("design");
         label.move(10, 20, 300, 200);
+        shape.setFigure(ui::Shape::Figure::Oval);
+        line.setEnds({1, 2, 3, 4});
+        pad.setDrawWidth(3);
         setIcon("img/design.svg");
     }
     ui::Label label{*this, "Label1"};
+    ui::Shape shape{*this, "Shape1"};
+    ui::Line line{*this, "Line1"};
+    ui::PictureBox pad{*this, "Picture1"};
 };
 
 TEST_F(FormLifecycle, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
@@ -134,10 +143,22 @@ TEST_F(FormLifecycle, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
     app.runUserAction([&] { designed.show(); });
     designed.label.setCaption("changed");
     designed.label.move(0, 0);
+    designed.shape.setFigure(ui::Shape::Figure::Circle);
+    designed.shape.setFillColour(ui::rgb(1, 2, 3));
+    designed.shape.setBorderWidth(5);
+    designed.line.setEnds({5, 6, 7, 8});
+    designed.line.setBorderWidth(5);
+    designed.pad.setDrawWidth(5);
     designed.setIcon("img/changed.svg");
     app.runUserAction([&] { designed.unload(); });
     EXPECT_EQ(designed.label.caption(), "design");
     EXPECT_EQ(designed.label.left(), 10);
+    EXPECT_EQ(designed.shape.figure(), ui::Shape::Figure::Oval);
+    EXPECT_FALSE(designed.shape.fillColour());
+    EXPECT_EQ(designed.shape.borderWidth(), 1);
+    EXPECT_EQ(designed.line.ends().x1, 1);
+    EXPECT_EQ(designed.line.borderWidth(), 1);
+    EXPECT_EQ(designed.pad.drawWidth(), 3);
     EXPECT_EQ(designed.icon(), "img/design.svg");
     log.clear();
     app.runUserAction([&] { designed.show(); });

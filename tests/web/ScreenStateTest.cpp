@@ -30,7 +30,6 @@ class Gallery : public ui::Form {
         awkward.setForeColour(ui::rgb(0x12, 0x34, 0x56));
         awkward.setAutoSize(true);
         typed.setText("&#20241 caf\xE9");
-        typed.setMaxLength(26);
         bare.setBordered(false);
     }
     ui::Image picture{*this, "Picture"};
@@ -116,7 +115,6 @@ TEST_F(ScreenStateTest, EveryKindIsDescribedWithItsOwnState) {
     EXPECT_EQ(awkward["autoSize"], true);
     EXPECT_EQ(control(answer, "Desk", "Count")["autoSize"], false);
     EXPECT_EQ(control(answer, "Gallery", "Typed")["text"], "&#20241 caf\xC3\xA9");
-    EXPECT_EQ(control(answer, "Gallery", "Typed")["maxLength"], 26);
     EXPECT_EQ(control(answer, "Gallery", "Bare")["bordered"], false);
 }
 
