@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dictionary/Tables.h"
+#include "search/KanjiOptions.h"
 #include "search/ResultMessage.h"
 #include "search/Scans.h"
 #include "search/SearchPage.h"
@@ -23,11 +24,7 @@ void frmKana::Command5_Click() {
     module_.SearchRowCount = 0;
     const std::string term = Text1.text();
 
-    for (ui::OptionButton* option :
-         {&mainWindow_.Option4, &mainWindow_.Option5, &mainWindow_.Option6, &mainWindow_.Option7,
-          &mainWindow_.Option8, &mainWindow_.Option9}) {
-        option->refresh();
-    }
+    search::repaintKanjiOptions(mainWindow_);
     // The two boxes are painted now, since nothing else is until the search is over.
     for (ui::TextBox* status : {&Text3, &Text4}) {
         status->setText(std::string(kSearching));

@@ -1,7 +1,7 @@
 #include "search/SearchFrame.h"
 
 #include "pages/TextForms.h"
-#include "search/ResultMessage.h"
+#include "search/KanjiOptions.h"
 #include "search/Scans.h"
 #include "search/SearchPage.h"
 #include "search/frmKana.h"
@@ -37,36 +37,22 @@ SearchFrame::SearchFrame(Form1& form, frmSearch& results, frmKana& pad,
 }
 
 void SearchFrame::Command9_Click() {
-    const int searchIn = form_.Combo3.listIndex();
-    const std::string_view term = prepareSearch();
-    if (tooLong()) {
+    const std::optional<OpenedSearch> opened = openSearch(search::kSearchPageHead);
+    if (!opened) {
         return;
     }
-    results_.Command1.setVisible(true);
-    openResultsPage(search::kSearchPageHead);
-    if (searchIn == Kanji) {
+    if (opened->searchIn == Kanji) {
         results_.Command2.move(kKanjiCloseLeft, results_.Command2.top());
-        const struct {
-            ui::OptionButton& option;
-            Table tested;
-            SearchKind kind;
-        } wordSearches[] = {
-            {form_.Option4, Table::MeaningTable, SearchKind::English},
-            {form_.Option5, Table::OnReadingTable, SearchKind::On},
-            {form_.Option6, Table::KunReadingTable, SearchKind::Kun},
-        };
-        for (const auto& words : wordSearches) {
-            if (words.option.value()) {
-                const int hits = search::scanKanjiWords(store_, words.tested, term, *page_);
-                results_.Label1.setCaption(search::ResultMessage(words.kind, hits, term));
-            }
-        }
+        scanSelected({{form_.Option4, Table::MeaningTable, SearchKind::English},
+                      {form_.Option5, Table::OnReadingTable, SearchKind::On},
+                      {form_.Option6, Table::KunReadingTable, SearchKind::Kun}},
+                     search::scanKanjiWords, opened->term);
         for (ui::OptionButton* value : {&form_.Option7, &form_.Option8, &form_.Option9}) {
             if (value->value()) {
                 Command15_Click();
             }
         }
-    } else if (searchIn == KanjiCompounds) {
+    } else if (opened->searchIn == KanjiCompounds) {
         Command16_Click();
     }
     const bool written = pages_.write(*page_);
@@ -80,47 +66,25 @@ void SearchFrame::Command9_Click() {
 }
 
 void SearchFrame::Command15_Click() {
-    const int searchIn = form_.Combo3.listIndex();
-    const std::string_view term = prepareSearch();
-    if (tooLong()) {
+    const std::optional<OpenedSearch> opened = openSearch(search::kCompactSearchPageHead);
+    if (!opened || opened->searchIn != Kanji) {
         return;
     }
-    results_.Command1.setVisible(true);
-    openResultsPage(search::kCompactSearchPageHead);
-    if (searchIn != Kanji) {
-        return;
-    }
-    const struct {
-        ui::OptionButton& option;
-        Table tested;
-        SearchKind kind;
-    } valueSearches[] = {
-        {form_.Option7, Table::NelsonTable, SearchKind::Nelson},
-        {form_.Option8, Table::KanjiNumberTable, SearchKind::Number},
-        {form_.Option9, Table::StrokeTable, SearchKind::Strokes},
-    };
-    for (const auto& values : valueSearches) {
-        if (values.option.value()) {
-            const int hits = search::scanKanjiValues(store_, values.tested, term, *page_);
-            results_.Label1.setCaption(search::ResultMessage(values.kind, hits, term));
-        }
-    }
+    scanSelected({{form_.Option7, Table::NelsonTable, SearchKind::Nelson},
+                  {form_.Option8, Table::KanjiNumberTable, SearchKind::Number},
+                  {form_.Option9, Table::StrokeTable, SearchKind::Strokes}},
+                 search::scanKanjiValues, opened->term);
 }
 
 void SearchFrame::Command16_Click() {
-    const std::string_view term = prepareSearch();
+    const std::string term = prepareSearch();
     openResultsPage(search::kCompactSearchPageHead);
     results_.Command1.setVisible(false);
     results_.Command2.move(kCompoundCloseLeft, results_.Command2.top());
-    bool scanned = false;
-    for (const auto& [option, tested] : {std::pair{&form_.optEng, Table::CompoundMeaningTable},
-                                         std::pair{&form_.optJap, Table::CompoundRomajiTable}}) {
-        if (option->value()) {
-            const int hits = search::scanCompoundWords(store_, tested, term, *page_);
-            results_.Label1.setCaption(search::ResultMessage(SearchKind::Compound, hits, term));
-            scanned = true;
-        }
-    }
+    const bool scanned =
+        scanSelected({{form_.optEng, Table::CompoundMeaningTable, SearchKind::Compound},
+                      {form_.optJap, Table::CompoundRomajiTable, SearchKind::Compound}},
+                     search::scanCompoundWords, term);
     if (!scanned) {
         // "Hiragana" searches on the pad: the page holds its head alone, and no earlier count
         // stands over it.
@@ -164,22 +128,43 @@ void SearchFrame::optHira_Click() {
     form_.optHira.refresh();
 }
 
+std::optional<SearchFrame::OpenedSearch> SearchFrame::openSearch(std::string_view head) {
+    const int searchIn = form_.Combo3.listIndex();
+    std::string term = prepareSearch();
+    if (tooLong()) {
+        return std::nullopt;
+    }
+    results_.Command1.setVisible(true);
+    openResultsPage(head);
+    return OpenedSearch{searchIn, std::move(term)};
+}
+
 void SearchFrame::openResultsPage(std::string_view head) {
     page_.emplace(pages_.path(search::kSearchPageName));
     page_->writeLine(head);
 }
 
-std::string_view SearchFrame::prepareSearch() {
+std::string SearchFrame::prepareSearch() {
     results_.WebBrowser1.navigate(pages_.path(search::kSearchPageName));
-    for (ui::OptionButton* option : {&form_.Option4, &form_.Option5, &form_.Option6, &form_.Option7,
-                                     &form_.Option8, &form_.Option9}) {
-        option->refresh();
-    }
-    return pages::trimBlanks(form_.Text1.text());
+    search::repaintKanjiOptions(form_);
+    return std::string(pages::trimBlanks(form_.Text1.text()));
 }
 
 bool SearchFrame::tooLong() const {
     return form_.Text1.text().size() > kLongestTerm;
+}
+
+bool SearchFrame::scanSelected(std::initializer_list<OptionScan> options, Scan scan,
+                               std::string_view term) {
+    bool scanned = false;
+    for (const OptionScan& selectable : options) {
+        if (selectable.option.value()) {
+            const int hits = scan(store_, selectable.tested, term, *page_);
+            results_.Label1.setCaption(search::ResultMessage(selectable.kind, hits, term));
+            scanned = true;
+        }
+    }
+    return scanned;
 }
 
 void SearchFrame::freshTerm() {

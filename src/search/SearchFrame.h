@@ -1,12 +1,15 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dictionary/Store.h"
 #include "mainwindow/Form1.h"
 #include "pages/PageFile.h"
 #include "pages/PageWriter.h"
+#include "search/ResultMessage.h"
 
 namespace quillory {
 
@@ -36,13 +39,34 @@ class SearchFrame {
     void optHira_Click();
 
   private:
+    // A search option and what its scan tests while it is selected.
+    struct OptionScan {
+        ui::OptionButton& option;
+        dictionary::Table tested;
+        search::SearchKind kind;
+    };
+    using Scan = int (*)(const dictionary::Store& store, dictionary::Table tested,
+                         std::string_view term, pages::PageFile& page);
+    struct OpenedSearch {
+        int searchIn;  // the position of "Search in..."
+        std::string term;
+    };
+
+    // The opening of Go and the value search: prepares the search and, unless the term is too
+    // long to search, makes "Print" visible and opens the results page with `head`; nothing when
+    // it is too long.
+    std::optional<OpenedSearch> openSearch(std::string_view head);
     // Opens the results page afresh, replacing any page of this click not yet written, and
     // writes its head line.
     void openResultsPage(std::string_view head);
-    // Points the results view at the page, repaints the kanji options and returns the term.
-    std::string_view prepareSearch();
+    // Points the results view at the page, repaints the kanji options and returns the term, a
+    // copy, since procedures the search calls may set the term box.
+    std::string prepareSearch();
     // A term the user typed too long to search: more than 26 characters, blanks included.
     bool tooLong() const;
+    // Scans the table of each selected option for the term, and the results window tells the
+    // outcome; returns whether any of the options was selected.
+    bool scanSelected(std::initializer_list<OptionScan> options, Scan scan, std::string_view term);
     // Empties the term box and puts the caret there, for an option that takes a new term.
     void freshTerm();
 
