@@ -3,6 +3,7 @@
 #include "compounds/CompoundPage.h"
 #include "dictionary/Shares.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/WindowDesign.h"
 
 namespace quillory {
 
@@ -10,14 +11,12 @@ Form2::Form2(ui::Application& app, dictionary::Store& store, pages::PageWriter& 
              const Form1& form1)
     : Form(app, "Form2"), store_(store), pages_(pages), form1_(form1) {
     setCaption("Kanji Compounds ");
-    setBorderStyle(ui::BorderStyle::None);
+    designPanelWindow(*this);
     setCloseBox(false);
-    move(1815, 3465, 8715, 4275);
-    setPicture("img/panel.svg");
 
     Label2.move(4485, 180, 0, 0);
     Label2.setFont({.name = "MS Sans Serif", .size = 9.75, .bold = true});
-    Label2.setBackColour(ui::rgb(224, 224, 224));
+    Label2.setBackColour(kLightGrey);
     Label2.setAlignment(ui::Alignment::Centre);
     Label2.setAutoSize(true);
 

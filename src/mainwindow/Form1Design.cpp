@@ -1,19 +1,13 @@
 // The main window as it is designed: every control's place (in twips, from the corner of its
 // container), caption and look. Unloading the window returns it to this state.
 #include "mainwindow/Form1.h"
+#include "mainwindow/WindowDesign.h"
 
 namespace quillory {
 
 namespace {
 
-constexpr ui::Colour kLightGrey = ui::rgb(224, 224, 224);
 constexpr ui::Colour kLabelGrey = ui::rgb(192, 192, 192);
-
-template <typename Captioned>
-void place(Captioned& control, std::string caption, int left, int top, int width, int height) {
-    control.setCaption(std::move(caption));
-    control.move(left, top, width, height);
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The hiragana pad as it is designed: every control's place (in twips, from the corner of its
 // container), caption and look. Unloading the pad returns it to this state.
+#include "mainwindow/WindowDesign.h"
 #include "search/KanaButtons.h"
 #include "search/frmKana.h"
 
@@ -7,16 +8,9 @@ namespace quillory {
 
 namespace {
 
-constexpr ui::Colour kLightGrey = ui::rgb(224, 224, 224);
 constexpr ui::Colour kDarkRed = ui::rgb(192, 0, 0);
 constexpr ui::Colour kWindowBackground = ui::rgb(255, 255, 255);
 const ui::Font kBoldFont{.bold = true};
-
-template <typename Captioned>
-void place(Captioned& control, std::string caption, int left, int top, int width, int height) {
-    control.setCaption(std::move(caption));
-    control.move(left, top, width, height);
-}
 
 void rule(ui::Line& line, int x1, int y1, int x2, int y2) {
     line.setEnds({x1, y1, x2, y2});

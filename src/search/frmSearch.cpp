@@ -1,6 +1,7 @@
 #include "search/frmSearch.h"
 
 #include "dictionary/Shares.h"
+#include "mainwindow/WindowDesign.h"
 #include "search/SearchPage.h"
 #include "ui/Application.h"
 
@@ -16,15 +17,13 @@ frmSearch::frmSearch(ui::Application& app, dictionary::Store& store, pages::Page
 
 void frmSearch::designWindow() {
     setCaption("frmSearch");
-    setBorderStyle(ui::BorderStyle::None);
-    move(1815, 3465, 8715, 4275);
-    setPicture("img/panel.svg");
+    designPanelWindow(*this);
 
     WebBrowser1.move(180, 540, 8340, 3255);
     Label1.move(4095, 180, 720, 240);
     Label1.setAlignment(ui::Alignment::Centre);
     Label1.setFont({.size = 9.75, .bold = true});
-    Label1.setBackColour(ui::rgb(224, 224, 224));
+    Label1.setBackColour(kLightGrey);
     Label1.setAutoSize(true);
     Label1.setCaption("Label1");
     Command1.setCaption("Print");

@@ -37,12 +37,12 @@ void Form3::writeStartPage() {
                                        "Quillory");
         return;
     }
-    WebBrowser1.navigate(pages_.path("print.html"));
+    WebBrowser1.navigate(pages_.path(kPrintPageName));
     const auto range = kanjiRange(*from, *to, kStartPageHighestNumber);
     if (!range) {
         return;
     }
-    pages::PageFile page(pages_.path("print.html"));
+    pages::PageFile page(pages_.path(kPrintPageName));
     page.writeLine(kPrintStartHead);
     // Equal ends give the head alone: nothing reads this page before a print rewrites it.
     if (range->first != range->last) {

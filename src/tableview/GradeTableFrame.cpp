@@ -22,7 +22,7 @@ void GradeTableFrame::Command10_Click() {
 }
 
 void GradeTableFrame::Combo1_Change() {
-    view_.WebBrowser1.navigate(pages_.path("view.html"));
+    view_.WebBrowser1.navigate(pages_.path(kGradeTablePageName));
     const auto BandChoice = static_cast<std::int16_t>(form_.Combo1.listIndex());
     const auto band = bandOfItem(BandChoice);
     if (!band) {
@@ -30,7 +30,7 @@ void GradeTableFrame::Combo1_Change() {
     }
     const auto slot = static_cast<std::size_t>(*band);
     const int first = dictionary::kBandStart.at(slot);
-    pages::PageFile page(pages_.path("view.html"));
+    pages::PageFile page(pages_.path(kGradeTablePageName));
     page.writeLine(kGradeTablePageHead);
     writeKanjiRows(page, store_, kGradeTableRow, first, first + dictionary::kBandSize.at(slot) - 1);
     // A table that could not be written is reported and not shown over the old one.
@@ -46,13 +46,13 @@ void GradeTableFrame::Command5_Click() {
         refuseRange();
         return;
     }
-    printHost_.WebBrowser1.navigate(pages_.path("print.html"));
+    printHost_.WebBrowser1.navigate(pages_.path(kPrintPageName));
     const auto range = kanjiRange(*first, *last, dictionary::kKanjiCount);
     if (!range) {
         refuseRange();
         return;
     }
-    pages::PageFile page(pages_.path("print.html"));
+    pages::PageFile page(pages_.path(kPrintPageName));
     page.writeLine(kPrintPageHead);
     writeKanjiRows(page, store_, kPrintPageRow, range->first, range->last);
     if (pages_.write(page)) {

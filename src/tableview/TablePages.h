@@ -1,15 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dictionary/Store.h"
 #include "pages/PageFile.h"
 #include "pages/PageTexts.h"
 #include "pages/TablePage.h"
 
-// The grade table page ("view.html") and the print page ("print.html"): their heads and rows.
-// The grade table window's start-up head is pages::kGradeTableStartHead.
+// The grade table page and the print page: their names, heads and rows. The grade table
+// window's start-up head is pages::kGradeTableStartHead.
 namespace quillory {
+
+inline constexpr std::string_view kGradeTablePageName = "view.html";
+inline constexpr std::string_view kPrintPageName = "print.html";
 
 // View Kanji's head: the table colour lacks its "#" and is followed by a stray quote, which
 // the page keeps.

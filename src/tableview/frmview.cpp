@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dictionary/Shares.h"
+#include "mainwindow/WindowDesign.h"
 #include "tableview/TablePages.h"
 #include "ui/Application.h"
 
@@ -12,9 +13,7 @@ frmview::frmview(ui::Application& app, dictionary::Store& store, pages::PageWrit
                  const Form1& form1)
     : Form(app, "frmview"), store_(store), pages_(pages), form1_(form1) {
     setCaption("Kanji View");
-    setBorderStyle(ui::BorderStyle::None);
-    move(1815, 3465, 8715, 4275);
-    setPicture("img/panel.svg");
+    designPanelWindow(*this);
     WebBrowser1.move(180, 180, 8340, 3570);
     Command1.setCaption("Print");
     Command1.move(3060, 3780, 1230, 375);
@@ -25,9 +24,9 @@ frmview::frmview(ui::Application& app, dictionary::Store& store, pages::PageWrit
 }
 
 void frmview::Form_Load() {
-    WebBrowser1.navigate(pages_.path("view.html"));
+    WebBrowser1.navigate(pages_.path(kGradeTablePageName));
     const auto BandChoice = static_cast<std::int16_t>(form1_.Combo1.listIndex());
-    pages::PageFile page(pages_.path("view.html"));
+    pages::PageFile page(pages_.path(kGradeTablePageName));
     page.writeLine(pages::kGradeTableStartHead);
     if (BandChoice == 0) {
         writeKanjiRows(page, store_, kGradeTableStartRow, 0, 79);
@@ -37,7 +36,7 @@ void frmview::Form_Load() {
 }
 
 void frmview::Command1_Click() {
-    app().services().printer.printPage(*this, pages_.path("view.html"));
+    app().services().printer.printPage(*this, pages_.path(kGradeTablePageName));
 }
 
 void frmview::Command2_Click() {
