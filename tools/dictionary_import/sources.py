@@ -1,5 +1,6 @@
 """Readers of the two Debian dictionary files (EUC-JP): KANJIDIC for kanji, EDICT for compounds."""
 
+import re
 import subprocess
 from dataclasses import dataclass, field
 
@@ -65,11 +66,23 @@ def read_kanjidic(path=KANJIDIC_PATH):
     return entries
 
 
+# The entry tags by which EDICT marks a reading (or the written form beside it) as outdated,
+# irregular or archaic.
+OUTDATED_TAGS = {"ok", "ik", "oK", "iK", "arch"}
+
+
 @dataclass
 class Word:
     readings: list  # kana
     glosses: list  # the senses' glosses as EDICT writes them, tags included
     common: bool
+    outdated: bool = False  # tagged so before its first sense
+
+
+def entry_tags(first_gloss):
+    """The tags that lead an entry's first gloss up to its first sense number: "(ok) (n)"."""
+    leading = re.match(r"(?:\((?!1\))[^()]*\) ?)*", first_gloss).group()
+    return {tag for group in re.findall(r"\(([^()]*)\)", leading) for tag in group.split(",")}
 
 
 def read_edict(path=EDICT_PATH):
@@ -87,7 +100,8 @@ def read_edict(path=EDICT_PATH):
         glosses = [g for g in body.split("/") if g and not g.startswith("EntL")]
         common = "(P)" in glosses
         glosses = [g for g in glosses if g != "(P)"]
+        outdated = bool(glosses) and bool(entry_tags(glosses[0]) & OUTDATED_TAGS)
         for form in written.split(";"):
             form = form.split("(")[0]
-            words.setdefault(form, []).append(Word(readings, glosses, common))
+            words.setdefault(form, []).append(Word(readings, glosses, common, outdated))
     return words

@@ -254,12 +254,15 @@ class Importer:
 
     def lookup(self, written, reading=None):
         """EDICT's word for a written form: the one with the given reading, else the first
-        common one, else the first."""
+        common one, else the first. An entry EDICT tags as an outdated, irregular or archaic
+        reading is taken only where the word has no other: a learner should meet the reading
+        in use (雲上 うんじょう, not the outdated うんしょう)."""
         words = self.edict.get(written)
         if not words:
             return None
         if reading is not None:
             words = [w for w in words if reading in map(to_hiragana, w.readings)] or words
+        words = [w for w in words if not w.outdated] or words
         return next((w for w in words if w.common), words[0])
 
     def compound_reading(self, share, row, glyph, given_reading):
