@@ -58,6 +58,26 @@ def first_sense(glosses):
     return glosses[: ends[0]] if ends else glosses
 
 
+def on_readings(entry):
+    """KANJIDIC's On readings but the bound forms ending in ッ (十 ジッ, 法 ハッ), which romaji
+    spells as another reading (ji, ha), wherever the kanji has another On reading."""
+    return [k for k in entry.on if not k.endswith("ッ")] or entry.on
+
+
+def kun_readings(entry):
+    """KANJIDIC's Kun readings without their "." and without the bound forms ("-" at either
+    end) and the verbs that are an On reading with する, ずる or じる (画 かくする, 卒 そっする):
+    those are Sino-Japanese words, not the kanji's Japanese reading."""
+    on = {to_hiragana(k) for k in entry.on}
+    on |= {k[:-1] + "っ" for k in on if k[-1] in "つちくき"}
+
+    def on_verb(kun):
+        stem, _, ending = kun.partition(".")
+        return stem in on and ending in ("する", "ずる", "じる")
+
+    return [k.replace(".", "") for k in entry.kun if "-" not in k and not on_verb(k)]
+
+
 def references(text):
     return ";".join(f"&#{ord(c)}" for c in text)
 
@@ -182,10 +202,9 @@ class Importer:
         if row in options["no_reading_rows"]:
             return NO_READING
         if table == "OnReadingTable":
-            kana = entry.on
+            kana = on_readings(entry)
         else:
-            # Bound forms ("-" at either end) are left out; "." only marks the okurigana.
-            kana = [k.replace(".", "") for k in entry.kun if "-" not in k]
+            kana = kun_readings(entry)
         items = [spell_long_vowels(kana_to_romaji(k), options["long_vowels"]) for k in kana]
         chosen = fit(items, options["max_items"], options["max_length"])
         if not chosen:

@@ -1178,7 +1178,7 @@ constexpr const char* kKunReadingTable9[] = {
     /* 1664 */ " mayu , kinu ",
     /* 1665 */ " kuru ",
     /* 1666 */ " kama ",
-    /* 1667 */ " bassuru ",
+    /* 1667 */ " tsumi ",
     /* 1668 */ " yameru ",
     /* 1669 */ " usumono ",
     /* 1670 */ " okina ",
