@@ -1,17 +1,38 @@
 #include "dictionary/Rules.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "dictionary/Tables.h"
 
 namespace quillory::dictionary {
+
+namespace {
+
+constexpr std::array<int, kChunkCount> kChunkStart = [] {
+    std::array<int, kChunkCount> starts{};
+    for (int chunk = 0; chunk < kChunkCount; ++chunk) {
+        starts.at(static_cast<std::size_t>(chunk)) = chunkStart(chunk);
+    }
+    return starts;
+}();
+
+// The band or chunk holding a row, from the first rows of all of them; the caller keeps the row
+// within the table.
+template <std::size_t Parts>
+int partHolding(const std::array<int, Parts>& starts, int row) {
+    const auto after = std::upper_bound(starts.begin(), starts.end(), row);
+    return static_cast<int>(after - starts.begin()) - 1;
+}
+
+}  // namespace
 
 std::optional<BandPlace> bandRule(int kanjiIndex) {
     if (kanjiIndex < 0 || kanjiIndex >= kKanjiCount) {
         return std::nullopt;
     }
-    int band = kBandCount - 1;
-    while (kanjiIndex < kBandStart.at(static_cast<std::size_t>(band))) {
-        --band;
-    }
+    const int band = partHolding(kBandStart, kanjiIndex);
     return BandPlace{band, kanjiIndex - kBandStart.at(static_cast<std::size_t>(band))};
 }
 
@@ -19,15 +40,8 @@ std::optional<ChunkPlace> chunkRule(int compoundRow) {
     if (compoundRow < 0 || compoundRow >= kCompoundRowCount) {
         return std::nullopt;
     }
-    int chunk = 19;
-    if (compoundRow < 320) {
-        chunk = 0;
-    } else if (compoundRow < 680) {
-        chunk = 1;
-    } else if (compoundRow < 5780) {
-        chunk = 2 + (compoundRow - 680) / 300;
-    }
-    return ChunkPlace{chunk, compoundRow - chunkStart(chunk)};
+    const int chunk = partHolding(kChunkStart, compoundRow);
+    return ChunkPlace{chunk, compoundRow - kChunkStart.at(static_cast<std::size_t>(chunk))};
 }
 
 std::optional<SlotPlace> slotRule(int kanjiIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -46,10 +47,16 @@ constexpr bool isNumberTable(Table table) {
 
 inline constexpr int kKanjiCount = 1945;
 inline constexpr int kBandCount = 11;
-inline constexpr std::array<int, kBandCount> kBandStart{0,    80,   240,  440,  640, 825,
-                                                        1006, 1200, 1400, 1600, 1800};
 inline constexpr std::array<int, kBandCount> kBandSize{80,  160, 200, 200, 185, 181,
                                                        194, 200, 200, 200, 145};
+// Each band starts where the one before it ends.
+inline constexpr std::array<int, kBandCount> kBandStart = [] {
+    std::array<int, kBandCount> starts{};
+    for (std::size_t band = 1; band < starts.size(); ++band) {
+        starts.at(band) = starts.at(band - 1) + kBandSize.at(band - 1);
+    }
+    return starts;
+}();
 
 inline constexpr int kCompoundRowCount = 5915;
 inline constexpr int kChunkCount = 20;
