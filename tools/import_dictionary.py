@@ -10,6 +10,9 @@ of wamerican and wbritish and tools/content/allowed-words.txt.
   tools/import_dictionary.py --compare-dump FILE [...]
                                              fail unless FILE (the output of dictionary-dump)
                                              holds exactly the values of the given shares
+  tools/import_dictionary.py --flattened [...]
+                                             write nothing; list every compound meaning item
+                                             whose EDICT gloss lost a note in parentheses
 See tools/README.md."""
 
 import argparse
@@ -62,6 +65,7 @@ def main():
     parser.add_argument("shares", nargs="*", help="share names (default: all described shares)")
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--compare-dump", metavar="FILE")
+    parser.add_argument("--flattened", action="store_true")
     args = parser.parse_args()
     shares = args.shares or all_shares()
 
@@ -100,6 +104,8 @@ def main():
             failed = True
             continue
         path = output_path(share)
+        if args.flattened:
+            continue
         if args.check:
             current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
             if current != text:
@@ -115,6 +121,12 @@ def main():
             print(f"allowed-words.txt: {word!r} is in a word list or in no value: remove it",
                   file=sys.stderr)
             failed = True
+        for note in importer.unused_kept_notes():
+            print(f"kept-notes.tsv: no made gloss holds ({note}): remove it", file=sys.stderr)
+            failed = True
+    if args.flattened:
+        for row, compound, gloss, item in sorted(importer.flattened):
+            print(f"{row}\t{compound}\t{gloss}\t{item}")
     return 1 if failed else 0
 
 

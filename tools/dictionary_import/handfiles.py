@@ -143,6 +143,21 @@ class SameAs:
         self.row = row
 
 
+KEPT_NOTES_PATH = os.path.join(CONTENT_DIR, "kept-notes.tsv")
+
+
+def read_kept_notes(path=KEPT_NOTES_PATH):
+    """EDICT's notes in parentheses that carry a gloss's sense, and the words that keep it where
+    the parentheses go: note -> words. Lines: "<note> TAB <words>"."""
+    notes = {}
+    for number, line in _lines(path):
+        note, sep, words = line.partition("\t")
+        if not sep or not note or not words:
+            raise ContentError(f"{path}:{number}: expected '<note>\\t<words>'")
+        notes[note] = words
+    return notes
+
+
 def share_path(share):
     return os.path.join(CONTENT_DIR, "shares", f"{share}.json")
 

@@ -4,7 +4,7 @@ rules; the program's exact values and the supplied values win over the rules."""
 import re
 
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
-from .handfiles import all_shares, read_share, read_supplied
+from .handfiles import all_shares, read_kept_notes, read_share, read_supplied
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
 
@@ -33,6 +33,10 @@ DEFAULTS = {
 # Written endings tried when EDICT lacks a compound as written: the compound is looked up
 # without the ending and the ending's reading appended.
 LOOKUP_SUFFIXES = ["する", "たる", "の", "な", "に", "で"]
+# EDICT's tags in parentheses: parts of speech, sense numbers, usage codes ("(n,vs)", "(2)", "(uk)").
+# Any other parenthesised part is a note on the gloss.
+_TAG = re.compile(r"\([a-z0-9:-]+(?:,[a-z0-9:-]+)*\)")
+_NOTE = re.compile(r"\([^()]*\)|\{[^{}]*\}")
 NO_READING = " -- "
 COMMA_REFERENCE = "&#12289"
 
@@ -95,6 +99,9 @@ class Importer:
         self._given = {}
         self._exact_keys = {}
         self._arrays = {}
+        self._kept_notes = read_kept_notes()
+        self._used_notes = set()
+        self.flattened = []  # (row, compound, EDICT gloss, item): glosses that lost a note
 
     # --- shares -------------------------------------------------------------------------------
     def share(self, name):
@@ -263,13 +270,30 @@ class Importer:
         glosses = word.glosses
         if options["first_sense"]:
             glosses = first_sense(glosses)
-        glosses = [re.sub(r"\([^()]*\)|\{[^{}]*\}", " ", g) for g in glosses]
-        chosen = fit(self.clean_items(glosses, row, options), options["max_items"],
-                     options["max_length"])
+        sources = {}  # item -> the first gloss that makes it
+        for gloss in glosses:
+            for item in self.clean_items([self.flatten(gloss)], row, options):
+                sources.setdefault(item, gloss)
+        chosen = fit(list(sources), options["max_items"], options["max_length"])
         if not chosen:
             raise ContentError(f"CompoundMeaningTable row {row} ({glyph}): no gloss fits the "
                                f"rules; give the meaning in the exact-values file")
+        self.flattened.extend((row, glyph, sources[item], item) for item in chosen
+                              if _NOTE.search(_TAG.sub("", sources[item])))
         return pad(chosen)
+
+    def flatten(self, gloss):
+        """The gloss without EDICT's tags and notes, but for the notes that carry its sense
+        (tools/content/kept-notes.tsv): those stay in words, as in "death of an emperor"."""
+        for note, words in self._kept_notes.items():
+            if f"({note})" in gloss:
+                self._used_notes.add(note)
+                gloss = gloss.replace(f"({note})", words)
+        return _NOTE.sub(" ", gloss)
+
+    def unused_kept_notes(self):
+        """Kept notes no made gloss holds (meaningful after every share was made)."""
+        return sorted(set(self._kept_notes) - self._used_notes)
 
     def lookup(self, written, reading=None):
         """EDICT's word for a written form: the one with the given reading, else the first

@@ -3477,7 +3477,7 @@ constexpr const char* kCompoundMeaningTable16[] = {
     /* 5008 */ " deep blue , azure ",
     /* 5009 */ " gentleman ",
     /* 5010 */ " shinshiteki ",
-    /* 5011 */ " directory ",
+    /* 5011 */ " who's who directory ",
     /* 5012 */ " successive , repeated ",
     /* 5013 */ " exponentiation ",
     /* 5014 */ " progressive taxation , graduated taxation ",

@@ -943,7 +943,7 @@ constexpr const char* kCompoundMeaningTable17[] = {
     /* 5198 */ " boat length ",
     /* 5199 */ " boat hull , hull ",
     /* 5200 */ " flotilla , squadron of boats ",
-    /* 5201 */ " captain ",
+    /* 5201 */ " captain of a warship ",
     /* 5202 */ " fleet , armada ",
     /* 5203 */ " military vessel , war fleet ",
     /* 5204 */ " lawnmower ",

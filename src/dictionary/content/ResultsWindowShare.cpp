@@ -2372,7 +2372,7 @@ constexpr const char* kCompoundMeaningTable3[] = {
     /* 1215 */ " octopus ",
     /* 1216 */ " chapters and sections , chapter and verse ",
     /* 1217 */ " child's mind , naivete ",
-    /* 1218 */ " virginity , virgin ",
+    /* 1218 */ " virginity of a male , virgin ",
     /* 1219 */ " fairy tale ",
     /* 1220 */ " flute player ",
     /* 1221 */ "",

@@ -2741,7 +2741,7 @@ constexpr const char* kCompoundMeaningTable9[] = {
     /* 2937 */ " reduced copy , reproduction in miniature ",
     /* 2938 */ " printing in a compact format ",
     /* 2939 */ " signature ",
-    /* 2940 */ " chief , head ",
+    /* 2940 */ " chief of police , head ",
     /* 2941 */ " staff member , station employee , official ",
     /* 2942 */ " next day ",
     /* 2943 */ " the following evening ",
