@@ -6,6 +6,7 @@ import re
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
 from .handfiles import all_shares, read_kept_notes, read_share, read_supplied
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
+from .sources import entry_tags
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
 
 # Every rule option with its default. A share's rules for a table are a list of objects, each
@@ -80,6 +81,24 @@ def kun_readings(entry):
         return stem in on and ending in ("する", "ずる", "じる")
 
     return [k.replace(".", "") for k in entry.kun if "-" not in k and not on_verb(k)]
+
+
+def senses(glosses):
+    """An EDICT word's glosses split into its senses, each begun by a gloss numbered "(n)"."""
+    split = []
+    for gloss in glosses:
+        if not split or re.search(r"(^|\s)\(\d+\)", gloss):
+            split.append([])
+        split[-1].append(gloss)
+    return split
+
+
+def current_senses(glosses):
+    """The glosses of the senses EDICT does not mark archaic, unless all of them are: a
+    learner should meet the word as it is used (白人 a white person, not a beginner)."""
+    kept = [sense for sense in senses(glosses)
+            if "arch" not in entry_tags(re.sub(r"^.*?\(\d+\)\s*", "", sense[0]))]
+    return [g for sense in kept for g in sense] if kept else glosses
 
 
 def references(text):
@@ -267,7 +286,7 @@ class Importer:
         if word is None:
             raise ContentError(f"CompoundMeaningTable row {row} ({glyph}): EDICT has no entry; "
                                f"give the meaning in the exact-values file")
-        glosses = word.glosses
+        glosses = current_senses(word.glosses)
         if options["first_sense"]:
             glosses = first_sense(glosses)
         sources = {}  # item -> the first gloss that makes it

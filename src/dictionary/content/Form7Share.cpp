@@ -2176,7 +2176,7 @@ constexpr const char* kCompoundMeaningTable18[] = {
     /* 5519 */ " acquaintance ",
     /* 5520 */ " failing in one's mission , disgracing a command ",
     /* 5521 */ " tears of humiliation ",
-    /* 5522 */ " be complicated , be elaborate , push in , be crowded ",
+    /* 5522 */ " be complicated , be elaborate ",
     /* 5523 */ " well up , surge up , rise , fill one's heart ",
     /* 5524 */ " be crowded , be packed , be jammed ",
     /* 5525 */ " quick , fast , rapid , swift ",

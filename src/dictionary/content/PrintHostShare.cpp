@@ -2653,7 +2653,7 @@ constexpr const char* kCompoundMeaningTable10[] = {
     /* 3281 */ " enough , sufficient , plenty , adequate , satisfactory , sufficiently , fully , thoroughly ",
     /* 3282 */ " congestion ( medical ) , hyperemia , hyperaemia ",
     /* 3283 */ " charging , electrification ",
-    /* 3284 */ " detailed , scrupulous , careful , minute , faithful , elaborate , diligent , honest , upright ",
+    /* 3284 */ " detailed , scrupulous , careful , minute , faithful , elaborate ",
     /* 3285 */ " conquest , overcoming , bringing under control , subjugation , victory over ",
     /* 3286 */ " restoration ",
     /* 3287 */ " release from office ",

@@ -2656,7 +2656,7 @@ constexpr const char* kCompoundMeaningTable0[] = {
     /* 165 */ " sample , specimen , pattern , model ",
     /* 166 */ " onlooker , spectator ",
     /* 167 */ " to look down , to condescend ",
-    /* 168 */ " white person , Caucasian , beginner , amateur ",
+    /* 168 */ " white person , Caucasian ",
     /* 169 */ " confession ",
     /* 170 */ " swan , white-feathered bird ",
     /* 171 */ " bright sunshine , broad daylight ",
