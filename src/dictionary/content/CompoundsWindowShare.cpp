@@ -3039,7 +3039,7 @@ constexpr const char* kMeaningTable8[] = {
     /* 1550 */ " mysterious , occultness , black , deep , profound ",
     /* 1551 */ " rare , curious , strange ",
     /* 1552 */ " pearl , gem , jewel ",
-    /* 1553 */ " harp , koto , zither with 7 strings ",
+    /* 1553 */ " harp , koto , zither , qin with 7 strings ",
     /* 1554 */ " ring , circle , link , wheel ",
     /* 1555 */ " emperor's seal , imperial seal ",
     /* 1556 */ " bottle , vial , jar , jug , vat , urn ",

@@ -1536,7 +1536,7 @@ constexpr const char* kMeaningTable6[] = {
     /* 1109 */ " instant , namely , as is , conform , agree , adapt ",
     /* 1110 */ " wholesale ",
     /* 1111 */ " unlucky , misfortune , bad luck , disaster ",
-    /* 1112 */ " rin , one hundredth of a sen (0.001 yen) ",
+    /* 1112 */ " rin , one tenth of a sen (0.001 yen) ",
     /* 1113 */ " or again , furthermore , on the other hand ",
     /* 1114 */ " reach out , exert , exercise , cause ",
     /* 1115 */ " pair , set , comparison , counter for pairs ",

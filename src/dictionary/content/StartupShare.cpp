@@ -1330,7 +1330,7 @@ constexpr const char* kMeaningTable2[] = {
     /* 304 */ " office , duty , role , use , service , (lit.) war ",
     /* 305 */ " wait , depend on ",
     /* 306 */ " hurry , emergency , sudden , steep ",
-    /* 307 */ " breath , respiration , son , nurture , coming to an end ",
+    /* 307 */ " breath , respiration , son , interest , coming to an end ",
     /* 308 */ " bad , vice , rascal , false , evil , wrong ",
     /* 309 */ " grieve , sad , deplore , regret ",
     /* 310 */ " concept , think , idea , thought ",
