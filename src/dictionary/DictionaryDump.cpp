@@ -1,5 +1,5 @@
-// dictionary-dump: runs every share builder compiled into this build and prints every built
-// array as lines of table name, band or chunk, index and value, separated by tabs, in UTF-8.
+// dictionary-dump: runs every share builder and prints every built array as lines of table name,
+// band or chunk, index and value, separated by tabs, in UTF-8.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -33,9 +33,7 @@ std::string toUtf8(std::string_view windows1252) {
 
 int main() {
     quillory::dictionary::Store store;
-    for (const auto& share : quillory::dictionary::availableShares()) {
-        share.build(store);
-    }
+    quillory::dictionary::buildEveryShare(store);
     std::string out;
     for (Table table : quillory::dictionary::kAllTables) {
         const std::string name(quillory::dictionary::tableName(table));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <array>
 #include <string_view>
 
 #include "dictionary/Store.h"
@@ -28,8 +28,26 @@ struct Share {
     void (*build)(Store& store);
 };
 
-// The shares whose content is compiled into this build, in start-up order. Only the shares
-// listed here may be called: the others have no content yet.
-std::span<const Share> availableShares();
+// Every share, in start-up order.
+inline constexpr auto kShares = std::to_array<Share>({
+    {"Startup", &buildStartupShare},
+    {"Splash", &buildSplashShare},
+    {"MainWindow", &buildMainWindowShare},
+    {"CompoundsWindow", &buildCompoundsWindowShare},
+    {"PrintHost", &buildPrintHostShare},
+    {"ResultsWindow", &buildResultsWindowShare},
+    {"GradeTableWindow", &buildGradeTableWindowShare},
+    {"Form4", &buildForm4Share},
+    {"Form5", &buildForm5Share},
+    {"Form6", &buildForm6Share},
+    {"Form7", &buildForm7Share},
+});
+
+// Builds the whole dictionary, as the start-up chain leaves it.
+inline void buildEveryShare(Store& store) {
+    for (const Share& share : kShares) {
+        share.build(store);
+    }
+}
 
 }  // namespace quillory::dictionary

@@ -7,29 +7,11 @@
 
 namespace quillory::dictionary::testing {
 
-const Store& contentStore() {
-    static const Store store = [] {
-        Store built;
-        for (const Share& share : availableShares()) {
-            share.build(built);
-        }
-        return built;
-    }();
-    return store;
-}
-
-bool shareAvailable(std::string_view share) {
-    const auto shares = availableShares();
-    return std::any_of(shares.begin(), shares.end(),
-                       [&](const Share& s) { return s.name == share; });
-}
-
 void buildShare(std::string_view share, Store& store) {
-    for (const Share& s : availableShares()) {
-        if (s.name == share) {
-            s.build(store);
-        }
-    }
+    const auto named = std::find_if(kShares.begin(), kShares.end(),
+                                    [&](const Share& s) { return s.name == share; });
+    ASSERT_NE(named, kShares.end()) << "no share is named " << share;
+    named->build(store);
 }
 
 std::vector<ArrayId> compoundArrays(std::initializer_list<int> chunks) {
@@ -43,8 +25,8 @@ std::vector<ArrayId> compoundArrays(std::initializer_list<int> chunks) {
 }
 
 std::optional<std::string_view> textAt(Table table, int row) {
-    return isCompoundTable(table) ? contentStore().compoundText(table, row)
-                                  : contentStore().kanjiText(table, row);
+    return isCompoundTable(table) ? wholeStore().compoundText(table, row)
+                                  : wholeStore().kanjiText(table, row);
 }
 
 bool hasCapital(std::string_view value) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dictionary/Store.h"
+#include "support/WholeStore.h"
 
 namespace quillory::dictionary {
 // Names an array in a failed expectation, e.g. "GlyphTable 9".
@@ -21,25 +22,14 @@ inline void PrintTo(const ArrayId& array, std::ostream* out) {
 }
 }  // namespace quillory::dictionary
 
-// What the content tests share: one store with every share compiled into this build, and the
-// searches the program runs over the tables, so a test can say who a search finds.
+// What the content tests share: the whole dictionary in one store, and the searches the program
+// runs over the tables, so a test can say who a search finds.
 namespace quillory::dictionary::testing {
 
-// The store after every available share's builder has run, in start-up order.
-const Store& contentStore();
+using quillory::testing::wholeStore;
 
-bool shareAvailable(std::string_view share);
-
-// Runs one available share's builder on a store of the test's own.
+// Runs one share's builder, by its name, on a store of the test's own.
 void buildShare(std::string_view share, Store& store);
-
-// Skips the calling test when a share's content is not compiled in yet.
-#define QUILLORY_REQUIRE_SHARE(share)                                                  \
-    do {                                                                               \
-        if (!::quillory::dictionary::testing::shareAvailable(share)) {                 \
-            GTEST_SKIP() << "share " << (share) << " is not compiled into this build"; \
-        }                                                                              \
-    } while (false)
 
 // The four compound tables in the order the shares build them.
 inline constexpr Table kCompoundTables[] = {Table::CompoundKanaTable, Table::CompoundGlyphTable,

@@ -1,5 +1,5 @@
 // Every share's content against its facts (the shares/*Facts.cpp files) and against the exact
-// and supplied values kept for it in tools/content/. A share not compiled in yet is skipped.
+// and supplied values kept for it in tools/content/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,6 @@ namespace {
 
 class ShareContentTest : public ::testing::TestWithParam<const ShareFacts*> {
   protected:
-    void SetUp() override { QUILLORY_REQUIRE_SHARE(facts().share); }
     const ShareFacts& facts() const { return *GetParam(); }
 };
 
@@ -76,7 +75,7 @@ std::vector<KeptValue> keptValues(std::string_view folder, std::string_view shar
 }
 
 void expectKept(const KeptValue& kept) {
-    const Store& store = contentStore();
+    const Store& store = wholeStore();
     auto text = [&](int row) { return textAt(kept.table, row); };
     if (kept.value.starts_with("=")) {
         const int other = std::stoi(kept.value.substr(1));
@@ -124,13 +123,13 @@ TEST_P(ShareContentTest, HoldsTheNamedValues) {
         EXPECT_EQ(textAt(t.table, t.row), t.value) << tableName(t.table) << " " << t.row;
     }
     for (const NumberAt& n : facts().numbers) {
-        EXPECT_EQ(contentStore().kanjiNumber(n.table, n.row), n.value)
+        EXPECT_EQ(wholeStore().kanjiNumber(n.table, n.row), n.value)
             << tableName(n.table) << " " << n.row;
     }
     for (const RowPair& p : facts().pairs) {
         auto value = [&](int row) -> std::optional<std::string> {
             if (isNumberTable(p.table)) {
-                const auto number = contentStore().kanjiNumber(p.table, row);
+                const auto number = wholeStore().kanjiNumber(p.table, row);
                 return number ? std::optional(std::to_string(*number)) : std::nullopt;
             }
             const auto text = textAt(p.table, row);
@@ -157,7 +156,7 @@ TEST_P(ShareContentTest, ValuesStandOnlyInTheirRows) {
 std::vector<int> numbersFrom(Table table, int first, int last) {
     std::vector<int> numbers;
     for (int row = first; row <= last; ++row) {
-        numbers.push_back(*contentStore().kanjiNumber(table, row));
+        numbers.push_back(*wholeStore().kanjiNumber(table, row));
     }
     return numbers;
 }
@@ -166,7 +165,7 @@ TEST_P(ShareContentTest, NumbersKeepTheirBoundsAndOrder) {
     for (const NumberRows& n : facts().numberRows) {
         std::vector<int> rows;
         for (int row = n.first; row <= n.last; ++row) {
-            if (contentStore().kanjiNumber(n.table, row) == n.value) {
+            if (wholeStore().kanjiNumber(n.table, row) == n.value) {
                 rows.push_back(row);
             }
         }
@@ -195,9 +194,9 @@ TEST_P(ShareContentTest, OnlyTheNamedValuesRepeat) {
     for (const Repeats& r : facts().repeats) {
         std::map<std::string, std::vector<int>> rowsOf;
         for (int row = r.first; row <= r.last; ++row) {
-            const std::string value =
-                isNumberTable(r.table) ? std::to_string(*contentStore().kanjiNumber(r.table, row))
-                                       : std::string(*textAt(r.table, row));
+            const std::string value = isNumberTable(r.table)
+                                          ? std::to_string(*wholeStore().kanjiNumber(r.table, row))
+                                          : std::string(*textAt(r.table, row));
             if (!value.empty()) {
                 rowsOf[value].push_back(row);
             }

@@ -22,7 +22,7 @@ TEST(ValueFormTest, EveryBuiltValueKeepsItsFormButTheListedDepartures) {
         EXPECT_TRUE(departures.emplace(std::pair{d.table, d.row}, d.why).second)
             << tableName(d.table) << " row " << d.row << " is listed twice";
     }
-    const Store& store = contentStore();
+    const Store& store = wholeStore();
     for (Table table : kAllTables) {
         for (int part = 0; part < partCount(table); ++part) {
             const TextArray* texts = store.textArray(table, part);
@@ -48,15 +48,13 @@ TEST(ValueFormTest, EveryBuiltValueKeepsItsFormButTheListedDepartures) {
 
 // A compound row is blank in all four compound tables or in none.
 TEST(ValueFormTest, CompoundRowsAreBlankInAllFourTablesOrNone) {
-    const Store& store = contentStore();
+    const Store& store = wholeStore();
     for (int chunk = 0; chunk < kChunkCount; ++chunk) {
         const TextArray* glyphs = store.textArray(Table::CompoundGlyphTable, chunk);
         const TextArray* kana = store.textArray(Table::CompoundKanaTable, chunk);
         const TextArray* romaji = store.textArray(Table::CompoundRomajiTable, chunk);
         const TextArray* meanings = store.textArray(Table::CompoundMeaningTable, chunk);
-        if (!glyphs || !kana || !romaji || !meanings) {
-            continue;
-        }
+        ASSERT_TRUE(glyphs && kana && romaji && meanings) << "chunk " << chunk;
         for (std::size_t i = 0; i < glyphs->size(); ++i) {
             const bool blank = (*glyphs)[i].empty();
             EXPECT_EQ((*kana)[i].empty(), blank) << "CompoundRow " << chunkStart(chunk) + int(i);

@@ -20,15 +20,6 @@ constexpr std::string_view kEveryShare[] = {
     "Startup",          "Splash", "MainWindow", "CompoundsWindow", "PrintHost", "ResultsWindow",
     "GradeTableWindow", "Form4",  "Form5",      "Form6",           "Form7"};
 
-class WholeStoreTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        for (std::string_view share : kEveryShare) {
-            QUILLORY_REQUIRE_SHARE(share);
-        }
-    }
-};
-
 int slotStart(int kanjiIndex) {
     return kanjiIndex < 80 ? 4 * kanjiIndex : 3 * kanjiIndex + 80;
 }
@@ -74,7 +65,7 @@ std::vector<int> codePoints(std::string_view value) {
     return codes;
 }
 
-TEST_F(WholeStoreTest, EveryShareBuildsItsArraysAndTogetherThey157ArraysOnce) {
+TEST(WholeStoreTest, EveryShareBuildsItsArraysAndTogetherThey157ArraysOnce) {
     using Arrays = std::set<std::pair<Table, int>>;
     auto bands = [](std::initializer_list<Table> tables, std::initializer_list<int> parts) {
         Arrays arrays;
@@ -115,7 +106,7 @@ TEST_F(WholeStoreTest, EveryShareBuildsItsArraysAndTogetherThey157ArraysOnce) {
     std::vector<std::string_view> order;
     Store store;
     std::size_t builtBefore = 0;
-    for (const Share& share : availableShares()) {
+    for (const Share& share : kShares) {
         order.push_back(share.name);
         share.build(store);
         const auto& record = store.buildRecord();
@@ -147,7 +138,7 @@ TEST_F(WholeStoreTest, EveryShareBuildsItsArraysAndTogetherThey157ArraysOnce) {
     EXPECT_EQ(store.absentReads(), 0);
 }
 
-TEST_F(WholeStoreTest, CompoundsPerKanjiAndBlankRowsPerChunk) {
+TEST(WholeStoreTest, CompoundsPerKanjiAndBlankRowsPerChunk) {
     std::map<int, int> kanjiWith;
     std::vector<int> withoutCompounds;
     for (int k = 0; k < kKanjiCount; ++k) {
@@ -173,7 +164,7 @@ TEST_F(WholeStoreTest, CompoundsPerKanjiAndBlankRowsPerChunk) {
     for (Table table : kCompoundTables) {
         std::vector<int> blank(kChunkCount, 0);
         for (int chunk = 0; chunk < kChunkCount; ++chunk) {
-            for (std::string_view value : *contentStore().textArray(table, chunk)) {
+            for (std::string_view value : *wholeStore().textArray(table, chunk)) {
                 blank[static_cast<std::size_t>(chunk)] += value.empty() ? 1 : 0;
             }
         }
@@ -184,7 +175,7 @@ TEST_F(WholeStoreTest, CompoundsPerKanjiAndBlankRowsPerChunk) {
         370U);
 }
 
-TEST_F(WholeStoreTest, LongestValuesAndNoLongerOnes) {
+TEST(WholeStoreTest, LongestValuesAndNoLongerOnes) {
     const Longest cases[] = {
         {Table::GlyphTable, 0, 1944, 8, {1647, 1662, 1683, 1684, 1743}},
         {Table::OnReadingTable, 0, 1944, 25, {1767}},
@@ -209,7 +200,7 @@ TEST_F(WholeStoreTest, LongestValuesAndNoLongerOnes) {
         "on , give one a shove ");
 }
 
-TEST_F(WholeStoreTest, KanaValuesWithSeveralReadings) {
+TEST(WholeStoreTest, KanaValuesWithSeveralReadings) {
     const std::vector<int> several{
         22,   32,   55,   149,  179,  198,  302,  322,  351,  413,  455,  504,  626,  3641, 3705,
         3732, 3740, 3817, 3831, 3841, 3851, 3869, 3879, 3897, 3898, 3901, 3909, 3928, 3932, 3933,
@@ -240,7 +231,7 @@ TEST_F(WholeStoreTest, KanaValuesWithSeveralReadings) {
     EXPECT_EQ(commas, 129U);
 }
 
-TEST_F(WholeStoreTest, CompoundGlyphsTheirCharactersAndSlotKanji) {
+TEST(WholeStoreTest, CompoundGlyphsTheirCharactersAndSlotKanji) {
     // Rows 85 and 292 hold characters of the implementer's choosing and are not counted.
     std::map<std::size_t, int> byLength;
     std::set<int> kanji;
@@ -314,13 +305,13 @@ TEST_F(WholeStoreTest, CompoundGlyphsTheirCharactersAndSlotKanji) {
               (std::vector<int>{321, 368, 5654}));
 }
 
-TEST_F(WholeStoreTest, KanjiGlyphsNelsonNumbersAndReadings) {
+TEST(WholeStoreTest, KanjiGlyphsNelsonNumbersAndReadings) {
     EXPECT_EQ(rowsWhere(Table::GlyphTable, [](std::string_view v) { return v.front() == ' '; }),
               (std::vector<int>{1647, 1662, 1683, 1684, 1743}));
 
     std::map<int, std::vector<int>> kanjiAtNelson;
     for (int k = 0; k < kKanjiCount; ++k) {
-        kanjiAtNelson[*contentStore().kanjiNumber(Table::NelsonTable, k)].push_back(k);
+        kanjiAtNelson[*wholeStore().kanjiNumber(Table::NelsonTable, k)].push_back(k);
     }
     EXPECT_EQ(kanjiAtNelson.size(), 1943U);
     EXPECT_EQ(kanjiAtNelson[9], (std::vector<int>{4, 58}));
@@ -329,8 +320,8 @@ TEST_F(WholeStoreTest, KanjiGlyphsNelsonNumbersAndReadings) {
     std::vector<int> falls;
     for (int k = 81; k < kKanjiCount; ++k) {
         const bool runStarts = k == 240 || k == 440 || k == 640 || k == 825 || k == 1006;
-        if (!runStarts && *contentStore().kanjiNumber(Table::NelsonTable, k) <=
-                              *contentStore().kanjiNumber(Table::NelsonTable, k - 1)) {
+        if (!runStarts && *wholeStore().kanjiNumber(Table::NelsonTable, k) <=
+                              *wholeStore().kanjiNumber(Table::NelsonTable, k - 1)) {
             falls.push_back(k);
         }
     }
@@ -370,7 +361,7 @@ TEST_F(WholeStoreTest, KanjiGlyphsNelsonNumbersAndReadings) {
 // Who the word searches find over the whole store: the kanji searches by meaning and reading,
 // and the compound searches by meaning and romaji. A hit is a value that holds the term with one
 // blank on each side, whatever the case.
-TEST_F(WholeStoreTest, SearchesFindExactlyTheirRows) {
+TEST(WholeStoreTest, SearchesFindExactlyTheirRows) {
     const std::vector<int> noKunBands0To2{
         8,   11,  18,  20,  40,  43,  45,  68,  80,  83,  157, 168, 191, 195, 200, 216, 254, 255,
         257, 259, 263, 264, 266, 269, 276, 282, 287, 291, 292, 296, 297, 300, 301, 304, 310, 311,
@@ -434,7 +425,7 @@ TEST_F(WholeStoreTest, SearchesFindExactlyTheirRows) {
 
 // How many items the compound meanings of chunks 2 and 3 hold: so many values of one item, so
 // many of two, and so on; a search for "," finds every value of two or more.
-TEST_F(WholeStoreTest, CompoundMeaningItemsPerValueInChunks2And3) {
+TEST(WholeStoreTest, CompoundMeaningItemsPerValueInChunks2And3) {
     struct Case {
         int chunk;
         std::vector<int> valuesWithItems;  // [n - 1]: the values of n items
@@ -444,7 +435,7 @@ TEST_F(WholeStoreTest, CompoundMeaningItemsPerValueInChunks2And3) {
     for (const Case& c : cases) {
         std::vector<int> valuesWithItems;
         for (std::string_view value :
-             *contentStore().textArray(Table::CompoundMeaningTable, c.chunk)) {
+             *wholeStore().textArray(Table::CompoundMeaningTable, c.chunk)) {
             if (value.empty()) {
                 continue;
             }
@@ -464,7 +455,7 @@ TEST_F(WholeStoreTest, CompoundMeaningItemsPerValueInChunks2And3) {
     }
 }
 
-TEST_F(WholeStoreTest, MarksCapitalsAndForeignCharactersStandOnlyInTheirRows) {
+TEST(WholeStoreTest, MarksCapitalsAndForeignCharactersStandOnlyInTheirRows) {
     auto holding = [](std::string_view needle) {
         return [needle](std::string_view v) { return v.find(needle) != v.npos; };
     };

@@ -20,9 +20,6 @@ TEST_F(MainWindow, KanjiDisplayBlanksTheCardAtOnceAndLeavesTheLabels) {
 
 TEST_F(MainWindow, ClearingKanjiDisplayShowsTheGlyphOfTheCurrentKanji) {
     for (const int kanjiIndex : {0, 79, 80, 1799, 1850, 1944}) {
-        if (!cardContentBuilt(kanjiIndex)) {
-            continue;  // that band's content is not in this build yet
-        }
         SCOPED_TRACE(kanjiIndex);
         click(form1().Check4);
         cardOn(kanjiIndex);

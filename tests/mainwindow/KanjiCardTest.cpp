@@ -48,9 +48,6 @@ class CardSteps : public MainWindow {
         }
         for (const Step& step : steps()) {
             SCOPED_TRACE(describe(step) + (concealed ? ", kanji concealed" : ""));
-            if (!cardContentBuilt(step.from) || !cardContentBuilt(step.to)) {
-                continue;  // that band's content is not in this build yet
-            }
             cardOn(step.from);
             writes->take();
             const int refreshes = cardRefreshes();
@@ -86,9 +83,6 @@ TEST_F(MainWindow, TheCardShowsTheQuotedValuesAtTheEdgesOfTheFirstBands) {
 }
 
 TEST_F(MainWindow, TheLastKanjiAndTheGlyphsWithALeadingBlankAreWrittenAsStored) {
-    if (!cardContentBuilt(1647) || !cardContentBuilt(1944)) {
-        GTEST_SKIP() << "bands 9 and 10 are not in this build yet";
-    }
     cardOn(1646);
     click(form1().Command1);
     EXPECT_EQ(page("kandic.html"), cardLine(" &#32043"));
@@ -108,11 +102,6 @@ TEST_F(MainWindow, ConcealedIncrementStillChangesEveryLabel) {
 }
 
 TEST_F(MainWindow, AFullRoundOfIncrementsComesBackAndDecrementNeverGoesBelowZero) {
-    for (int k = 0; k < dictionary::kKanjiCount; ++k) {
-        if (!cardContentBuilt(k)) {
-            GTEST_SKIP() << "not every band is in this build yet";
-        }
-    }
     cardOn(500);
     for (int i = 0; i < dictionary::kKanjiCount; ++i) {
         app.runUserAction([&] { form1().Command1.userClick(); });

@@ -30,9 +30,6 @@ const Draw kDraws[] = {
 TEST_F(MainWindow, KanjiJumpLandsWhereTheDrawSaysWithinItsRanges) {
     for (const Draw& draw : kDraws) {
         SCOPED_TRACE(std::to_string(draw.random) + (draw.concealed ? " concealed" : " shown"));
-        if (!cardContentBuilt(draw.kanjiIndex)) {
-            continue;  // that band's content is not in this build yet
-        }
         if ((form1().Check4.value() == 1) != draw.concealed) {
             click(form1().Check4);
         }

@@ -43,18 +43,6 @@ class MainWindow : public ::testing::Test {
     // Puts the card on a kanji as the card buttons leave it between clicks.
     void cardOn(int kanjiIndex) { form1().Label15.setCaption(std::to_string(kanjiIndex)); }
     int cardRefreshes() const { return form1().WebBrowser1.refreshes(); }
-    // Whether every table of the card holds the band of this kanji in this build.
-    bool cardContentBuilt(int kanjiIndex) const {
-        using dictionary::Table;
-        for (const Table table : {Table::GlyphTable, Table::KanjiNumberTable, Table::OnReadingTable,
-                                  Table::KunReadingTable, Table::MeaningTable, Table::NelsonTable,
-                                  Table::StrokeTable}) {
-            if (!store.kanjiText(table, kanjiIndex) && !store.kanjiNumber(table, kanjiIndex)) {
-                return false;
-            }
-        }
-        return true;
-    }
     std::string glyph(int kanjiIndex) const {
         return std::string(*store.kanjiText(dictionary::Table::GlyphTable, kanjiIndex));
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "WholeStore.h"
 #include "support/FakeServices.h"
+#include "support/WholeStore.h"
 
 namespace quillory::testing {
 namespace {

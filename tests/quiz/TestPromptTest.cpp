@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "WholeStore.h"
+#include "support/WholeStore.h"
 
 namespace quillory::testing {
 namespace {

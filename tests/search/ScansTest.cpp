@@ -6,27 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/Shares.h"
 #include "search/Scans.h"
 #include "search/SearchPage.h"
 #include "support/TempFolder.h"
+#include "support/WholeStore.h"
 
 namespace quillory::search {
 namespace {
 
 using dictionary::Store;
 using dictionary::Table;
-
-const Store& wholeDictionary() {
-    static const Store store = [] {
-        Store built;
-        for (const dictionary::Share& share : dictionary::availableShares()) {
-            share.build(built);
-        }
-        return built;
-    }();
-    return store;
-}
 
 std::vector<std::string> pageLines(const std::function<void(pages::PageFile&)>& write) {
     testing::TempFolder folder;
@@ -47,7 +36,7 @@ std::vector<std::string> pageLines(const std::function<void(pages::PageFile&)>& 
 const std::vector<std::string>& kanjiLines() {
     static const std::vector<std::string> lines = pageLines([](pages::PageFile& page) {
         for (int k = 0; k < dictionary::kKanjiCount; ++k) {
-            writeKanjiRow(page, *dictionary::kanjiRecord(wholeDictionary(), k));
+            writeKanjiRow(page, *dictionary::kanjiRecord(testing::wholeStore(), k));
         }
     });
     return lines;
@@ -55,7 +44,8 @@ const std::vector<std::string>& kanjiLines() {
 const std::vector<std::string>& compoundLines() {
     static const std::vector<std::string> lines = pageLines([](pages::PageFile& page) {
         for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
-            writeCompoundRow(page, *compoundRowValues(wholeDictionary(), row), kCompoundGlyphSize);
+            writeCompoundRow(page, *compoundRowValues(testing::wholeStore(), row),
+                             kCompoundGlyphSize);
         }
     });
     return lines;
@@ -66,7 +56,7 @@ std::vector<int> kanjiHits(Table tested, std::string_view term,
                            int (*scan)(const Store&, Table, std::string_view, pages::PageFile&)) {
     int count = -1;
     const auto lines = pageLines(
-        [&](pages::PageFile& page) { count = scan(wholeDictionary(), tested, term, page); });
+        [&](pages::PageFile& page) { count = scan(testing::wholeStore(), tested, term, page); });
     EXPECT_EQ(count, static_cast<int>(lines.size()));
     std::vector<int> hits;
     constexpr std::string_view opening = "<td width=\"35\"> ";
@@ -82,7 +72,7 @@ std::vector<int> kanjiHits(Table tested, std::string_view term,
 std::vector<int> compoundHits(Table tested, std::string_view term) {
     int count = -1;
     const auto lines = pageLines([&](pages::PageFile& page) {
-        count = scanCompoundWords(wholeDictionary(), tested, term, page);
+        count = scanCompoundWords(testing::wholeStore(), tested, term, page);
     });
     EXPECT_EQ(count, static_cast<int>(lines.size()));
     std::vector<int> hits;
@@ -170,8 +160,9 @@ TEST(Scans, KanjiValuesOverTheDictionary) {
 TEST(Scans, CompoundWordsOverTheDictionary) {
     int listing = 0;  // meanings of two or more items
     for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
-        listing += wholeDictionary().compoundText(Table::CompoundMeaningTable, row)->find(" , ") !=
-                   std::string_view::npos;
+        listing +=
+            testing::wholeStore().compoundText(Table::CompoundMeaningTable, row)->find(" , ") !=
+            std::string_view::npos;
     }
     const Expect cases[] = {
         {Table::CompoundMeaningTable, "holiday", {}, 3},

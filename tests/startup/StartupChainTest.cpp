@@ -8,8 +8,6 @@
 namespace quillory::testing {
 namespace {
 
-constexpr std::size_t kAllShares = 11;
-
 // The program as it starts: its windows created, an "html" folder beside its executable.
 class StartupChain : public ::testing::Test {
   protected:
@@ -29,7 +27,7 @@ class StartupChain : public ::testing::Test {
 // What building every share on its own, in start-up order, records.
 std::vector<dictionary::ArrayId> sharesBuiltOneByOne() {
     std::vector<dictionary::ArrayId> expected;
-    for (const auto& share : dictionary::availableShares()) {
+    for (const auto& share : dictionary::kShares) {
         dictionary::Store alone;
         share.build(alone);
         expected.insert(expected.end(), alone.buildRecord().begin(), alone.buildRecord().end());
@@ -43,7 +41,7 @@ TEST_F(StartupChain, MainReturnsWithTheSplashShownAndOnlyItsOwnShareBuilt) {
     EXPECT_FALSE(program.mainWindow().loaded()) << "the splash activation waits for Main";
 
     dictionary::Store startupOnly;
-    dictionary::availableShares().front().build(startupOnly);
+    dictionary::buildStartupShare(startupOnly);
     EXPECT_EQ(store.buildRecord(), startupOnly.buildRecord());
 }
 
@@ -64,9 +62,6 @@ TEST_F(StartupChain, SharesAreBuiltInTheirOrderAndTheSplashIsHiddenByTheMainWind
 }
 
 TEST_F(StartupChain, TheWholeDictionaryExistsOnceTheMainWindowShows) {
-    if (dictionary::availableShares().size() != kAllShares) {
-        GTEST_SKIP() << "not every share's content is in this build yet";
-    }
     startUp();
     ASSERT_TRUE(program.mainWindow().visible());
     EXPECT_EQ(store.buildRecord().size(), 157U);

@@ -5,13 +5,11 @@
 
 namespace quillory::testing {
 
-// The dictionary as the start-up chain leaves it: every share built, in start-up order.
+// The dictionary as the start-up chain leaves it, built once for all the tests that read it.
 inline const dictionary::Store& wholeStore() {
     static const dictionary::Store store = [] {
         dictionary::Store built;
-        for (const dictionary::Share& share : dictionary::availableShares()) {
-            share.build(built);
-        }
+        dictionary::buildEveryShare(built);
         return built;
     }();
     return store;
