@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Makes the dictionary content sources src/dictionary/content/<Share>Share.cpp from the Debian
 packages kanjidic and edict (tools/install-sources.sh) and the hand-kept files of tools/content/,
-and checks the spelling of every English value it makes or a hand supplied against the word lists
-of wamerican and wbritish and tools/content/allowed-words.txt.
+checks the spelling of every English value it makes or a hand supplied against the word lists
+of wamerican and wbritish and tools/content/allowed-words.txt, and checks that every compound's
+kana and romaji name the same reading (tools/content/unmatched-readings.tsv lists those that
+stand apart).
 
   tools/import_dictionary.py                 regenerate every share that has a description
   tools/import_dictionary.py Startup Splash  regenerate only these shares
@@ -26,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dictionary_import.generate import render_share  # noqa: E402
 from dictionary_import.handfiles import ContentError, all_shares  # noqa: E402
 from dictionary_import.layout import part_rows  # noqa: E402
+from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
 from dictionary_import.sources import package_versions, read_edict, read_kanjidic  # noqa: E402
 from dictionary_import.values import Importer  # noqa: E402
 from dictionary_import.wordcheck import WordCheck  # noqa: E402
@@ -37,7 +40,7 @@ def output_path(share):
     return os.path.join(REPO, "src", "dictionary", "content", f"{share}Share.cpp")
 
 
-def share_arrays(importer, share):
+def share_arrays(importer, reading_check, share):
     arrays, problems = [], []
     for table, part in importer.share(share)["arrays"]:
         try:
@@ -45,6 +48,11 @@ def share_arrays(importer, share):
                 raise ContentError(f"{table} {part} is listed by two shares")
             values = importer.array(table, part)
             arrays.append((table, part, part_rows(table, part).start, values))
+            if table == "CompoundRomajiTable":
+                kana = importer.array("CompoundKanaTable", part)
+                for row, kana_value, romaji in zip(part_rows(table, part), kana, values):
+                    problems.extend(reading_check.problems(
+                        row, kana_value, romaji, importer.rule(share, table, row)))
         except ContentError as error:
             problems.append(str(error))
     if problems:
@@ -71,6 +79,7 @@ def main():
 
     try:
         word_check = WordCheck()
+        reading_check = ReadingCheck()
         importer = Importer(read_kanjidic(), read_edict(), word_check)
         sources = package_versions()
     except (OSError, subprocess.CalledProcessError) as error:
@@ -83,7 +92,7 @@ def main():
     failed = False
     for share in shares:
         try:
-            arrays = share_arrays(importer, share)
+            arrays = share_arrays(importer, reading_check, share)
         except ContentError as error:
             for problem in dict.fromkeys(str(error).splitlines()):
                 print(f"{share}: {problem}", file=sys.stderr)

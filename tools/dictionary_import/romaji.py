@@ -54,7 +54,11 @@ def kana_to_romaji(kana, syllabic_n="n"):
     for index, syllable in enumerate(syllables):
         following = syllables[index + 1] if index + 1 < len(syllables) else ""
         if syllable == "っ":
-            out.append(following[:1] if following and following[0] not in "aiueo" else "")
+            # Hepburn doubles the consonant, but writes っち as tch (matcha, not maccha).
+            if following.startswith("ch"):
+                out.append("t")
+            else:
+                out.append(following[:1] if following and following[0] not in "aiueo" else "")
         elif syllable == "ん":
             out.append("m" if syllabic_n == "m" and following[:1] in ("b", "m", "p") else "n")
         else:

@@ -6,8 +6,8 @@ import re
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
 from .handfiles import all_shares, read_kept_notes, read_share, read_supplied
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
-from .sources import entry_tags
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
+from .sources import entry_tags
 
 # Every rule option with its default. A share's rules for a table are a list of objects, each
 # with "rows": [first, last] (KanjiIndex or CompoundRow, inclusive) and any of these options;
@@ -109,7 +109,7 @@ class Importer:
     """Computes arrays on demand, each once; an exact value of another row (=<row>) may reach
     into an array of another share."""
 
-    def __init__(self, kanjidic, edict, word_check):
+    def __init__(self, kanjidic, edict, word_check, kept_notes=None):
         self.kanjidic = kanjidic
         self.edict = edict
         self.word_check = word_check
@@ -118,7 +118,7 @@ class Importer:
         self._given = {}
         self._exact_keys = {}
         self._arrays = {}
-        self._kept_notes = read_kept_notes()
+        self._kept_notes = read_kept_notes() if kept_notes is None else kept_notes
         self._used_notes = set()
         self.flattened = []  # (row, compound, EDICT gloss, item): glosses that lost a note
 

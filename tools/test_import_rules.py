@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""The importer's rules on small fixtures: which EDICT entry and senses a compound takes, which
+KANJIDIC readings a kanji keeps, the notes a gloss keeps, the romaji of っち and the reading
+check. Needs neither the Debian packages nor the committed content. Run by
+tools/check-regenerate.sh."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
+from dictionary_import.romaji import kana_to_romaji  # noqa: E402
+from dictionary_import.sources import Kanji, read_edict  # noqa: E402
+from dictionary_import.values import Importer, current_senses, kun_readings  # noqa: E402
+from dictionary_import.values import on_readings  # noqa: E402
+
+EDICT_FIXTURE = """\
+EDICT header
+雲上 [うんしょう] /(ok) (n) above the clouds/the heavens/
+雲上 [うんじょう] /(n) above the clouds/the heavens/
+惨酷 [さんこく] /(n,adj-na) (arch) atrocity/cruelty/
+惨酷 [ざんこく] /(adj-na,n) cruel/brutal/
+標示 [ひょうじ] /(iK) (n,vs) (1) indication/(n,vs) (2) (comp) display/
+標示 [ひょうじ] /(n,vs) mark/sign/
+稚子 [ちし] /(n) (arch) newborn baby/
+稚子 [みずこ] /(n) (1) aborted foetus/(n) (2) (arch) newborn baby/
+古語 [こご] /(n) (1) (arch) old word/(n) (2) archaism/
+"""
+
+
+def edict_fixture():
+    with tempfile.NamedTemporaryFile("wb", suffix=".edict", delete=False) as f:
+        f.write(EDICT_FIXTURE.encode("euc_jp"))
+    try:
+        return read_edict(f.name)
+    finally:
+        os.unlink(f.name)
+
+
+class EdictEntryTest(unittest.TestCase):
+    """An entry tagged as an outdated, irregular or archaic reading is taken only when the word
+    has no other, or when the row list names its reading."""
+
+    def test_lookup(self):
+        importer = Importer({}, edict_fixture(), None, kept_notes={})
+        cases = [
+            ("雲上", None, ["うんじょう"], "(n) above the clouds"),  # (ok)
+            ("惨酷", None, ["ざんこく"], "(adj-na,n) cruel"),  # (arch) before the first sense
+            ("標示", None, ["ひょうじ"], "(n,vs) mark"),  # (iK)
+            ("稚子", None, ["みずこ"], "(n) (1) aborted foetus"),  # (arch) of sense 2 only
+            ("稚子", "ちし", ["ちし"], "(n) (arch) newborn baby"),  # named in the row list
+            ("古語", None, ["こご"], "(n) (1) (arch) old word"),  # the only entry
+        ]
+        for written, reading, readings, first_gloss in cases:
+            with self.subTest(written=written, reading=reading):
+                word = importer.lookup(written, reading)
+                self.assertEqual(word.readings, readings)
+                self.assertEqual(word.glosses[0], first_gloss)
+
+    def test_archaic_senses_are_left_out_while_a_current_one_remains(self):
+        cases = [
+            (["(n) (1) white person", "Caucasian", "(n) (2) (arch) beginner", "amateur"],
+             ["(n) (1) white person", "Caucasian"]),
+            (["(n) (1) (arch) girl", "(n) (2) woman"], ["(n) (2) woman"]),
+            (["(n) (arch) newborn baby"], ["(n) (arch) newborn baby"]),
+            (["(n) (1) (arch) a", "(n) (2) (arch) b"], ["(n) (1) (arch) a", "(n) (2) (arch) b"]),
+        ]
+        for glosses, kept in cases:
+            with self.subTest(glosses=glosses):
+                self.assertEqual(current_senses(glosses), kept)
+
+
+class KanjiReadingTest(unittest.TestCase):
+    def test_on_readings_without_bound_forms_beside_another(self):
+        cases = [
+            (["ジュウ", "ジッ", "ジュッ"], ["ジュウ"]),
+            (["ホウ", "ハッ", "ホッ", "フラン"], ["ホウ", "フラン"]),
+            (["ボッ"], ["ボッ"]),  # its only On reading stays
+        ]
+        for on, kept in cases:
+            with self.subTest(on=on):
+                self.assertEqual(on_readings(Kanji("字", None, None, on=on)), kept)
+
+    def test_kun_readings_without_bound_forms_and_on_readings_with_suru(self):
+        cases = [
+            (["ソツ"], ["そっ.する", "お.える", "-お.わる"], ["おえる"]),
+            (["ホウ", "ブ"], ["たてまつ.る", "ほう.ずる"], ["たてまつる"]),
+            (["ジュン"], ["じゅん.じる", "なぞら.える"], ["なぞらえる"]),
+            (["バツ"], ["ばっ.する"], []),
+            (["マ"], ["ま.する", "す.る"], ["する"]),  # す is no On reading of the kanji
+        ]
+        for on, kun, kept in cases:
+            with self.subTest(kun=kun):
+                self.assertEqual(kun_readings(Kanji("字", None, None, on=on, kun=kun)), kept)
+
+
+class GlossNoteTest(unittest.TestCase):
+    def test_kept_notes_stay_in_words_and_the_others_go(self):
+        importer = Importer({}, {}, None, kept_notes={"of an emperor": "of an emperor",
+                                                      "who's who": "who's who"})
+        cases = [
+            ("(n,vs) (hon) death (of an emperor)", "death of an emperor"),
+            ("(n) (who's who) directory", "who's who directory"),
+            ("parting (of the hair)", "parting"),
+            ("{comp} display", "display"),
+        ]
+        for gloss, flat in cases:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(" ".join(importer.flatten(gloss).split()), flat)
+        self.assertEqual(importer.unused_kept_notes(), [])
+
+
+class RomajiTest(unittest.TestCase):
+    def test_sokuon(self):
+        cases = [("まっちゃ", "matcha"), ("ねっちゅう", "netchuu"), ("がっこう", "gakkou"),
+                 ("いっぱい", "ippai")]
+        for kana, romaji in cases:
+            with self.subTest(kana=kana):
+                self.assertEqual(kana_to_romaji(kana), romaji)
+
+
+def refs(kana):
+    return ";".join(f"&#{ord(c)}" for c in kana)
+
+
+class ReadingCheckTest(unittest.TestCase):
+    def setUp(self):
+        with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".tsv",
+                                         delete=False) as f:
+            f.write("# fixture\n7\tstands as written\n8\tstands as written\n")
+        self.check = ReadingCheck(f.name)
+        os.unlink(f.name)
+
+    def test_pairs(self):
+        kana_n = {"syllabic_n": "n", "long_vowels": "ou"}
+        kana_m = {"syllabic_n": "m", "long_vowels": "ou"}
+        cases = [
+            # row, kana, romaji, options, passes
+            (1, refs("くさはら"), " kusahara ", kana_n, True),
+            (1, refs("そうげん"), " kusahara ", kana_n, False),
+            (2, refs("まんびき"), " mambiki ", kana_m, True),
+            (2, refs("まんびき"), " mambiki ", kana_n, False),
+            (3, refs("げきはする"), " gekiha suru ", kana_n, True),
+            (3, refs("でしいり"), " deshi-iri ", kana_n, True),
+            (4, refs("はかせ"), " Hakase ", kana_n, True),
+            (5, refs("みぎうで") + "; &#12289;" + refs("うわん"), " migi ude , uwan ", kana_n,
+             True),
+            (5, refs("もじ"), " moji , monji ", kana_n, False),
+            (6, refs("了解"), " ryoukai ", kana_n, False),
+            (7, refs("かんあい"), " kannai ", kana_n, True),  # listed
+            (8, refs("きょう"), " kyou ", kana_n, False),  # listed, yet names one reading
+            (9, "", "", kana_n, True),  # a blank row
+        ]
+        for row, kana, romaji, options, passes in cases:
+            with self.subTest(row=row, romaji=romaji):
+                self.assertEqual(self.check.problems(row, kana, romaji, options) == [], passes)
+
+
+if __name__ == "__main__":
+    unittest.main()
