@@ -1063,7 +1063,7 @@ constexpr const char* kOnReadingTable3[] = {
     /* 557 */ " kyuu , gu ",
     /* 558 */ " ji , chi ",
     /* 559 */ " kyuu ",
-    /* 560 */ " hou , furan ",
+    /* 560 */ " hou ",
     /* 561 */ " sen ",
     /* 562 */ " yoku ",
     /* 563 */ " sei , shou , shin ",

@@ -1,0 +1,129 @@
+// Values a reader of Japanese marked wrong or misleading, as mended: kana and romaji that name
+// one reading, the reading in use rather than an outdated one, meanings that keep the sense
+// their EDICT gloss gave in parentheses, kanji readings that are the kanji's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ContentFixture.h"
+
+namespace quillory::dictionary::testing {
+namespace {
+
+struct Mended {
+    Table table;
+    int row;  // KanjiIndex or CompoundRow
+    std::string value;
+};
+
+std::vector<Mended> mendedValues() {
+    return {
+        // Kana that name the reading the romaji gives, or the reading in use.
+        {Table::CompoundKanaTable, 124, references("くさはら")},
+        {Table::CompoundKanaTable, 350, references("けいまい")},
+        {Table::CompoundKanaTable, 755, references("うんじょう")},
+        {Table::CompoundRomajiTable, 755, " unjou "},
+        {Table::CompoundKanaTable, 1495, references("こうのう")},
+        {Table::CompoundRomajiTable, 1495, " kounou "},
+        {Table::CompoundKanaTable, 3994, references("ざんこく")},
+        {Table::CompoundRomajiTable, 3994, " zankoku "},
+        {Table::CompoundMeaningTable, 3994, " cruel , brutal , ruthless , merciless , inhuman "},
+        {Table::CompoundKanaTable, 1812, references("のりと")},
+        {Table::CompoundRomajiTable, 1812, " norito "},
+        {Table::CompoundMeaningTable, 1812, " Shinto ritual prayer , invocation of the gods "},
+        {Table::CompoundRomajiTable, 1598, " satchi "},
+        {Table::CompoundRomajiTable, 4115, " matcha "},
+        // Meanings that keep the sense of their gloss's note, or leave out an archaic sense.
+        {Table::CompoundMeaningTable, 3803, " death of an emperor , demise "},
+        {Table::CompoundMeaningTable, 1511, " death of a noble "},
+        {Table::CompoundMeaningTable, 5011, " who's who directory "},
+        {Table::CompoundMeaningTable, 1218, " virginity of a male , virgin "},
+        {Table::CompoundMeaningTable, 4167, " prisoner of war "},
+        {Table::CompoundMeaningTable, 1478, " interest on a loan "},
+        {Table::CompoundMeaningTable, 168, " white person , Caucasian "},
+        {Table::CompoundMeaningTable, 736, " holding back , declining "},
+        {Table::CompoundMeaningTable, 845, " specific "},
+        // Kanji meanings.
+        {Table::MeaningTable, 1112, " rin , one tenth of a sen (0.001 yen) "},
+        {Table::MeaningTable, 1553, " harp , koto , zither , qin with 7 strings "},
+        {Table::MeaningTable, 307, " breath , respiration , son , interest , coming to an end "},
+        // On readings without the bound forms ending in ッ.
+        {Table::OnReadingTable, 56, " ju "},
+        {Table::OnReadingTable, 72, " so "},
+        {Table::OnReadingTable, 107, " go "},
+        {Table::OnReadingTable, 560, " hou "},
+        {Table::OnReadingTable, 1149, " bou "},
+        // Kun readings that are the kanji's own, not an On reading with suru.
+        {Table::KunReadingTable, 176, " egaku , kagiru , hakarigoto , hakaru "},
+        {Table::KunReadingTable, 474, " itawaru , tsukareru , negirau "},
+        {Table::KunReadingTable, 477, " oeru , owaru , tsuini , niwaka "},
+        {Table::KunReadingTable, 1178, " tatematsuru , matsuru "},
+        {Table::KunReadingTable, 1384, " sasuru , suru "},
+        {Table::KunReadingTable, 1466, " oki , okitsu , waku "},
+        {Table::KunReadingTable, 1667, " tsumi "},
+        {Table::KunReadingTable, 1082, " shioki "},
+    };
+}
+
+TEST(MendedValuesTest, HoldTheirMendedValues) {
+    for (const Mended& mended : mendedValues()) {
+        EXPECT_EQ(textAt(mended.table, mended.row).value_or("(absent)"), mended.value)
+            << tableName(mended.table) << " row " << mended.row;
+    }
+}
+
+std::vector<std::string> items(std::string_view value) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', at), value.size());
+        std::string_view item = value.substr(at, comma - at);
+        item.remove_prefix(std::min(item.find_first_not_of(' '), item.size()));
+        item.remove_suffix(item.size() - (item.find_last_not_of(' ') + 1));
+        found.emplace_back(item);
+        at = comma + 1;
+    }
+    return found;
+}
+
+// An On reading with suru, zuru or jiru ("chousuru", "sossuru" of sotsu) is a Sino-Japanese verb,
+// not a Kun reading; only the program's own values hold one.
+TEST(MendedValuesTest, KunReadingsHoldNoOnReadingWithSuruButTheProgramsOwn) {
+    std::vector<int> rows;
+    for (int row = 0; row < kKanjiCount; ++row) {
+        const auto onItems = items(*textAt(Table::OnReadingTable, row));
+        const std::set<std::string> onReadings(onItems.begin(), onItems.end());
+        const bool holds = std::ranges::any_of(
+            items(*textAt(Table::KunReadingTable, row)), [&](const std::string& item) {
+                for (std::string_view ending : {"suru", "zuru", "jiru"}) {
+                    if (item.size() <= ending.size() || !item.ends_with(ending)) {
+                        continue;
+                    }
+                    const std::string stem = item.substr(0, item.size() - ending.size());
+                    if (onReadings.count(stem) != 0) {
+                        return true;
+                    }
+                    // そっする: the On reading's last syllable becomes the doubled consonant.
+                    if (stem.back() == ending.front()) {
+                        for (std::string_view last : {"tsu", "chi", "ku", "ki"}) {
+                            if (onReadings.count(stem.substr(0, stem.size() - 1) +
+                                                 std::string(last))) {
+                                return true;
+                            }
+                        }
+                    }
+                }
+                return false;
+            });
+        if (holds) {
+            rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<int>{757, 1073, 1241, 1263, 1767}));
+}
+
+}  // namespace
+}  // namespace quillory::dictionary::testing
