@@ -53,7 +53,9 @@ void frmKana::Command5_Click() {
     Text3.setText("");
     Text4.setText("");
     if (!written) {
+        // Another search's rows must not stand for a page that is not there.
         results.Label1.setCaption("");
+        results.hide();
         return;
     }
     results.show();

@@ -163,6 +163,9 @@ TEST_F(KanaPad, TheResultsWindowIsSetUpByTheKindOfEachSearch) {
 TEST_F(KanaPad, ASearchWhosePageCannotBeWrittenIsToldAndShowsNothing) {
     openPad();
     press("Command10");
+    click(pad().Command5);
+    ASSERT_TRUE(results().visible());
+    // The window then shows that search's rows; the next page cannot be written.
     std::filesystem::remove_all(html());
     click(pad().Command5);
     EXPECT_FALSE(results().visible());

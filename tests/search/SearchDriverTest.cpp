@@ -189,23 +189,30 @@ TEST_F(SearchDriver, HiraganaOpensThePadLoadingItAgainAfterItsCloseBox) {
 }
 
 TEST_F(SearchDriver, APageThatCannotBeWrittenIsReportedAndNotShown) {
-    search(Kanji, &Form1::Option4, "gold");
-    click(results().Command2);
-    // With the folder gone the page cannot be written, for any user.
-    const auto away = folder.path() / "away";
-    std::filesystem::rename(html(), away);
-    search(Kanji, &Form1::Option7, "9");
-    std::filesystem::rename(away, html());
-    ASSERT_EQ(fakes.messages().size(), 1u);
-    EXPECT_NE(fakes.messages()[0].text.find("search.html"), std::string::npos);
-    EXPECT_EQ(results().Label1.caption(), "");
-    EXPECT_FALSE(results().visible());
-    EXPECT_EQ(resultsLines().size(), 2u);  // the last page written stays whole
+    // Whether the results window was closed or still shows an earlier search's rows.
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "closed first" : "left shown");
+        search(Kanji, &Form1::Option4, "gold");
+        if (closedFirst) {
+            click(results().Command2);
+        }
+        // With the folder gone the page cannot be written, for any user.
+        const auto away = folder.path() / "away";
+        std::filesystem::rename(html(), away);
+        const std::size_t told = fakes.messages().size();
+        search(Kanji, &Form1::Option7, "9");
+        std::filesystem::rename(away, html());
+        ASSERT_EQ(fakes.messages().size(), told + 1);
+        EXPECT_NE(fakes.messages().back().text.find("search.html"), std::string::npos);
+        EXPECT_EQ(results().Label1.caption(), "");
+        EXPECT_FALSE(results().visible());
+        EXPECT_EQ(resultsLines().size(), 2u);  // the last page written stays whole
 
-    // The next search works again.
-    search(Kanji, &Form1::Option7, "9");
-    EXPECT_EQ(results().Label1.caption(), " Nelson 9 is ...");
-    EXPECT_TRUE(results().visible());
+        // The next search works again.
+        search(Kanji, &Form1::Option7, "9");
+        EXPECT_EQ(results().Label1.caption(), " Nelson 9 is ...");
+        EXPECT_TRUE(results().visible());
+    }
 }
 
 }  // namespace
