@@ -36,7 +36,11 @@ bool Form::userMaximize(int width, int height) {
     if (!hasMaximizeBox() || width <= 0 || height <= 0) {
         return false;
     }
-    if (state_.windowState == WindowState::Normal) {
+    // A minimised window remembers what it was before: its normal size is still to be kept.
+    const WindowState shownState = state_.windowState == WindowState::Minimized
+                                       ? state_.stateBeforeMinimize
+                                       : state_.windowState;
+    if (shownState == WindowState::Normal) {
         state_.normalWidth = state_.width;
         state_.normalHeight = state_.height;
     }

@@ -130,6 +130,13 @@ TEST_F(UserEventsTest, AWindowsFrameFollowsTheBoxesItHas) {
     EXPECT_EQ(desk.windowState(), ui::WindowState::Normal);
     EXPECT_EQ(size(), std::pair(9000, 5000));
     EXPECT_FALSE(apply(restore));
+    // Maximised straight from its title bar while minimised, it restores to its size before.
+    EXPECT_TRUE(apply(sized("resize", 8000, 4000)));
+    EXPECT_TRUE(apply(minimize));
+    EXPECT_TRUE(apply(sized("maximize", 20000, 12000)));
+    EXPECT_TRUE(apply(restore));
+    EXPECT_EQ(desk.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(size(), std::pair(8000, 4000));
 
     desk.setBorderStyle(ui::BorderStyle::FixedSingle);
     EXPECT_FALSE(apply(sized("resize", 7000, 5000))) << "only a sizable window resizes";
