@@ -221,7 +221,8 @@ const painters = {
         paintChoice(entry, control, control.value === true);
     },
     combo(win, { element }, control) {
-        const items = control.items;
+        // A list shows every blank of its items, which an option's text would run together.
+        const items = control.items.map((item) => item.replace(/ /g, '\u00A0'));
         if (element.options.length !== items.length || items.some((item, i) => element.options[i].text !== item)) {
             element.replaceChildren(...items.map((item) => new Option(item)));
         }

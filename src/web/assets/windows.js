@@ -26,7 +26,7 @@ function createWindow(name, data, controls) {
     icon.draggable = false;
     const caption = document.createElement('span');
     caption.className = 'caption';
-    const win = { name, data, element, titlebar, icon, caption, controls: new Map(), moved: null };
+    const win = { name, data, element, titlebar, icon, caption, controls: new Map(), moved: { x: 0, y: 0 }, anchor: null };
     win.minimize = titleBox('minimize', 'Minimise', '\u2013', () => send({ type: 'minimize', form: name }));
     win.maximize = titleBox('maximize', 'Maximise', '\u25A1', () => {
         if (win.data.state === 'maximized') {
@@ -108,24 +108,53 @@ function placeWindow(win) {
         element.style.top = '0px';
         return;
     }
-    let left = px(data.left);
-    let top = px(data.top);
-    if (data.centred) {
-        left = Math.max(0, (window.innerWidth - element.offsetWidth) / 2);
-        top = Math.max(0, (window.innerHeight - element.offsetHeight) / 2);
+    const base = basePlace(win);
+    element.style.left = `${base.left + win.moved.x}px`;
+    element.style.top = `${base.top + win.moved.y}px`;
+}
+
+// Where the window stands before the person moves it: where the program put it, or, for a
+// window the program centres, the middle of the viewport until the person first resizes it.
+function basePlace(win) {
+    const { data, element } = win;
+    if (!data.centred) {
+        return { left: px(data.left), top: px(data.top) };
     }
-    if (win.moved) {
-        left += win.moved.x;
-        top += win.moved.y;
+    if (!win.anchor) {
+        return {
+            left: Math.max(0, (window.innerWidth - element.offsetWidth) / 2),
+            top: Math.max(0, (window.innerHeight - element.offsetHeight) / 2),
+        };
     }
-    element.style.left = `${left}px`;
-    element.style.top = `${top}px`;
+    return win.anchor;
+}
+
+// How much of a title bar's caption stays in the viewport, so that it can be grabbed again.
+const CAPTION_KEPT_IN_VIEW = 40;
+
+// The move by which a window dragged `wanted` from its base place keeps its title bar in reach:
+// below the top of the viewport, and with part of its caption (not only its boxes) in view.
+function moveKeepingTitleBar(win, wanted) {
+    const base = basePlace(win);
+    const captionEnd = win.caption.offsetLeft + win.caption.offsetWidth;
+    const kept = Math.min(CAPTION_KEPT_IN_VIEW, captionEnd);
+    const left = Math.min(Math.max(base.left + wanted.x, kept - captionEnd), window.innerWidth - kept);
+    const barHeight = win.titlebar.offsetTop + win.titlebar.offsetHeight;
+    const top = Math.min(Math.max(base.top + wanted.y, 0), window.innerHeight - barHeight);
+    return { x: left - base.left, y: top - base.top };
 }
 
 // The client size, in twips, at which the window with its frame fills the browser's viewport.
+// The frame is measured from its own parts, as the window's box may be as wide as its title bar
+// or folded to it.
 function viewportClientSize(win) {
-    const frameWidth = win.element.offsetWidth - win.client.offsetWidth;
-    const frameHeight = win.element.offsetHeight - win.client.offsetHeight;
+    const { element, titlebar } = win;
+    const frameWidth = element.offsetWidth - element.clientWidth;
+    let frameHeight = element.offsetHeight - element.clientHeight;
+    if (!titlebar.hidden) {
+        const style = getComputedStyle(titlebar);
+        frameHeight += titlebar.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+    }
     return {
         width: Math.max(1, Math.round((window.innerWidth - frameWidth) * TWIPS_PER_PIXEL)),
         height: Math.max(1, Math.round((window.innerHeight - frameHeight) * TWIPS_PER_PIXEL)),
@@ -152,11 +181,11 @@ function makeDraggable(win) {
         if (start.button !== 0 || start.target.closest('button') || win.data.state === 'maximized') {
             return;
         }
-        const from = win.moved || { x: 0, y: 0 };
+        const from = win.moved;
         win.dragged = false;
         followMouse(start, (dx, dy) => {
             win.dragged = win.dragged || dx !== 0 || dy !== 0;
-            win.moved = { x: from.x + dx, y: from.y + dy };
+            win.moved = moveKeepingTitleBar(win, { x: from.x + dx, y: from.y + dy });
             placeWindow(win);
         }, () => {});
     });
@@ -168,6 +197,11 @@ function makeResizable(win) {
     win.grip.addEventListener('mousedown', (start) => {
         if (start.button !== 0) {
             return;
+        }
+        // A resized window keeps its top-left, as it would on a desktop, even one the program
+        // centres.
+        if (win.data.centred && !win.anchor) {
+            win.anchor = basePlace(win);
         }
         const width = win.client.offsetWidth;
         const height = win.client.offsetHeight;
@@ -194,7 +228,7 @@ window.addEventListener('resize', () => {
     for (const win of windows.values()) {
         if (win.data.state === 'maximized') {
             send({ type: 'maximize', form: win.name, ...viewportClientSize(win) });
-        } else if (win.data.centred) {
+        } else if (win.data.centred && !win.anchor) {
             placeWindow(win);
         }
     }

@@ -1,0 +1,162 @@
+// The program's windows handled as a person handles windows on a desktop: maximise and restore,
+// moving by the title bar, resizing by the grip, lists, and a results page that cannot be written.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdir, rm, writeFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { artifacts, openQuilloryForEachTest } from './program.js';
+
+const timeout = 30000;
+
+let quillory;
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
+});
+
+const windowOf = (name) => quillory.page.locator(`[data-window="${name}"]`);
+const titleBox = (name, kind) => windowOf(name).locator(`.titlebar .${kind}`);
+const clientBox = (name) => windowOf(name).locator('.client').boundingBox();
+// The client area's size as the program gave it, folded or not.
+const clientSize = () => windowOf('Form1').locator('.client')
+    .evaluate((client) => ({ width: client.style.width, height: client.style.height }));
+const near = (a, b) => Math.abs(a - b) <= 1;
+
+async function waitFor(check, what) {
+    const until = Date.now() + 10000;
+    while (!(await check())) {
+        if (Date.now() > until) {
+            throw new Error(`waited in vain for ${what}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+// Presses the mouse at the middle of `box` and releases it `dx`, `dy` pixels away.
+async function dragBy(box, dx, dy) {
+    const { mouse } = quillory.page;
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+    await mouse.move(x, y);
+    await mouse.down();
+    await mouse.move(x + dx, y + dy, { steps: 8 });
+    await mouse.up();
+    return { x: x + dx, y: y + dy };
+}
+
+const fillsViewport = async () => {
+    const shown = await windowOf('Form1').boundingBox();
+    const viewport = quillory.page.viewportSize();
+    return shown.x === 0 && shown.y === 0 && near(shown.width, viewport.width) && near(shown.height, viewport.height);
+};
+
+// Each way a window gets to a size whose frame is not simply the client area's.
+const beforeMaximising = [
+    {
+        what: 'made very small',
+        async make() {
+            await dragBy(await windowOf('Form1').locator('.grip').boundingBox(), -2000, -2000);
+            await waitFor(async () => (await clientBox('Form1')).width < 100, 'the window to shrink');
+        },
+    },
+    {
+        what: 'minimised',
+        async make() {
+            await titleBox('Form1', 'minimize').click();
+            await windowOf('Form1').locator('.client').waitFor({ state: 'hidden' });
+        },
+    },
+];
+
+for (const { what, make } of beforeMaximising) {
+    test(`a main window ${what} maximises to fill the viewport and restores to its size`, { timeout }, async () => {
+        await make();
+        const restoredSize = await clientSize();
+        await titleBox('Form1', 'maximize').click();
+        await waitFor(fillsViewport, 'the window to fill the viewport');
+        await titleBox('Form1', 'maximize').click();
+        await waitFor(async () => !(await windowOf('Form1').evaluate((element) => element.classList.contains('maximized'))),
+            'the window to be restored');
+        assert.deepEqual(await clientSize(), restoredSize);
+    });
+}
+
+test('a window dragged off the page keeps part of its title bar inside it, to be grabbed again', { timeout }, async () => {
+    const viewport = quillory.page.viewportSize();
+    const titlebar = windowOf('Form1').locator('.titlebar');
+    for (const [dx, dy] of [[0, -600], [-2000, 0], [2000, 2000]]) {
+        await dragBy(await titlebar.boundingBox(), dx, dy);
+        const bar = await titlebar.boundingBox();
+        const visibleWidth = Math.min(bar.x + bar.width, viewport.width) - Math.max(bar.x, 0);
+        assert.ok(bar.y >= 0 && bar.y + bar.height <= viewport.height, `title bar at y ${bar.y}`);
+        assert.ok(visibleWidth >= 20, `${visibleWidth}px of the title bar in view after ${dx}, ${dy}`);
+        // The caption's end of what is left in view takes the mouse again.
+        const grabbed = { x: Math.max(bar.x, 0), y: bar.y, width: 10, height: bar.height };
+        await dragBy(grabbed, -10, 10);
+        const moved = await titlebar.boundingBox();
+        assert.ok(moved.y > bar.y || moved.x !== bar.x, 'the window moved again');
+    }
+});
+
+test('every list shows its items with their blanks as the program holds them', { timeout }, async () => {
+    const { page } = quillory;
+    const state = await page.evaluate(async () => (await fetch('/api/state?version=-1')).json());
+    const lists = Object.entries(state.windows)
+        .flatMap(([form, { controls }]) => controls.filter((control) => control.kind === 'combo')
+            .map((control) => ({ form, name: control.name, items: control.items })));
+    assert.ok(lists.length >= 3, 'Kanji View, Test Range and Search in are on screen');
+    assert.ok(lists.some(({ items }) => items.includes('Grade 1   1~80     ')));
+    assert.ok(lists.some(({ items }) => items.includes('    -------------   ')));
+    for (const { form, name, items } of lists) {
+        // An option's text gives runs of ordinary blanks as one: only blanks that show stay.
+        const shown = await quillory.control(name, form).evaluate((list) =>
+            [...list.options].map((option) => option.text.replace(/\u00A0/g, ' ')));
+        assert.deepEqual(shown, items, `${form}.${name}`);
+    }
+    await quillory.control('Combo1').screenshot({ path: `${artifacts}kanji-view-list.png` });
+});
+
+test('resizing the hiragana pad by its grip keeps its top-left and the grip under the mouse', { timeout }, async () => {
+    await quillory.control('Combo3').selectOption({ index: 1 });
+    await quillory.control('optHira').click();
+    await windowOf('frmKana').waitFor({ state: 'visible' });
+    const before = await windowOf('frmKana').boundingBox();
+    const grip = windowOf('frmKana').locator('.grip');
+    const released = await dragBy(await grip.boundingBox(), 60, 40);
+    await waitFor(async () => near((await windowOf('frmKana').boundingBox()).width, before.width + 60), 'the new size');
+    // After the program has taken the new size, nothing moves.
+    await quillory.page.waitForTimeout(300);
+    const after = await windowOf('frmKana').boundingBox();
+    assert.ok(near(after.x, before.x) && near(after.y, before.y), `top-left ${before.x},${before.y} -> ${after.x},${after.y}`);
+    const gripAfter = await grip.boundingBox();
+    assert.ok(Math.abs(gripAfter.x + gripAfter.width / 2 - released.x) <= 6, 'the grip under the mouse');
+    assert.ok(Math.abs(gripAfter.y + gripAfter.height / 2 - released.y) <= 6, 'the grip under the mouse');
+});
+
+test('a results page that cannot be written leaves no other search\'s rows on screen', { timeout }, async () => {
+    const { page } = quillory;
+    const results = windowOf('frmSearch');
+    const search = async (term) => {
+        const box = quillory.control('Text1');
+        await box.fill('');
+        await box.pressSequentially(term);
+        await quillory.control('Command9').click();
+    };
+    await search('rest');
+    await results.waitFor({ state: 'visible' });
+    // A folder in the page's place: the page can no longer be put there.
+    const blocked = join(dirname(process.env.QUILLORY_EXE), 'html', 'search.html');
+    await rm(blocked);
+    await mkdir(blocked);
+    await writeFile(join(blocked, 'in the way'), '');
+    try {
+        await search('gold');
+        await page.locator('#message').waitFor({ state: 'visible' });
+        assert.match(await page.locator('#message-text').textContent(), /search\.html/);
+        await page.locator('#message').getByRole('button', { name: 'OK' }).click();
+        await results.waitFor({ state: 'detached', timeout: 5000 });
+    } finally {
+        await rm(blocked, { recursive: true, force: true });
+    }
+    await search('gold');
+    await results.waitFor({ state: 'visible' });
+});
