@@ -15,6 +15,7 @@
 #include "app/Program.h"
 #include "search/SearchPage.h"
 #include "support/FakeServices.h"
+#include "support/PageLines.h"
 #include "support/TempFolder.h"
 #include "web/Encoding.h"
 
@@ -28,16 +29,10 @@ void require(bool holds) {
     }
 }
 
+// The lines of a page, every one of which ends in CR LF.
 std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        require(end != std::string::npos);
-        result.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return result;
+    require(text.empty() || text.ends_with("\r\n"));
+    return testing::linesOf(text);
 }
 
 // The program once, after start-up, with every row line it can write, to check pages against.

@@ -8,6 +8,7 @@
 
 #include "search/Scans.h"
 #include "search/SearchPage.h"
+#include "support/PageLines.h"
 #include "support/TempFolder.h"
 #include "support/WholeStore.h"
 
@@ -22,14 +23,7 @@ std::vector<std::string> pageLines(const std::function<void(pages::PageFile&)>& 
     pages::PageFile page(folder.path() / "page.html");
     write(page);
     EXPECT_FALSE(page.close());
-    const std::string text = testing::readFile(folder.path() / "page.html");
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
+    return testing::linesOf(testing::readFile(folder.path() / "page.html"));
 }
 
 // The row line of every kanji, by KanjiIndex, and of every compound row, by CompoundRow.

@@ -5,6 +5,7 @@
 
 #include "mainwindow/MainWindowFixture.h"
 #include "search/frmSearch.h"
+#include "support/PageLines.h"
 
 namespace quillory::testing {
 
@@ -16,16 +17,7 @@ class Search : public MainWindow {
     frmSearch& results() const { return program.resultsWindow(); }
     std::string resultsPage() const { return page("search.html"); }
     // The results page line by line, without the line ends.
-    std::vector<std::string> resultsLines() const {
-        const std::string text = resultsPage();
-        std::vector<std::string> lines;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find("\r\n", at);
-            lines.push_back(text.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> resultsLines() const { return linesOf(resultsPage()); }
 
     // The user chooses what to search, types the term and clicks Go.
     void search(SearchIn scope, ui::OptionButton Form1::*option, const std::string& term) {

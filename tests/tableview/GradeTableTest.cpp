@@ -4,23 +4,13 @@
 #include <vector>
 
 #include "mainwindow/MainWindowFixture.h"
+#include "support/PageLines.h"
 #include "tableview/TablePages.h"
 
 namespace quillory::testing {
 namespace {
 
 const std::string kRangeMessage = "Please enter integer values from 1 to 1,945 inclusive.";
-
-// The page's lines, each without its CR LF.
-std::vector<std::string> linesOf(const std::string& page) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < page.size();) {
-        const auto end = page.find("\r\n", start);
-        lines.push_back(page.substr(start, end - start));
-        start = end == std::string::npos ? page.size() : end + 2;
-    }
-    return lines;
-}
 
 // The kanji number each row of a table page opens with.
 std::vector<int> kanjiNumbers(const std::string& page) {
