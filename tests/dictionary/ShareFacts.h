@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,23 @@
 // (compound tables), ranges inclusive. The share's exact and supplied values are read from
 // tools/content/ and need no case here.
 namespace quillory::dictionary::testing {
+
+// Short names of the tables for the cases. The facts of a share that builds kanji tables take
+// kanjiShareTables, which names the compound meanings in full; the facts of a share of compounds
+// alone take compoundShareTables, where the compound tables have the short names.
+inline constexpr Table kKana = Table::CompoundKanaTable;
+inline constexpr Table kRomaji = Table::CompoundRomajiTable;
+namespace kanjiShareTables {
+inline constexpr Table kGlyph = Table::GlyphTable;
+inline constexpr Table kOn = Table::OnReadingTable;
+inline constexpr Table kKun = Table::KunReadingTable;
+inline constexpr Table kMeaning = Table::MeaningTable;
+inline constexpr Table kCompoundMeaning = Table::CompoundMeaningTable;
+}  // namespace kanjiShareTables
+namespace compoundShareTables {
+inline constexpr Table kGlyph = Table::CompoundGlyphTable;
+inline constexpr Table kMeaning = Table::CompoundMeaningTable;
+}  // namespace compoundShareTables
 
 using ValueTest = std::function<bool(std::string_view)>;
 
@@ -55,6 +73,32 @@ struct RowPair {
     int row, other;
     bool same = true;
 };
+
+// A row and the row it is paired with; with a count, so many rows from each, pair by pair.
+struct PairedRows {
+    int here, there;
+    int count = 1;
+};
+
+// The pairs of rows that hold the same value in each of the tables `same`, and different values
+// in each of `different`.
+template <typename Same = std::initializer_list<Table>,
+          typename Different = std::initializer_list<Table>>
+std::vector<RowPair> rowPairs(std::initializer_list<PairedRows> rows, const Same& same,
+                              const Different& different = {}) {
+    std::vector<RowPair> pairs;
+    for (const PairedRows& paired : rows) {
+        for (int i = 0; i < paired.count; ++i) {
+            for (Table table : same) {
+                pairs.push_back({table, paired.here + i, paired.there + i});
+            }
+            for (Table table : different) {
+                pairs.push_back({table, paired.here + i, paired.there + i, false});
+            }
+        }
+    }
+    return pairs;
+}
 
 // The rows from first to last of a number table that hold the value.
 struct NumberRows {

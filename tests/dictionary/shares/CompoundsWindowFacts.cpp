@@ -3,6 +3,7 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace kanjiShareTables;
 namespace {
 
 constexpr int kFirstCompoundRow = 320;  // chunk 1
@@ -11,14 +12,6 @@ constexpr int kBand7First = 1200;
 constexpr int kBand7Last = 1399;
 constexpr int kBand8First = 1400;
 constexpr int kBand8Last = 1599;
-
-constexpr Table kGlyph = Table::GlyphTable;
-constexpr Table kOn = Table::OnReadingTable;
-constexpr Table kKun = Table::KunReadingTable;
-constexpr Table kMeaning = Table::MeaningTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kCompoundMeaning = Table::CompoundMeaningTable;
 
 std::vector<ArrayId> compoundsWindowArrays() {
     auto arrays = compoundArrays({1});
@@ -102,17 +95,6 @@ std::vector<RowsCase> compoundsWindowRows() {
     return rows;
 }
 
-std::vector<RowPair> compoundsWindowPairs() {
-    // Rows that show the kanji of a row of another band, each with values of its own.
-    std::vector<RowPair> pairs;
-    for (auto [here, there] : {std::pair{1246, 688}, std::pair{1323, 459}, std::pair{1325, 1175},
-                               std::pair{1483, 342}}) {
-        pairs.push_back({kGlyph, here, there});
-        pairs.push_back({Table::NelsonTable, here, there, false});
-    }
-    return pairs;
-}
-
 }  // namespace
 
 const ShareFacts kCompoundsWindowFacts{
@@ -129,7 +111,9 @@ const ShareFacts kCompoundsWindowFacts{
             {kGlyph, 1599, "&#30990"},  // 礎
         },
     .numbers = {{Table::KanjiNumberTable, 1200, 1201}, {Table::KanjiNumberTable, 1599, 1600}},
-    .pairs = compoundsWindowPairs(),
+    // Rows that show the kanji of a row of another band, each with values of its own.
+    .pairs = rowPairs({{1246, 688}, {1323, 459}, {1325, 1175}, {1483, 342}}, {kGlyph},
+                      {Table::NelsonTable}),
     .numberRows =
         {
             {Table::StrokeTable, kBand7First, kBand7Last, 4, {1207, 1232, 1251, 1263, 1399}},

@@ -2,6 +2,7 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace compoundShareTables;
 namespace {
 
 constexpr int kChunk6First = 1880;  // KanjiIndex 600 to 699
@@ -10,11 +11,6 @@ constexpr int kChunk7First = 2180;  // KanjiIndex 700 to 799
 constexpr int kChunk7Last = 2479;
 constexpr int kChunk8First = 2480;  // KanjiIndex 800 to 899
 constexpr int kChunk8Last = 2779;
-
-constexpr Table kGlyph = Table::CompoundGlyphTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kMeaning = Table::CompoundMeaningTable;
 
 std::vector<RowsCase> form4Rows() {
     struct Blank {
@@ -83,22 +79,18 @@ std::vector<RowsCase> form4Rows() {
 std::vector<RowPair> form4Pairs() {
     // 師 twice (688 and 1246); 率先 under 卒 and 率; 柱's compounds in 査's slot, their meanings
     // apart; 演's compounds again in 潟's slot.
-    struct Pair {
-        int here, there;
-        bool sameMeaning;
-    };
-    const Pair shared[] = {{2144, 3818, true}, {2145, 3819, true}, {2146, 3820, true},
-                           {2321, 1512, true}, {2255, 1067, true}, {2256, 1068, false},
-                           {2257, 1069, true}, {2297, 4625, true}, {2298, 4626, true},
-                           {2299, 4627, true}};
-    std::vector<RowPair> pairs;
-    for (const Pair& p : shared) {
-        for (Table table : kCompoundTables) {
-            if (p.sameMeaning || table != kMeaning) {
-                pairs.push_back({table, p.here, p.there});
-            }
-        }
-    }
+    auto pairs = rowPairs({{2144, 3818},
+                           {2145, 3819},
+                           {2146, 3820},
+                           {2321, 1512},
+                           {2255, 1067},
+                           {2257, 1069},
+                           {2297, 4625},
+                           {2298, 4626},
+                           {2299, 4627}},
+                          kCompoundTables);
+    const auto meaningsApart = rowPairs({{2256, 1068}}, {kGlyph, kKana, kRomaji});
+    pairs.insert(pairs.end(), meaningsApart.begin(), meaningsApart.end());
     return pairs;
 }
 

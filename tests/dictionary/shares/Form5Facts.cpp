@@ -2,16 +2,12 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace compoundShareTables;
 namespace {
 
 constexpr int kFirstRow = 3380;
 constexpr int kLastRow = 4279;
 constexpr std::string_view kComma = "&#12289";
-
-constexpr Table kGlyph = Table::CompoundGlyphTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kMeaning = Table::CompoundMeaningTable;
 
 // Holds at least so many of the separator.
 ValueTest separators(std::string_view separator, std::size_t atLeast) {
@@ -82,18 +78,10 @@ std::vector<RowPair> form5Pairs() {
         {kMeaning, 4116, 4117},
     };
     // The same kanji twice (壊, 師, 億), 想's compounds in 惰's slot, and 撤退 in 徹's slot.
-    struct Twin {
-        int first, twin, count;
-    };
-    const Twin twins[] = {
-        {4055, 3605, 3}, {3818, 2144, 3}, {4049, 1457, 3}, {4001, 1010, 3}, {4246, 3915, 1}};
-    for (const Twin& t : twins) {
-        for (int i = 0; i < t.count; ++i) {
-            for (Table table : kCompoundTables) {
-                pairs.push_back({table, t.first + i, t.twin + i});
-            }
-        }
-    }
+    const auto twins = rowPairs(
+        {{4055, 3605, 3}, {3818, 2144, 3}, {4049, 1457, 3}, {4001, 1010, 3}, {4246, 3915, 1}},
+        kCompoundTables);
+    pairs.insert(pairs.end(), twins.begin(), twins.end());
     return pairs;
 }
 

@@ -2,15 +2,11 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace compoundShareTables;
 namespace {
 
 constexpr int kFirstRow = 4280;
 constexpr int kLastRow = 5179;
-
-constexpr Table kGlyph = Table::CompoundGlyphTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kMeaning = Table::CompoundMeaningTable;
 
 std::vector<RowsCase> form6Rows() {
     const std::vector<int> blank{
@@ -70,23 +66,10 @@ std::vector<RowsCase> form6Rows() {
 std::vector<RowPair> form6Pairs() {
     // 波立つ and 波長 stand under 波 twice (KanjiIndex 342 and 1483); 潟's slot holds the
     // compounds of 演 (KanjiIndex 739).
-    struct Pair {
-        int here, there;
-        bool sameMeaning;
-    };
-    const Pair shared[] = {{4530, 1107, false},
-                           {4531, 1108, true},
-                           {4625, 2297, true},
-                           {4626, 2298, true},
-                           {4627, 2299, true}};
-    std::vector<RowPair> pairs;
-    for (const Pair& p : shared) {
-        for (Table table : kCompoundTables) {
-            if (p.sameMeaning || table != kMeaning) {
-                pairs.push_back({table, p.here, p.there});
-            }
-        }
-    }
+    auto pairs =
+        rowPairs({{4531, 1108}, {4625, 2297}, {4626, 2298}, {4627, 2299}}, kCompoundTables);
+    const auto meaningsApart = rowPairs({{4530, 1107}}, {kGlyph, kKana, kRomaji});
+    pairs.insert(pairs.end(), meaningsApart.begin(), meaningsApart.end());
     return pairs;
 }
 

@@ -2,15 +2,11 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace compoundShareTables;
 namespace {
 
 constexpr int kFirstRow = 5180;  // chunk 17
 constexpr int kLastRow = 5914;   // chunk 19, the last row of the compound tables
-
-constexpr Table kGlyph = Table::CompoundGlyphTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kMeaning = Table::CompoundMeaningTable;
 
 bool threeReadings(std::string_view v) {
     std::size_t commas = 0;
@@ -73,18 +69,6 @@ std::vector<RowsCase> form7Rows() {
     return rows;
 }
 
-std::vector<RowPair> form7Pairs() {
-    // 鉄 (1860) and 練 (1868) stand at KanjiIndex 427 and 388 too.
-    std::vector<RowPair> pairs;
-    for (auto [here, there] : {std::pair{5660, 1361}, std::pair{5684, 1244}, std::pair{5685, 1245},
-                               std::pair{5686, 1246}}) {
-        for (Table table : kCompoundTables) {
-            pairs.push_back({table, here, there});
-        }
-    }
-    return pairs;
-}
-
 }  // namespace
 
 const ShareFacts kForm7Facts{
@@ -122,7 +106,8 @@ const ShareFacts kForm7Facts{
             {kGlyph, 5903, references("麻疹")},       {kGlyph, 5660, references("鉄工")},
             {kGlyph, 5686, references("練習生")},
         },
-    .pairs = form7Pairs(),
+    // 鉄 (1860) and 練 (1868) stand at KanjiIndex 427 and 388 too.
+    .pairs = rowPairs({{5660, 1361}, {5684, 1244}, {5685, 1245}, {5686, 1246}}, kCompoundTables),
     .slots =
         {
             {1700, {"臭気", "臭味", "臭素"}},

@@ -2,17 +2,13 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace compoundShareTables;
 namespace {
 
 constexpr int kChunk4First = 1280;
 constexpr int kChunk4Last = 1579;
 constexpr int kChunk5First = 1580;
 constexpr int kChunk5Last = 1879;
-
-constexpr Table kGlyph = Table::CompoundGlyphTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kMeaning = Table::CompoundMeaningTable;
 
 std::vector<RowsCase> gradeTableWindowRows() {
     const std::vector<int> blank4{1371, 1372, 1423, 1462, 1501, 1574, 1575, 1576};
@@ -90,20 +86,6 @@ std::vector<RowsCase> gradeTableWindowRows() {
     return rows;
 }
 
-std::vector<RowPair> gradeTableWindowPairs() {
-    // 健 twice in this share; 億, 鉄 and 率先 again in later chunks, when those are built.
-    std::vector<RowPair> pairs;
-    for (auto [first, second] :
-         {std::pair{1451, 1622}, std::pair{1452, 1623}, std::pair{1453, 1624},
-          std::pair{1457, 4049}, std::pair{1458, 4050}, std::pair{1459, 4051},
-          std::pair{1361, 5660}, std::pair{1512, 2321}}) {
-        for (Table table : kCompoundTables) {
-            pairs.push_back({table, first, second});
-        }
-    }
-    return pairs;
-}
-
 }  // namespace
 
 const ShareFacts kGradeTableWindowFacts{
@@ -136,7 +118,16 @@ const ShareFacts kGradeTableWindowFacts{
             {kGlyph, 1842, "&#32004;&#26463"},
             {kGlyph, 1879, "&#33391;&#24615"},
         },
-    .pairs = gradeTableWindowPairs(),
+    // 健 twice in this share; 億, 鉄 and 率先 again in later chunks, when those are built.
+    .pairs = rowPairs({{1451, 1622},
+                       {1452, 1623},
+                       {1453, 1624},
+                       {1457, 4049},
+                       {1458, 4050},
+                       {1459, 4051},
+                       {1361, 5660},
+                       {1512, 2321}},
+                      kCompoundTables),
     .slots =
         {
             {400, {"落下", "落ち目", "落ち失せる"}},

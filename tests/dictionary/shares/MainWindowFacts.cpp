@@ -2,15 +2,11 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace kanjiShareTables;
 namespace {
 
 constexpr int kFirstRow = 440;  // bands 3 and 4 hold KanjiIndex 440 to 824
 constexpr int kLastRow = 824;
-
-constexpr Table kGlyph = Table::GlyphTable;
-constexpr Table kOn = Table::OnReadingTable;
-constexpr Table kKun = Table::KunReadingTable;
-constexpr Table kMeaning = Table::MeaningTable;
 
 std::vector<ArrayId> mainWindowArrays() {
     auto arrays = kanjiArrays({kGlyph}, {0, 1, 2, 3, 4});
@@ -19,18 +15,6 @@ std::vector<ArrayId> mainWindowArrays() {
         {3, 4});
     arrays.insert(arrays.end(), others.begin(), others.end());
     return arrays;
-}
-
-std::vector<RowPair> mainWindowPairs() {
-    // The kanji that stand twice have their second row in a later band, with another meaning.
-    std::vector<RowPair> pairs;
-    for (auto [first, second] :
-         {std::pair{40, 946}, std::pair{342, 1483}, std::pair{388, 1868}, std::pair{427, 1860},
-          std::pair{459, 1323}, std::pair{688, 1246}}) {
-        pairs.push_back({kGlyph, first, second});
-        pairs.push_back({kMeaning, first, second, false});
-    }
-    return pairs;
 }
 
 }  // namespace
@@ -88,7 +72,9 @@ const ShareFacts kMainWindowFacts{
             {kGlyph, 824, "&#39164"},
         },
     .numbers = {{Table::KanjiNumberTable, 440, 441}, {Table::KanjiNumberTable, 824, 825}},
-    .pairs = mainWindowPairs(),
+    // The kanji that stand twice have their second row in a later band, with another meaning.
+    .pairs = rowPairs({{40, 946}, {342, 1483}, {388, 1868}, {427, 1860}, {459, 1323}, {688, 1246}},
+                      {kGlyph}, {kMeaning}),
     .numberRows =
         {
             {Table::NelsonTable, 0, kLastRow, 246, {460}},

@@ -4,6 +4,7 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace kanjiShareTables;
 namespace {
 
 constexpr int kFirstRow = 1600;  // bands 9 and 10 hold KanjiIndex 1600 to 1944
@@ -12,14 +13,6 @@ constexpr int kBand10First = 1800;
 constexpr int kLastRow = 1944;
 constexpr int kFirstCompoundRow = 3080;  // chunk 10
 constexpr int kLastCompoundRow = 3379;
-
-constexpr Table kGlyph = Table::GlyphTable;
-constexpr Table kOn = Table::OnReadingTable;
-constexpr Table kKun = Table::KunReadingTable;
-constexpr Table kMeaning = Table::MeaningTable;
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kCompoundMeaning = Table::CompoundMeaningTable;
 
 // More items than the limit, counting every comma as a separator.
 ValueTest moreItemsThan(long limit) {
@@ -85,18 +78,6 @@ std::vector<RowsCase> printHostRows() {
         rows.push_back({table, kFirstCompoundRow, kLastCompoundRow, "blank", equals(""), blank});
     }
     return rows;
-}
-
-std::vector<RowPair> printHostPairs() {
-    // 鉄 and 練 stand again here as separate kanji records with values of their own.
-    std::vector<RowPair> pairs;
-    for (auto [here, there] : {std::pair{1860, 427}, std::pair{1868, 388}}) {
-        pairs.push_back({kGlyph, here, there});
-        pairs.push_back({kKun, here, there, false});
-        pairs.push_back({kMeaning, here, there, false});
-        pairs.push_back({Table::NelsonTable, here, there, false});
-    }
-    return pairs;
 }
 
 }  // namespace
@@ -170,7 +151,8 @@ const ShareFacts kPrintHostFacts{
             {Table::KanjiNumberTable, 1899, 1900},
             {Table::KanjiNumberTable, 1944, 1945},
         },
-    .pairs = printHostPairs(),
+    // 鉄 and 練 stand again here as separate kanji records with values of their own.
+    .pairs = rowPairs({{1860, 427}, {1868, 388}}, {kGlyph}, {kKun, kMeaning, Table::NelsonTable}),
     .numberRows =
         {
             {Table::StrokeTable, kFirstRow, kBand9Last, 5, {1708}},

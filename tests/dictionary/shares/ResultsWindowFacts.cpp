@@ -2,16 +2,13 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace compoundShareTables;
 namespace {
 
 constexpr int kChunk2First = 680;
 constexpr int kChunk2Last = 979;
 constexpr int kChunk3First = 980;
 constexpr int kChunk3Last = 1279;
-
-constexpr Table kKana = Table::CompoundKanaTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kMeaning = Table::CompoundMeaningTable;
 
 std::vector<RowsCase> resultsWindowRows() {
     const std::vector<int> blank{910,  922,  1047, 1048, 1057, 1069, 1087, 1114, 1131,
@@ -56,18 +53,6 @@ std::vector<RowsCase> resultsWindowRows() {
     return rows;
 }
 
-std::vector<RowPair> resultsWindowPairs() {
-    // Rows whose compound stands in chunk 0 too hold its glyph, kana and romaji.
-    std::vector<RowPair> pairs;
-    for (auto [here, there] : {std::pair{713, 60}, std::pair{1164, 82}, std::pair{1168, 129},
-                               std::pair{1169, 66}, std::pair{1259, 293}}) {
-        for (Table table : {Table::CompoundGlyphTable, kKana, kRomaji}) {
-            pairs.push_back({table, here, there});
-        }
-    }
-    return pairs;
-}
-
 }  // namespace
 
 const ShareFacts kResultsWindowFacts{
@@ -84,7 +69,9 @@ const ShareFacts kResultsWindowFacts{
             // A kana value that the glyph spells out.
             {kKana, 985, references("れいぞうこ")},
         },
-    .pairs = resultsWindowPairs(),
+    // Rows whose compound stands in chunk 0 too hold its glyph, kana and romaji.
+    .pairs = rowPairs({{713, 60}, {1164, 82}, {1168, 129}, {1169, 66}, {1259, 293}},
+                      {Table::CompoundGlyphTable, kKana, kRomaji}),
     .slots =
         {
             {217, {"道心", "どうちゅ", "道路"}},

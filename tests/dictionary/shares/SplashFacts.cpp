@@ -4,17 +4,13 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace kanjiShareTables;
 namespace {
 
 constexpr int kFirstRow = 825;  // bands 5 and 6 hold KanjiIndex 825 to 1199
 constexpr int kLastRow = 1199;
 constexpr int kFirstCompoundRow = 2780;  // chunk 9
 constexpr int kLastCompoundRow = 3079;
-
-constexpr Table kKun = Table::KunReadingTable;
-constexpr Table kMeaning = Table::MeaningTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kCompoundMeaning = Table::CompoundMeaningTable;
 
 std::vector<ArrayId> splashArrays() {
     auto arrays = kanjiArrays({Table::GlyphTable, Table::NelsonTable, Table::StrokeTable,
@@ -123,18 +119,6 @@ std::vector<RowsCase> splashRows() {
     return rows;
 }
 
-std::vector<RowPair> splashPairs() {
-    // Compounds that stand in chunk 0 too keep their glyph, kana and romaji there.
-    std::vector<RowPair> pairs;
-    for (auto [here, there] : {std::pair{2918, 161}, std::pair{2919, 160}, std::pair{2888, 254}}) {
-        for (Table table :
-             {Table::CompoundGlyphTable, Table::CompoundKanaTable, Table::CompoundRomajiTable}) {
-            pairs.push_back({table, here, there});
-        }
-    }
-    return pairs;
-}
-
 }  // namespace
 
 const ShareFacts kSplashFacts{
@@ -149,7 +133,9 @@ const ShareFacts kSplashFacts{
             {Table::GlyphTable, 1011, "&#34935"},  // 衷
             {Table::GlyphTable, 1199, "&#23110"},  // 婆
         },
-    .pairs = splashPairs(),
+    // Compounds that stand in chunk 0 too keep their glyph, kana and romaji there.
+    .pairs = rowPairs({{2918, 161}, {2919, 160}, {2888, 254}},
+                      {Table::CompoundGlyphTable, kKana, kRomaji}),
     .numberRows =
         {
             {Table::StrokeTable, 825, 1005, 3, {828, 868, 878, 881}},

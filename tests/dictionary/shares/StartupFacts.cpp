@@ -2,16 +2,11 @@
 #include "ShareFacts.h"
 
 namespace quillory::dictionary::testing {
+using namespace kanjiShareTables;
 namespace {
 
 constexpr int kLastRow = 439;  // bands 0 to 2 hold KanjiIndex 0 to 439
 constexpr int kLastCompoundRow = 319;
-
-constexpr Table kOn = Table::OnReadingTable;
-constexpr Table kKun = Table::KunReadingTable;
-constexpr Table kMeaning = Table::MeaningTable;
-constexpr Table kRomaji = Table::CompoundRomajiTable;
-constexpr Table kCompoundMeaning = Table::CompoundMeaningTable;
 
 std::vector<ArrayId> startupArrays() {
     auto arrays = kanjiArrays(
