@@ -44,6 +44,7 @@ std::vector<Mended> mendedValues() {
         {Table::CompoundMeaningTable, 1218, " virginity of a male , virgin "},
         {Table::CompoundMeaningTable, 4167, " prisoner of war "},
         {Table::CompoundMeaningTable, 1478, " interest on a loan "},
+        {Table::CompoundMeaningTable, 1350, " the Tokyo metropolitan area "},
         {Table::CompoundMeaningTable, 168, " white person , Caucasian "},
         {Table::CompoundMeaningTable, 736, " holding back , declining "},
         {Table::CompoundMeaningTable, 845, " specific "},

@@ -992,7 +992,7 @@ constexpr const char* kCompoundMeaningTable4[] = {
     /* 1347 */ " room , chamber , apartment , flat , pad , stable ",
     /* 1348 */ " class , heading , group , category ",
     /* 1349 */ " city centre , urban centre , heart of a city ",
-    /* 1350 */ " the metropolitan area ",
+    /* 1350 */ " the Tokyo metropolitan area ",
     /* 1351 */ " each time , whenever ",
     /* 1352 */ " wine and women , sensual pleasures , dissipation ",
     /* 1353 */ " brewer , distiller , vintner ",
