@@ -52,6 +52,13 @@ ValueTest words() {
     return [](std::string_view v) { return severalWords(v); };
 }
 
+void addBlankCompoundRows(std::vector<RowsCase>& rows, int first, int last,
+                          const std::vector<int>& blank) {
+    for (Table table : kCompoundTables) {
+        rows.push_back({table, first, last, "blank", equals(""), blank});
+    }
+}
+
 std::vector<ArrayId> kanjiArrays(std::initializer_list<Table> tables,
                                  std::initializer_list<int> bands) {
     std::vector<ArrayId> arrays;

@@ -44,6 +44,10 @@ struct RowsCase {
     std::vector<int> rows;
 };
 
+// Adds the case that the blank rows from first to last are exactly these, in each compound table.
+void addBlankCompoundRows(std::vector<RowsCase>& rows, int first, int last,
+                          const std::vector<int>& blank);
+
 // So many rows from first to last pass the test.
 struct CountCase {
     Table table;

@@ -88,10 +88,7 @@ std::vector<RowsCase> compoundsWindowRows() {
          },
          {}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back(
-            {table, kFirstCompoundRow, kLastCompoundRow, "blank", equals(""), {552, 553}});
-    }
+    addBlankCompoundRows(rows, kFirstCompoundRow, kLastCompoundRow, {552, 553});
     return rows;
 }
 

@@ -69,9 +69,7 @@ std::vector<RowsCase> form4Rows() {
         {kMeaning, kChunk6First, kChunk8Last, "&, (, ~, ?, é", containsCharOf("&(~?\xE9"), {}},
     };
     for (const Blank& b : blanks) {
-        for (Table table : kCompoundTables) {
-            rows.push_back({table, b.first, b.last, "blank", equals(""), b.rows});
-        }
+        addBlankCompoundRows(rows, b.first, b.last, b.rows);
     }
     return rows;
 }

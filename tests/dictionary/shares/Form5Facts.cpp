@@ -64,9 +64,7 @@ std::vector<RowsCase> form5Rows() {
         {kRomaji, kFirstRow, kLastRow, "two blanks", contains("  "), {}},
         {kMeaning, kFirstRow, kLastRow, "two blanks", contains("  "), {}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kFirstRow, kLastRow, "blank", equals(""), blank});
-    }
+    addBlankCompoundRows(rows, kFirstRow, kLastRow, blank);
     return rows;
 }
 

@@ -57,9 +57,7 @@ std::vector<RowsCase> form6Rows() {
         {kMeaning, kFirstRow, kLastRow, "(1603~1867)", contains("(1603~1867)"), {4466}},
         {kMeaning, kFirstRow, kLastRow, " (as in honor) ", contains(" (as in honor) "), {5130}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kFirstRow, kLastRow, "blank", equals(""), blank});
-    }
+    addBlankCompoundRows(rows, kFirstRow, kLastRow, blank);
     return rows;
 }
 

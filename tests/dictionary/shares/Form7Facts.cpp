@@ -63,9 +63,7 @@ std::vector<RowsCase> form7Rows() {
          },
          {}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kFirstRow, kLastRow, "blank", equals(""), blank});
-    }
+    addBlankCompoundRows(rows, kFirstRow, kLastRow, blank);
     return rows;
 }
 

@@ -79,10 +79,8 @@ std::vector<RowsCase> gradeTableWindowRows() {
          containsCharOf("0123456789&;()"),
          {}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kChunk4First, kChunk4Last, "blank", equals(""), blank4});
-        rows.push_back({table, kChunk5First, kChunk5Last, "blank", equals(""), blank5});
-    }
+    addBlankCompoundRows(rows, kChunk4First, kChunk4Last, blank4);
+    addBlankCompoundRows(rows, kChunk5First, kChunk5Last, blank5);
     return rows;
 }
 

@@ -74,9 +74,7 @@ std::vector<RowsCase> printHostRows() {
          contains("&#12293"),
          {3145, 3159}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kFirstCompoundRow, kLastCompoundRow, "blank", equals(""), blank});
-    }
+    addBlankCompoundRows(rows, kFirstCompoundRow, kLastCompoundRow, blank);
     return rows;
 }
 

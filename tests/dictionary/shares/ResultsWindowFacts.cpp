@@ -47,9 +47,7 @@ std::vector<RowsCase> resultsWindowRows() {
         {kMeaning, kChunk2First, kChunk2Last, "seven items", items(7), {819}},
         {kMeaning, kChunk3First, kChunk3Last, "six items", items(6), {1077}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kChunk2First, kChunk3Last, "blank", equals(""), blank});
-    }
+    addBlankCompoundRows(rows, kChunk2First, kChunk3Last, blank);
     return rows;
 }
 

@@ -113,9 +113,7 @@ std::vector<RowsCase> splashRows() {
          containsCharOf("0123456789-.&()"),
          {}},
     };
-    for (Table table : kCompoundTables) {
-        rows.push_back({table, kFirstCompoundRow, kLastCompoundRow, "blank", equals(""), blank});
-    }
+    addBlankCompoundRows(rows, kFirstCompoundRow, kLastCompoundRow, blank);
     return rows;
 }
 
