@@ -103,14 +103,18 @@ class GlossNoteTest(unittest.TestCase):
         importer = Importer({}, {}, None, kept_notes={"of an emperor": "of an emperor",
                                                       "who's who": "who's who"})
         cases = [
-            ("(n,vs) (hon) death (of an emperor)", "death of an emperor"),
-            ("(n) (who's who) directory", "who's who directory"),
-            ("parting (of the hair)", "parting"),
-            ("{comp} display", "display"),
+            # gloss, as flattened, listed by --flattened (a note lost)
+            ("(n,vs) (hon) death (of an emperor)", "death of an emperor", False),
+            ("(n) (who's who) directory", "who's who directory", False),
+            ("parting (of the hair)", "parting", True),
+            ("(n) (Japanese) archery", "archery", True),
+            ("(n) (uk) pumpkin", "pumpkin", False),
+            ("{comp} display", "display", False),
         ]
-        for gloss, flat in cases:
+        for gloss, flat, listed in cases:
             with self.subTest(gloss=gloss):
                 self.assertEqual(" ".join(importer.flatten(gloss).split()), flat)
+                self.assertEqual(importer.drops_note(gloss), listed)
         self.assertEqual(importer.unused_kept_notes(), [])
 
 

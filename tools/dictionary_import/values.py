@@ -34,9 +34,9 @@ DEFAULTS = {
 # Written endings tried when EDICT lacks a compound as written: the compound is looked up
 # without the ending and the ending's reading appended.
 LOOKUP_SUFFIXES = ["する", "たる", "の", "な", "に", "で"]
-# EDICT's tags in parentheses: parts of speech, sense numbers, usage codes ("(n,vs)", "(2)", "(uk)").
-# Any other parenthesised part is a note on the gloss.
-_TAG = re.compile(r"\([a-z0-9:-]+(?:,[a-z0-9:-]+)*\)")
+# EDICT's tags: parts of speech, sense numbers and usage codes in parentheses ("(n,vs)", "(2)",
+# "(uk)"), fields in braces ("{comp}"). Any other parenthesised part is a note on the gloss.
+_TAG = re.compile(r"\([a-z0-9:-]+(?:,[a-z0-9:-]+)*\)|\{[^{}]*\}")
 _NOTE = re.compile(r"\([^()]*\)|\{[^{}]*\}")
 NO_READING = " -- "
 COMMA_REFERENCE = "&#12289"
@@ -298,7 +298,7 @@ class Importer:
             raise ContentError(f"CompoundMeaningTable row {row} ({glyph}): no gloss fits the "
                                f"rules; give the meaning in the exact-values file")
         self.flattened.extend((row, glyph, sources[item], item) for item in chosen
-                              if _NOTE.search(_TAG.sub("", sources[item])))
+                              if self.drops_note(sources[item]))
         return pad(chosen)
 
     def flatten(self, gloss):
@@ -309,6 +309,12 @@ class Importer:
                 self._used_notes.add(note)
                 gloss = gloss.replace(f"({note})", words)
         return _NOTE.sub(" ", gloss)
+
+    def drops_note(self, gloss):
+        """Whether flattening the gloss drops a note that is neither a tag nor a kept note."""
+        for note in self._kept_notes:
+            gloss = gloss.replace(f"({note})", "")
+        return bool(_NOTE.search(_TAG.sub("", gloss)))
 
     def unused_kept_notes(self):
         """Kept notes no made gloss holds (meaningful after every share was made)."""
