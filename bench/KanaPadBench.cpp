@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GrepProcess.h"
+#include "PageWriteFloor.h"
 #include "app/Program.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
@@ -31,6 +32,7 @@ class ShownPad {
         app_.runUserAction([&] { control.userClick(); });
     }
     void setTerm(const std::string& term) { pad().Text1.setText(term); }
+    std::filesystem::path page(const char* name) const { return folder_.path() / "html" / name; }
     void chooseEnglish() {
         app_.runUserAction([&] { program_.mainWindow().optEng.userClick(); });
     }
@@ -73,12 +75,15 @@ std::vector<int> sixtyKana() {
 void kanaPress(benchmark::State& state) {
     ShownPad program;
     const std::string term = references({12363, 12435, 12376, 12356});
-    for (auto _ : state) {
+    const auto press = [&] {
         program.setTerm(term);
         program.click(program.pad().KanaButtons[10]);
-    }
+    };
+    press();
+    auto floor = quillory::bench::PageWriteFloor::ofPage(program.page("greek.html"));
+    floor.timeBeside(state, press);
 }
-BENCHMARK(kanaPress);
+BENCHMARK(kanaPress)->UseManualTime();
 
 // One search from the pad: the scan, the page write and the showing of the results window.
 void kanaSearch(benchmark::State& state, const std::vector<int>& kana, bool hiragana) {
@@ -87,14 +92,15 @@ void kanaSearch(benchmark::State& state, const std::vector<int>& kana, bool hira
         program.chooseEnglish();
     }
     program.setTerm(references(kana));
-    for (auto _ : state) {
-        program.click(program.pad().Command5);
-    }
+    const auto search = [&] { program.click(program.pad().Command5); };
+    search();
+    auto floor = quillory::bench::PageWriteFloor::ofPage(program.page("search.html"));
+    floor.timeBeside(state, search);
 }
-BENCHMARK_CAPTURE(kanaSearch, kyuujitsu_2_rows, kKyuujitsu, true);
-BENCHMARK_CAPTURE(kanaSearch, shoukaijou_8_rows, kShouKaijou, true);
-BENCHMARK_CAPTURE(kanaSearch, sixty_kana, sixtyKana(), true);
-BENCHMARK_CAPTURE(kanaSearch, hiragana_not_selected, kKyuujitsu, false);
+BENCHMARK_CAPTURE(kanaSearch, kyuujitsu_2_rows, kKyuujitsu, true)->UseManualTime();
+BENCHMARK_CAPTURE(kanaSearch, shoukaijou_8_rows, kShouKaijou, true)->UseManualTime();
+BENCHMARK_CAPTURE(kanaSearch, sixty_kana, sixtyKana(), true)->UseManualTime();
+BENCHMARK_CAPTURE(kanaSearch, hiragana_not_selected, kKyuujitsu, false)->UseManualTime();
 
 // The same kana asked of the EDICT file by a process, in the file's own encoding (EUC-JP): what
 // such a look-up costs the usual way.
