@@ -7,10 +7,10 @@
 #include "GrepProcess.h"
 #include "PageWriteFloor.h"
 #include "app/Program.h"
-#include "dictionary/Shares.h"
 #include "search/Scans.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
+#include "support/WholeStore.h"
 
 namespace {
 
@@ -83,10 +83,7 @@ BENCHMARK_CAPTURE(search, hiragana_nothing_scanned, 1, &Form1::optHira, "")->Use
 // blank-framed term over all the meanings laid end to end.
 void compoundMeaningScan(benchmark::State& state, const std::string& term) {
     using quillory::dictionary::Table;
-    quillory::dictionary::Store store;
-    for (const auto& share : quillory::dictionary::availableShares()) {
-        share.build(store);
-    }
+    const quillory::dictionary::Store& store = quillory::testing::wholeStore();
     std::string meanings;
     for (int chunk = 0; chunk < quillory::dictionary::kChunkCount; ++chunk) {
         if (const auto* values = store.textArray(Table::CompoundMeaningTable, chunk)) {
@@ -96,12 +93,12 @@ void compoundMeaningScan(benchmark::State& state, const std::string& term) {
         }
     }
     const std::string framed = " " + term + " ";
+    quillory::search::CompoundWordScan scan(store);
     quillory::bench::SideBySide timed;
     for (auto _ : state) {
         quillory::pages::PageFile page("unwritten.html");
         timed.work(state, [&] {
-            benchmark::DoNotOptimize(quillory::search::scanCompoundWords(
-                store, Table::CompoundMeaningTable, term, page));
+            benchmark::DoNotOptimize(scan.scan(Table::CompoundMeaningTable, term, page));
         });
         timed.floor([&] {
             int found = 0;

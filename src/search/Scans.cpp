@@ -1,5 +1,8 @@
 #include "search/Scans.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "search/KanaTerm.h"
 #include "search/Matching.h"
 #include "search/SearchPage.h"
@@ -81,11 +84,65 @@ int scanKanjiValues(const Store& store, Table tested, std::string_view term,
         [term](std::int16_t value) { return ValueMatch(value, term); }, page);
 }
 
-int scanCompoundWords(const Store& store, Table tested, std::string_view term,
-                      pages::PageFile& page) {
-    return scanCompounds(
-        store, tested, [term](std::string_view value) { return WordMatch(value, term); },
-        kCompoundGlyphSize, page);
+const CompoundWordScan::FoldedChunk* CompoundWordScan::folded(Table tested, int chunk) {
+    const dictionary::TextArray* values = store_.textArray(tested, chunk);
+    if (values == nullptr) {
+        return nullptr;
+    }
+    const auto [place, fresh] = folded_.try_emplace({tested, chunk});
+    FoldedChunk& copy = place->second;
+    if (fresh) {
+        copy.starts.reserve(values->size() + 1);
+        for (const std::string_view value : *values) {
+            copy.starts.push_back(copy.text.size());
+            std::transform(value.begin(), value.end(), std::back_inserter(copy.text),
+                           [](char c) { return static_cast<char>(foldCase(static_cast<unsigned char>(c))); });
+            copy.text.push_back('\n');
+        }
+        copy.starts.push_back(copy.text.size());
+    }
+    return &copy;
+}
+
+std::vector<int> CompoundWordScan::hits(Table tested, std::string_view term) {
+    std::string sought = " ";
+    std::transform(term.begin(), term.end(), std::back_inserter(sought),
+                   [](char c) { return static_cast<char>(foldCase(static_cast<unsigned char>(c))); });
+    sought.push_back(' ');
+    std::vector<int> rows;
+    for (int chunk = 0; chunk < dictionary::kChunkCount; ++chunk) {
+        const FoldedChunk* copy = folded(tested, chunk);
+        if (copy == nullptr) {
+            continue;
+        }
+        const dictionary::TextArray& values = *store_.textArray(tested, chunk);
+        const char* const text = copy->text.data();
+        std::size_t from = 0;
+        while (const void* found = ::memmem(text + from, copy->text.size() - from, sought.data(),
+                                            sought.size())) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text);
+            const auto next = std::upper_bound(copy->starts.begin(), copy->starts.end(), at);
+            const auto row = static_cast<std::size_t>(next - copy->starts.begin() - 1);
+            if (WordMatch(values[row], term)) {
+                rows.push_back(dictionary::chunkStart(chunk) + static_cast<int>(row));
+                from = *next;
+            } else {
+                from = at + 1;
+            }
+        }
+    }
+    return rows;
+}
+
+int CompoundWordScan::scan(Table tested, std::string_view term, pages::PageFile& page) {
+    int written = 0;
+    for (const int row : hits(tested, term)) {
+        if (const auto values = compoundRowValues(store_, row)) {
+            writeCompoundRow(page, *values, kCompoundGlyphSize);
+            ++written;
+        }
+    }
+    return written;
 }
 
 int scanCompoundKana(const Store& store, std::string_view composedKana, pages::PageFile& page) {

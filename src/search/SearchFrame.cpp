@@ -2,7 +2,6 @@
 
 #include "pages/TextForms.h"
 #include "search/KanjiOptions.h"
-#include "search/Scans.h"
 #include "search/SearchPage.h"
 #include "search/frmKana.h"
 #include "search/frmSearch.h"
@@ -46,7 +45,7 @@ void SearchFrame::Command9_Click() {
         scanSelected({{form_.Option4, Table::MeaningTable, SearchKind::English},
                       {form_.Option5, Table::OnReadingTable, SearchKind::On},
                       {form_.Option6, Table::KunReadingTable, SearchKind::Kun}},
-                     search::scanKanjiWords, opened->term);
+                     std::bind_front(search::scanKanjiWords, std::cref(store_)), opened->term);
         for (ui::OptionButton* value : {&form_.Option7, &form_.Option8, &form_.Option9}) {
             if (value->value()) {
                 Command15_Click();
@@ -75,7 +74,7 @@ void SearchFrame::Command15_Click() {
     scanSelected({{form_.Option7, Table::NelsonTable, SearchKind::Nelson},
                   {form_.Option8, Table::KanjiNumberTable, SearchKind::Number},
                   {form_.Option9, Table::StrokeTable, SearchKind::Strokes}},
-                 search::scanKanjiValues, opened->term);
+                 std::bind_front(search::scanKanjiValues, std::cref(store_)), opened->term);
 }
 
 void SearchFrame::Command16_Click() {
@@ -86,7 +85,7 @@ void SearchFrame::Command16_Click() {
     const bool scanned =
         scanSelected({{form_.optEng, Table::CompoundMeaningTable, SearchKind::Compound},
                       {form_.optJap, Table::CompoundRomajiTable, SearchKind::Compound}},
-                     search::scanCompoundWords, term);
+                     std::bind_front(&search::CompoundWordScan::scan, &compoundWords_), term);
     if (!scanned) {
         // "Hiragana" searches on the pad: the page holds its head alone, and no earlier count
         // stands over it.
@@ -161,7 +160,7 @@ bool SearchFrame::scanSelected(std::initializer_list<OptionScan> options, Scan s
     bool scanned = false;
     for (const OptionScan& selectable : options) {
         if (selectable.option.value()) {
-            const int hits = scan(store_, selectable.tested, term, *page_);
+            const int hits = scan(selectable.tested, term, *page_);
             results_.Label1.setCaption(search::ResultMessage(selectable.kind, hits, term));
             scanned = true;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "pages/PageFile.h"
 #include "pages/PageWriter.h"
 #include "search/ResultMessage.h"
+#include "search/Scans.h"
 
 namespace quillory {
 
@@ -45,8 +47,8 @@ class SearchFrame {
         dictionary::Table tested;
         search::SearchKind kind;
     };
-    using Scan = int (*)(const dictionary::Store& store, dictionary::Table tested,
-                         std::string_view term, pages::PageFile& page);
+    using Scan =
+        std::function<int(dictionary::Table tested, std::string_view term, pages::PageFile& page)>;
     struct OpenedSearch {
         int searchIn;  // the position of "Search in..."
         std::string term;
@@ -75,6 +77,7 @@ class SearchFrame {
     frmKana& pad_;
     const dictionary::Store& store_;
     pages::PageWriter& pages_;
+    search::CompoundWordScan compoundWords_{store_};
     // The results page of the running click, held until Go writes it.
     std::optional<pages::PageFile> page_;
 };

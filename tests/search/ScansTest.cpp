@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/Matching.h"
 #include "search/Scans.h"
 #include "search/SearchPage.h"
 #include "support/PageLines.h"
@@ -62,12 +63,16 @@ std::vector<int> kanjiHits(Table tested, std::string_view term,
     return hits;
 }
 
+CompoundWordScan& compoundWords() {
+    static CompoundWordScan scan(testing::wholeStore());
+    return scan;
+}
+
 // The CompoundRow of every row line: each line is matched to the next row that writes it.
 std::vector<int> compoundHits(Table tested, std::string_view term) {
     int count = -1;
-    const auto lines = pageLines([&](pages::PageFile& page) {
-        count = scanCompoundWords(testing::wholeStore(), tested, term, page);
-    });
+    const auto lines = pageLines(
+        [&](pages::PageFile& page) { count = compoundWords().scan(tested, term, page); });
     EXPECT_EQ(count, static_cast<int>(lines.size()));
     std::vector<int> hits;
     int row = 0;
@@ -174,6 +179,56 @@ TEST(Scans, CompoundWordsOverTheDictionary) {
     EXPECT_EQ(compoundHits(Table::CompoundMeaningTable, "holiday").front(), 0);
     const auto kyuujitsu = compoundHits(Table::CompoundRomajiTable, "kyuujitsu");
     EXPECT_NE(std::find(kyuujitsu.begin(), kyuujitsu.end(), 0), kyuujitsu.end());
+}
+
+// The words of a value, as the blanks part them.
+std::vector<std::string> wordsOf(std::string_view value) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < value.size();) {
+        const std::size_t end = std::min(value.find(' ', at), value.size());
+        if (end > at) {
+            words.emplace_back(value.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+// The scan finds its rows through a folded copy of the values; its hits must be exactly the rows
+// whose stored value WordMatch accepts, for words from all over the dictionary, in any case, and
+// for terms that span two values of the copy.
+TEST(Scans, CompoundWordsFindWhatWordMatchFinds) {
+    const Store& store = testing::wholeStore();
+    for (const Table tested : {Table::CompoundMeaningTable, Table::CompoundRomajiTable}) {
+        const auto value = [&](int row) { return *store.compoundText(tested, row); };
+        std::vector<std::string> terms = {"", ",", " ", "\n", "HOLIDAY", "Holi", "\xc9T\xc9"};
+        for (int row = 0; row < dictionary::kCompoundRowCount; row += 67) {
+            for (std::string& word : wordsOf(value(row))) {
+                std::string shouted = word;
+                for (char& c : shouted) {
+                    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                }
+                terms.push_back(std::move(shouted));
+                terms.push_back(std::move(word));
+            }
+            // The last word of one value and the first of the next, as the copy lays them out.
+            const auto ending = wordsOf(value(row));
+            const auto opening = wordsOf(value(row + 1));
+            if (!ending.empty() && !opening.empty()) {
+                terms.push_back(ending.back() + " \n " + opening.front());
+            }
+        }
+        for (const std::string& term : terms) {
+            std::vector<int> plain;
+            for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
+                if (WordMatch(value(row), term)) {
+                    plain.push_back(row);
+                }
+            }
+            EXPECT_EQ(compoundWords().hits(tested, term), plain)
+                << dictionary::tableName(tested) << " '" << term << "'";
+        }
+    }
 }
 
 }  // namespace
