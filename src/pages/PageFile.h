@@ -23,6 +23,8 @@ class PageFile {
   public:
     explicit PageFile(std::filesystem::path page);
 
+    // Makes room for this many more bytes, so that a large page is composed in one buffer.
+    void reserve(std::size_t bytes) { text_.reserve(text_.size() + bytes); }
     // Adds text to the current line.
     void write(std::string_view text) { text_.append(text); }
     // Adds text and ends the line.

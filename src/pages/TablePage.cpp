@@ -1,5 +1,7 @@
 #include "pages/TablePage.h"
 
+#include <charconv>
+
 #include "pages/TextForms.h"
 
 namespace quillory::pages {
@@ -13,8 +15,19 @@ std::string quoted(std::string_view value) {
     return text;
 }
 
-std::string cell(int width, std::string_view value) {
-    return cellOpening(width) + std::string(value) + "</td>";
+void appendCellOpening(std::string& out, int width) {
+    if (width == kPlainCell) {
+        out.append("<td>");
+        return;
+    }
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, width).ptr;
+    out.append("<td width=\"").append(digits, end).append("\">");
+}
+
+void appendCell(std::string& out, int width, std::string_view font, std::string_view value) {
+    appendCellOpening(out, width);
+    out.append(font).append(value).append("</td>");
 }
 
 }  // namespace
@@ -33,7 +46,9 @@ std::string TablePageHead(std::string_view bodyColour,
 }
 
 std::string cellOpening(int width) {
-    return width == kPlainCell ? "<td>" : "<td width=" + quoted(std::to_string(width)) + ">";
+    std::string opening;
+    appendCellOpening(opening, width);
+    return opening;
 }
 
 std::string glyphFontOpening(int size) {
@@ -42,12 +57,20 @@ std::string glyphFontOpening(int size) {
 
 std::string KanjiTableRow(const KanjiRowWidths& widths, const dictionary::KanjiRecord& kanji) {
     static const std::string kGlyphFont = glyphFontOpening(6);
-    return cell(widths.kanjiNumber, pageCell(kanji.kanjiNumber)) +
-           cell(widths.glyph, kGlyphFont + std::string(kanji.glyph)) +
-           cell(widths.meaning, kanji.meaning) + cell(widths.onReading, kanji.onReading) +
-           cell(widths.kunReading, kanji.kunReading) +
-           cell(widths.strokes, pageCell(kanji.strokes)) +
-           cell(widths.nelson, pageCell(kanji.nelson)) + "</tr><tr>";
+
+    constexpr std::size_t kMarkup = 160;
+    std::string row;
+    row.reserve(kMarkup + kanji.glyph.size() + kanji.meaning.size() + kanji.onReading.size() +
+                kanji.kunReading.size());
+    appendCell(row, widths.kanjiNumber, {}, pageCell(kanji.kanjiNumber));
+    appendCell(row, widths.glyph, kGlyphFont, kanji.glyph);
+    appendCell(row, widths.meaning, {}, kanji.meaning);
+    appendCell(row, widths.onReading, {}, kanji.onReading);
+    appendCell(row, widths.kunReading, {}, kanji.kunReading);
+    appendCell(row, widths.strokes, {}, pageCell(kanji.strokes));
+    appendCell(row, widths.nelson, {}, pageCell(kanji.nelson));
+    row.append("</tr><tr>");
+    return row;
 }
 
 }  // namespace quillory::pages

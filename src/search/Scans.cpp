@@ -48,7 +48,7 @@ int scanKanji(const Store& store, const Array* (Store::*arrayOf)(Table, int) con
 template <typename Matches>
 int scanCompounds(const Store& store, Table tested, Matches matches, int glyphSize,
                   pages::PageFile& page) {
-    int hits = 0;
+    std::vector<int> hits;
     for (int chunk = 0; chunk < kChunkCount; ++chunk) {
         const dictionary::TextArray* values = store.textArray(tested, chunk);
         if (values == nullptr) {
@@ -56,17 +56,12 @@ int scanCompounds(const Store& store, Table tested, Matches matches, int glyphSi
         }
         const int rows = dictionary::chunkSize(chunk);
         for (int i = 0; i < rows; ++i) {
-            if (!matches((*values)[static_cast<std::size_t>(i)])) {
-                continue;
-            }
-            const auto row = compoundRowValues(store, dictionary::chunkStart(chunk) + i);
-            if (row) {
-                writeCompoundRow(page, *row, glyphSize);
-                ++hits;
+            if (matches((*values)[static_cast<std::size_t>(i)])) {
+                hits.push_back(dictionary::chunkStart(chunk) + i);
             }
         }
     }
-    return hits;
+    return writeCompoundRows(page, store, hits, glyphSize);
 }
 
 }  // namespace
@@ -95,8 +90,9 @@ const CompoundWordScan::FoldedChunk* CompoundWordScan::folded(Table tested, int 
         copy.starts.reserve(values->size() + 1);
         for (const std::string_view value : *values) {
             copy.starts.push_back(copy.text.size());
-            std::transform(value.begin(), value.end(), std::back_inserter(copy.text),
-                           [](char c) { return static_cast<char>(foldCase(static_cast<unsigned char>(c))); });
+            std::transform(value.begin(), value.end(), std::back_inserter(copy.text), [](char c) {
+                return static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+            });
             copy.text.push_back('\n');
         }
         copy.starts.push_back(copy.text.size());
@@ -106,8 +102,9 @@ const CompoundWordScan::FoldedChunk* CompoundWordScan::folded(Table tested, int 
 
 std::vector<int> CompoundWordScan::hits(Table tested, std::string_view term) {
     std::string sought = " ";
-    std::transform(term.begin(), term.end(), std::back_inserter(sought),
-                   [](char c) { return static_cast<char>(foldCase(static_cast<unsigned char>(c))); });
+    std::transform(term.begin(), term.end(), std::back_inserter(sought), [](char c) {
+        return static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+    });
     sought.push_back(' ');
     std::vector<int> rows;
     for (int chunk = 0; chunk < dictionary::kChunkCount; ++chunk) {
@@ -118,8 +115,8 @@ std::vector<int> CompoundWordScan::hits(Table tested, std::string_view term) {
         const dictionary::TextArray& values = *store_.textArray(tested, chunk);
         const char* const text = copy->text.data();
         std::size_t from = 0;
-        while (const void* found = ::memmem(text + from, copy->text.size() - from, sought.data(),
-                                            sought.size())) {
+        while (const void* found =
+                   ::memmem(text + from, copy->text.size() - from, sought.data(), sought.size())) {
             const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text);
             const auto next = std::upper_bound(copy->starts.begin(), copy->starts.end(), at);
             const auto row = static_cast<std::size_t>(next - copy->starts.begin() - 1);
@@ -135,14 +132,7 @@ std::vector<int> CompoundWordScan::hits(Table tested, std::string_view term) {
 }
 
 int CompoundWordScan::scan(Table tested, std::string_view term, pages::PageFile& page) {
-    int written = 0;
-    for (const int row : hits(tested, term)) {
-        if (const auto values = compoundRowValues(store_, row)) {
-            writeCompoundRow(page, *values, kCompoundGlyphSize);
-            ++written;
-        }
-    }
-    return written;
+    return writeCompoundRows(page, store_, hits(tested, term), kCompoundGlyphSize);
 }
 
 int scanCompoundKana(const Store& store, std::string_view composedKana, pages::PageFile& page) {

@@ -48,7 +48,6 @@ class CompoundWordScan {
     std::map<std::pair<dictionary::Table, int>, FoldedChunk> folded_;
 };
 
-
 // Compounds whose kana reading stands inside the hiragana pad's composed term; their rows show
 // the glyphs in the large font.
 int scanCompoundKana(const dictionary::Store& store, std::string_view composedKana,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/KanjiRecord.h"
 #include "dictionary/Store.h"
@@ -53,7 +54,13 @@ struct CompoundRowValues {
 std::optional<CompoundRowValues> compoundRowValues(const dictionary::Store& store, int row);
 
 // The 15-item CompoundResultRow: four cells of width 130, the glyphs behind the glyph font of
-// the given size.
+// the given size, one of the two above.
 void writeCompoundRow(pages::PageFile& page, const CompoundRowValues& compound, int glyphSize);
+// The bytes of that row line, its line end included.
+std::size_t compoundRowSize(const CompoundRowValues& compound, int glyphSize);
+// The row lines of these compound rows, composed in one buffer made large enough at once; a row
+// whose arrays are not all built is passed over. Returns how many were written.
+int writeCompoundRows(pages::PageFile& page, const dictionary::Store& store,
+                      const std::vector<int>& rows, int glyphSize);
 
 }  // namespace quillory::search

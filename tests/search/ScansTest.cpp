@@ -71,8 +71,8 @@ CompoundWordScan& compoundWords() {
 // The CompoundRow of every row line: each line is matched to the next row that writes it.
 std::vector<int> compoundHits(Table tested, std::string_view term) {
     int count = -1;
-    const auto lines = pageLines(
-        [&](pages::PageFile& page) { count = compoundWords().scan(tested, term, page); });
+    const auto lines =
+        pageLines([&](pages::PageFile& page) { count = compoundWords().scan(tested, term, page); });
     EXPECT_EQ(count, static_cast<int>(lines.size()));
     std::vector<int> hits;
     int row = 0;

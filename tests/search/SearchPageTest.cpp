@@ -59,6 +59,9 @@ TEST(SearchPage, CompoundRowIsTheWorkedLineInEitherSize) {
     EXPECT_EQ(
         pageText([&](pages::PageFile& page) { writeCompoundRow(page, holiday, kKanaGlyphSize); }),
         large + "\r\n");
+    // The room made for a page of such rows is the rows' own size.
+    EXPECT_EQ(compoundRowSize(holiday, kCompoundGlyphSize), line.size() + 2);
+    EXPECT_EQ(compoundRowSize(holiday, kKanaGlyphSize), large.size() + 2);
 }
 
 }  // namespace
