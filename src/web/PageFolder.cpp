@@ -36,7 +36,7 @@ std::string lowered(std::string text) {
 
 }  // namespace
 
-PageFolder::PageFolder(const fs::path& folder) {
+PageFolder::PageFolder(const fs::path& folder) : named_(fs::absolute(folder).lexically_normal()) {
     std::error_code error;
     folder_ = fs::weakly_canonical(fs::absolute(folder), error);
     if (error) {
@@ -62,18 +62,25 @@ bool PageFolder::isPlainRelative(std::string_view relative) {
     return true;
 }
 
-bool PageFolder::inside(const fs::path& canonical) const {
-    const fs::path relative = canonical.lexically_relative(folder_);
+bool PageFolder::leadsIn(const fs::path& relative) {
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
+bool PageFolder::inside(const fs::path& canonical) const {
+    return leadsIn(canonical.lexically_relative(folder_));
+}
+
 std::optional<std::string> PageFolder::addressOfPath(const fs::path& file) const {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(fs::absolute(file), error);
-    if (error || !inside(canonical)) {
-        return std::nullopt;
+    // Every screen names the views' pages, so a page's address is found from its name alone: the
+    // folder was resolved once, and what a name inside it leads to is checked when it is served.
+    const fs::path named = fs::absolute(file).lexically_normal();
+    for (const fs::path* folder : {&named_, &folder_}) {
+        const fs::path relative = named.lexically_relative(*folder);
+        if (leadsIn(relative)) {
+            return "/html/" + percentEncoded(relative.generic_string());
+        }
     }
-    return "/html/" + percentEncoded(canonical.lexically_relative(folder_).generic_string());
+    return std::nullopt;
 }
 
 std::optional<std::string> PageFolder::addressOfName(std::string_view name) const {

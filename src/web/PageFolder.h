@@ -15,8 +15,8 @@ class PageFolder {
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    // The address of a file the program names by its full path; nothing for a path outside the
-    // folder.
+    // The address of a file the program names by its full path, through the folder by the name
+    // it was given or by its resolved one; nothing for a path outside the folder.
     std::optional<std::string> addressOfPath(const std::filesystem::path& file) const;
     // The address of a file the program names by its name inside the folder ("img/back.gif");
     // nothing for a name that would lead out of it.
@@ -31,8 +31,11 @@ class PageFolder {
 
   private:
     static bool isPlainRelative(std::string_view relative);
+    // A relative path that names something inside the folder, not the folder itself.
+    static bool leadsIn(const std::filesystem::path& relative);
     bool inside(const std::filesystem::path& canonical) const;
 
+    std::filesystem::path named_;   // as given, made absolute
     std::filesystem::path folder_;  // canonical
 };
 

@@ -50,6 +50,14 @@ TEST_F(PageFolderTest, AddressesOfPagesAndPictures) {
     EXPECT_FALSE(pages.addressOfName("../secret.txt"));
 }
 
+TEST_F(PageFolderTest, AddressesThroughALinkToTheFolder) {
+    fs::create_directory_symlink(html, folder.path() / "linked");
+    const web::PageFolder linked(folder.path() / "linked");
+    EXPECT_EQ(linked.addressOfPath(folder.path() / "linked" / "kandic.html"), "/html/kandic.html");
+    EXPECT_EQ(linked.addressOfPath(html / "img" / "back.gif"), "/html/img/back.gif");
+    EXPECT_FALSE(linked.addressOfPath(folder.path() / "linked" / ".." / "secret.txt"));
+}
+
 TEST(PageFolderTypes, PagesAreWindows1252) {
     EXPECT_EQ(web::PageFolder::contentType("kandic.html"), "text/html; charset=windows-1252");
     EXPECT_EQ(web::PageFolder::contentType("BACK.GIF"), "image/gif");
