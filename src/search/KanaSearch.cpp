@@ -52,13 +52,7 @@ void frmKana::Command5_Click() {
     const bool written = pages_.write(page);
     Text3.setText("");
     Text4.setText("");
-    if (!written) {
-        // Another search's rows must not stand for a page that is not there.
-        results.Label1.setCaption("");
-        results.hide();
-        return;
-    }
-    results.show();
+    results.showSearchOutcome(written);
 }
 
 }  // namespace quillory

@@ -56,14 +56,7 @@ void SearchFrame::Command9_Click() {
     }
     const bool written = pages_.write(*page_);
     page_.reset();
-    if (!written) {
-        // The user has been told; neither a count nor another search's rows stand for a page
-        // that is not there.
-        results_.Label1.setCaption("");
-        results_.hide();
-        return;
-    }
-    results_.show();
+    results_.showSearchOutcome(written);
 }
 
 void SearchFrame::Command15_Click() {

@@ -47,4 +47,13 @@ void frmSearch::Command2_Click() {
     hide();
 }
 
+void frmSearch::showSearchOutcome(bool pageWritten) {
+    if (!pageWritten) {
+        Label1.setCaption("");
+        hide();
+        return;
+    }
+    show();
+}
+
 }  // namespace quillory

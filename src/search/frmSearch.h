@@ -27,6 +27,11 @@ class frmSearch : public ui::Form {
     void Command1_Click();  // Print
     void Command2_Click();  // Close Window
 
+    // The end of a search: shows its results page, or, when the page could not be written (the
+    // user has been told), hides the window with no count, so that neither a count nor another
+    // search's rows stand for a page that is not there.
+    void showSearchOutcome(bool pageWritten);
+
   protected:
     void Form_Load() override;
 
