@@ -25,11 +25,11 @@ as_root() {
 
 packages=(
     build-essential cmake pkg-config
-    libcpp-httplib-dev nlohmann-json3-dev
+    libboost1.81-dev nlohmann-json3-dev
     fonts-ipafont-mincho fonts-liberation fontconfig xdg-utils
 )
 if $tests; then
-    packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev chromium nodejs
+    packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium nodejs
         clang libclang-rt-14-dev)
 fi
 missing=()

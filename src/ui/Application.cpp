@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <future>
+#include <iostream>
 #include <string>
 
 namespace quillory::ui {
 
 namespace {
+constexpr std::string_view kActionFailed = "Quillory could not finish that action: ";
+
 // Thrown by End to leave the running procedure and every procedure that called it.
 struct ProgramEnded {};
 
@@ -102,36 +104,34 @@ void Application::run() {
     droppedFollowUps.swap(followUps_);
 }
 
-Application::Invoked Application::invoke(std::function<void()> work,
-                                         std::chrono::milliseconds patience) {
-    // Waiting until the loop starts the work, Running from then on; Withdrawn when the caller
-    // gave up first.
-    enum Stage { Waiting, Running, Withdrawn };
+std::function<bool()> Application::offer(std::function<void()> work,
+                                         std::function<void()> dropped) {
+    // Waiting until the loop begins the work or it is dropped or withdrawn; the first to move it
+    // on decides.
+    enum Stage { Waiting, Running, Dropped, Withdrawn };
     auto stage = std::make_shared<std::atomic<int>>(Waiting);
-    // Held by the queued work alone: work dropped unrun breaks the promise, which ends the wait.
-    auto done = std::make_shared<std::promise<void>>();
-    auto finished = done->get_future();
-    post([this, work = std::move(work), stage, done = std::move(done)] {
-        int waiting = Waiting;
-        if (!stage->compare_exchange_strong(waiting, Running)) {
-            return;
-        }
-        runUserAction(work);
-        done->set_value();
-    });
-    try {
-        if (patience != std::chrono::milliseconds::max() &&
-            finished.wait_for(patience) == std::future_status::timeout) {
+    // Held by the queued work alone: when the work is dropped unrun, so is the ticket.
+    struct Ticket {
+        std::shared_ptr<std::atomic<int>> stage;
+        std::function<void()> dropped;
+        ~Ticket() {
             int waiting = Waiting;
-            if (stage->compare_exchange_strong(waiting, Withdrawn)) {
-                return Invoked::TimedOut;
+            if (stage->compare_exchange_strong(waiting, Dropped)) {
+                dropped();
             }
         }
-        finished.get();
-        return Invoked::Ran;
-    } catch (const std::future_error&) {
-        return Invoked::Ended;  // the program ended before the work could run
-    }
+    };
+    auto ticket = std::make_shared<Ticket>(stage, std::move(dropped));
+    post([this, work = std::move(work), ticket = std::move(ticket)] {
+        int waiting = Waiting;
+        if (ticket->stage->compare_exchange_strong(waiting, Running)) {
+            runUserAction(work);
+        }
+    });
+    return [stage] {
+        int waiting = Waiting;
+        return stage->compare_exchange_strong(waiting, Withdrawn);
+    };
 }
 
 void Application::End() {
@@ -163,9 +163,11 @@ void Application::dispatch(const std::function<void()>& work) {
     } catch (const ProgramEnded&) {
         return;
     } catch (const std::exception& error) {
-        // An event procedure that fails ends there; the program goes on and tells the user.
-        services_.messages.show(
-            std::string("Quillory could not finish that action: ") + error.what(), "Quillory");
+        // An event procedure that fails ends there; the program goes on and tells the user, and
+        // whoever runs it.
+        const std::string report = std::string(kActionFailed) + error.what();
+        std::cerr << report << std::endl;
+        services_.messages.show(report, "Quillory");
     }
     checkForEnd();
 }

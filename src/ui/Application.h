@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -52,13 +51,11 @@ class Application {
     // The message loop: runs queued work as it comes until the program ends.
     void run();
 
-    enum class Invoked { Ran, Ended, TimedOut };
-    // Asks the loop to run `work` as one user action and waits for it, for threads other than
-    // the loop's. Requests are served one at a time in the order they came. When the loop has
-    // not begun the work within `patience`, the work is withdrawn and never runs; work that has
-    // begun is waited for to its end.
-    Invoked invoke(std::function<void()> work,
-                   std::chrono::milliseconds patience = std::chrono::milliseconds::max());
+    // Hands `work` to the loop, to run as one user action, for a thread that must not wait for
+    // it. When the program ends before the work could run, `dropped` runs instead, on whichever
+    // thread drops the work. Returns the work's withdrawal: it takes the work back, and returns
+    // true, while the loop has not begun it; withdrawn work and its `dropped` never run.
+    std::function<bool()> offer(std::function<void()> work, std::function<void()> dropped);
 
     // Stops the program at once: the running procedure goes no further and nothing else runs.
     [[noreturn]] void End();

@@ -1,11 +1,13 @@
 #include "web/Access.h"
 
-#include <httplib.h>
-
-#include <array>
 #include <random>
 
+#include "web/Cookies.h"
+#include "web/RequestTarget.h"
+
 namespace quillory::web {
+
+namespace http = boost::beast::http;
 
 namespace {
 
@@ -22,16 +24,6 @@ std::string randomToken() {
     return token;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 }  // namespace
 
 Access::Access(int port)
@@ -41,27 +33,30 @@ std::string Access::setCookie() const {
     return cookieName_ + "=" + token_ + "; Path=/; HttpOnly; SameSite=Strict";
 }
 
-bool Access::hostAllowed(const httplib::Request& request) const {
-    const std::string host = request.get_header_value("Host");
+bool Access::hostAllowed(const RequestHead& request) const {
+    if (request.count(http::field::host) != 1) {
+        return false;
+    }
+    const std::string_view host = request[http::field::host];
     const std::string port = ":" + std::to_string(port_);
     return host == "127.0.0.1" + port || host == "localhost" + port;
 }
 
-bool Access::sameOrigin(const httplib::Request& request) const {
-    if (request.has_header("Sec-Fetch-Site") &&
-        request.get_header_value("Sec-Fetch-Site") != "same-origin") {
+bool Access::sameOrigin(const RequestHead& request) const {
+    const auto site = request.find("Sec-Fetch-Site");
+    if (site != request.end() && site->value() != "same-origin") {
         return false;
     }
-    if (!request.has_header("Origin")) {
+    const auto origin = request.find(http::field::origin);
+    if (origin == request.end()) {
         return true;
     }
-    const std::string origin = request.get_header_value("Origin");
     const std::string port = ":" + std::to_string(port_);
-    return origin == "http://127.0.0.1" + port || origin == "http://localhost" + port;
+    return origin->value() == "http://127.0.0.1" + port ||
+           origin->value() == "http://localhost" + port;
 }
 
 bool Access::matches(std::string_view candidate) const {
-    // Compared in full whatever the first difference, so the time taken tells nothing.
     if (candidate.size() != token_.size()) {
         return false;
     }
@@ -72,31 +67,24 @@ bool Access::matches(std::string_view candidate) const {
     return difference == 0;
 }
 
-bool Access::authorised(const httplib::Request& request) const {
-    if (request.has_header(std::string(kTokenHeader).c_str()) &&
-        matches(request.get_header_value(std::string(kTokenHeader).c_str()))) {
+bool Access::authorised(const RequestHead& request) const {
+    const auto header = request.find(kTokenHeader);
+    if (header != request.end() && matches(header->value())) {
         return true;
     }
-    const auto count = request.get_header_value_count("Cookie");
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string cookies = request.get_header_value("Cookie", i);
-        std::string_view rest = cookies;
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find(';'), rest.size());
-            const std::string_view pair = trimmed(rest.substr(0, end));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-            const std::size_t equals = pair.find('=');
-            if (equals != std::string_view::npos && pair.substr(0, equals) == cookieName_ &&
-                matches(pair.substr(equals + 1))) {
-                return true;
-            }
+    const auto cookies = request.equal_range(http::field::cookie);
+    for (auto cookie = cookies.first; cookie != cookies.second; ++cookie) {
+        if (anyCookie(cookie->value(), cookieName_,
+                      [this](std::string_view value) { return matches(value); })) {
+            return true;
         }
     }
     return false;
 }
 
-bool Access::tokenInQuery(const httplib::Request& request) const {
-    return request.has_param("token") && matches(request.get_param_value("token"));
+bool Access::tokenInQuery(const RequestHead& request) const {
+    const auto token = RequestTarget(request.target()).parameter("token");
+    return token && matches(*token);
 }
 
 }  // namespace quillory::web

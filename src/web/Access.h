@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace httplib {
-struct Request;
-}
+#include "web/HttpTypes.h"
 
 namespace quillory::web {
 
@@ -25,19 +23,19 @@ class Access {
     const std::string& cookieName() const { return cookieName_; }
     std::string setCookie() const;
 
-    // The Host header names 127.0.0.1 or localhost with this server's port.
-    bool hostAllowed(const httplib::Request& request) const;
+    // The one Host header names 127.0.0.1 or localhost with this server's port.
+    bool hostAllowed(const RequestHead& request) const;
     // The token is in the cookie or the header.
-    bool authorised(const httplib::Request& request) const;
+    bool authorised(const RequestHead& request) const;
     // Neither the browser's Sec-Fetch-Site nor the Origin header says that another site (or
     // another local server) sent the request. Browsers send them on every script request.
-    bool sameOrigin(const httplib::Request& request) const;
+    bool sameOrigin(const RequestHead& request) const;
     // The token is in the address's query, as in the address the program printed.
-    bool tokenInQuery(const httplib::Request& request) const;
-
-  private:
+    bool tokenInQuery(const RequestHead& request) const;
+    // The token compared in full whatever the first difference, so the time taken tells nothing.
     bool matches(std::string_view candidate) const;
 
+  private:
     int port_;
     std::string token_;
     std::string cookieName_;

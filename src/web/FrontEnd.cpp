@@ -1,7 +1,5 @@
 #include "web/FrontEnd.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -20,23 +18,11 @@ FrontEnd::~FrontEnd() {
 }
 
 void FrontEnd::start() {
-    if (serving_.joinable()) {
+    if (!address_.empty()) {
         return;
     }
     const int boundPort = server_->bind();
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    serving_ = std::thread([this, finished] {
-        server_->serve();
-        *finished = true;
-    });
-    // stop() only reaches a server that has begun to listen.
-    while (!server_->running()) {
-        if (*finished) {
-            serving_.join();
-            throw std::runtime_error("Quillory could not serve its window on 127.0.0.1.");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    server_->start();
     address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/?token=" + token();
 }
 
@@ -69,10 +55,7 @@ void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
 
 void FrontEnd::stop() {
     interrupts_.reset();
-    if (serving_.joinable()) {
-        server_->stop();
-        serving_.join();
-    }
+    server_->stop();
 }
 
 }  // namespace quillory::web

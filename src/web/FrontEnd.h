@@ -5,7 +5,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "ui/Application.h"
 #include "ui/Notices.h"
@@ -19,8 +18,8 @@ class WebServer;
 // Shows the program's windows to a person in their own web browser: an HTTP server on
 // 127.0.0.1 that serves one page drawing every window on screen, turns the person's clicks,
 // typing and pen strokes into events on the user-interface thread, and serves the page files of
-// the folder "html". Its threads never touch a window: all they do goes through
-// Application::invoke().
+// the folder "html". Its thread never touches a window: all it does goes through
+// Application::offer().
 class FrontEnd {
   public:
     FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
@@ -29,7 +28,7 @@ class FrontEnd {
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
-    // Binds 127.0.0.1 on a free port and serves from threads of its own. Throws
+    // Binds 127.0.0.1 on a free port and serves from a thread of its own. Throws
     // std::runtime_error when no port can be had.
     void start();
     // The address to open, with this run's token; empty before start().
@@ -45,7 +44,7 @@ class FrontEnd {
     // Ctrl-C ends the process at once.
     void closeOnInterrupt(ui::Form& mainForm);
 
-    // Stops serving and waits for the server's threads. Call it once the message loop has ended,
+    // Stops serving and waits for the server's thread. Call it once the message loop has ended,
     // or while it still runs: a request waiting for the loop must be able to finish.
     void stop();
 
@@ -53,7 +52,6 @@ class FrontEnd {
     ui::Application& app_;
     std::unique_ptr<WebServer> server_;
     std::unique_ptr<InterruptWatch> interrupts_;
-    std::thread serving_;
     std::string address_;
 };
 

@@ -1,41 +1,49 @@
 #include "web/WebServer.h"
 
-#include <algorithm>
+#include <boost/asio/steady_timer.hpp>
+
 #include <charconv>
+#include <iostream>
 #include <stdexcept>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "ui/RegularFile.h"
+#include "web/HttpAnswers.h"
+#include "web/RequestTarget.h"
 #include "web/UserEvents.h"
 #include "web/WebAssets.h"
 
 namespace quillory::web {
 
+namespace http = boost::beast::http;
 using nlohmann::json;
 
 namespace {
 
-constexpr const char* jsonType = "application/json";
 // Every page the front end makes itself may be shown only as the top page, never in a frame.
 constexpr const char* kOwnPagePolicy =
     "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
+constexpr std::string_view kNotFound = "Not found.";
+constexpr std::string_view kFailed =
+    "Quillory could not finish that request; the reason is written where it was started.";
 
-void sendError(httplib::Response& response, int status, const std::string& text) {
-    response.status = status;
-    response.set_content(text + "\n", "text/plain; charset=utf-8");
+Response endedAnswer() {
+    return answer(200, R"({"ended":true})", kJsonType);
 }
 
-long long versionParameter(const httplib::Request& request) {
-    if (!request.has_param("version")) {
+long long versionParameter(const RequestTarget& target) {
+    const auto text = target.parameter("version");
+    long long version = -1;
+    if (!text ||
+        std::from_chars(text->data(), text->data() + text->size(), version).ec != std::errc()) {
         return -1;
     }
-    try {
-        return std::stoll(request.get_param_value("version"));
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return version;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
 }
 
 }  // namespace
@@ -46,190 +54,167 @@ WebServer::WebServer(ui::Application& app, ui::Notices& notices,
       pages_(htmlFolder),
       screen_(app, notices, pages_, printCopies_),
       limits_(limits),
-      http_(limits.arrivalLimit) {
-    http_.set_payload_max_length(limits.maxBodyBytes);
-    http_.set_keep_alive_timeout(2);
-    http_.set_tcp_nodelay(true);
-    // A browser keeps several connections open to one server; give it enough threads that an
-    // idle one never holds up an event.
-    http_.new_task_queue = [] {
-        return new httplib::ThreadPool(std::max(16U, std::thread::hardware_concurrency() + 8U));
-    };
-    http_.set_default_headers({{"Cache-Control", "no-store"},
-                               {"X-Content-Type-Options", "nosniff"},
-                               {"Referrer-Policy", "no-referrer"}});
-    setUpRoutes();
-}
+      http_(limits, HttpHandler{
+                        [this](const RequestHead& head) { return screen(head); },
+                        [this](Request request, Reply reply) { route(std::move(request), reply); },
+                    }) {}
 
 int WebServer::bind() {
-    const int port = http_.bind_to_any_port("127.0.0.1");
-    if (port <= 0) {
-        throw std::runtime_error("Quillory could not open a port on 127.0.0.1 for its window.");
-    }
+    const int port = http_.bind();
     access_.emplace(port);
     return port;
 }
 
-void WebServer::serve() {
-    http_.listen_after_bind();
-}
-
-void WebServer::setUpRoutes() {
-    http_.set_pre_routing_handler(
-        [this](const httplib::Request& request, httplib::Response& response) {
-            return screen(request, response);
-        });
-    http_.Get("/", [this](const auto& request, auto& response) { sendPage(request, response); });
-    http_.Get("/assets/.+",
-              [this](const auto& request, auto& response) { sendAsset(request, response); });
-    http_.Get("/html/.+",
-              [this](const auto& request, auto& response) { sendFile(request, response); });
-    http_.Get(std::string(PrintCopies::kAddressPrefix) + "[0-9]+",
-              [this](const auto& request, auto& response) { sendPrintCopy(request, response); });
-    http_.Get("/api/state",
-              [this](const auto& request, auto& response) { sendState(request, response); });
-    http_.Post("/api/events",
-               [this](const auto& request, auto& response) { takeEvents(request, response); });
-    http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) {
-            sendError(response, response.status,
-                      response.status == 404 ? "Not found." : "The request was refused.");
-        }
-    });
-}
-
-httplib::Server::HandlerResponse WebServer::screen(const httplib::Request& request,
-                                                   httplib::Response& response) {
-    if (!access_->hostAllowed(request)) {
-        sendError(response, 403, "This server answers only to 127.0.0.1 and localhost.");
-        return httplib::Server::HandlerResponse::Handled;
+std::optional<Response> WebServer::screen(const RequestHead& head) const {
+    if (!access_->hostAllowed(head)) {
+        return textAnswer(403, "This server answers only to 127.0.0.1 and localhost.");
     }
-    if (request.path.rfind("/api/", 0) == 0 && !access_->sameOrigin(request)) {
-        sendError(response, 403, "Only Quillory's own page may drive it.");
-        return httplib::Server::HandlerResponse::Handled;
+    const RequestTarget target(head.target());
+    const std::string path = target.path().value_or("");
+    if (startsWith(path, "/api/") && !access_->sameOrigin(head)) {
+        return textAnswer(403, "Only Quillory's own page may drive it.");
     }
-    if (access_->authorised(request)) {
-        return refuseUnboundedBody(request, response) ? httplib::Server::HandlerResponse::Handled
-                                                      : httplib::Server::HandlerResponse::Unhandled;
+    if (access_->authorised(head)) {
+        return std::nullopt;
     }
-    if (request.method == "GET" && request.path == "/" && access_->tokenInQuery(request)) {
+    if (head.method() == http::verb::get && path == "/" && access_->tokenInQuery(head)) {
         // The printed address: keep the token in a cookie and leave it out of the address bar.
-        response.set_header("Set-Cookie", access_->setCookie());
-        response.set_redirect("/", 303);
-        return httplib::Server::HandlerResponse::Handled;
+        Response redirect = answer(303, "", "text/plain; charset=utf-8");
+        redirect.set(http::field::set_cookie, access_->setCookie());
+        redirect.set(http::field::location, "/");
+        return redirect;
     }
-    sendError(response, 403,
-              "Open Quillory with the address it printed when it started; it holds the key.");
-    return httplib::Server::HandlerResponse::Handled;
+    return textAnswer(
+        403, "Open Quillory with the address it printed when it started; it holds the key.");
 }
 
-bool WebServer::refuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
-    // Decided from the headers alone: the body of a refused request is never read.
-    if (request.has_header("Transfer-Encoding")) {
-        sendError(response, 411,
-                  "Send a request's body with its length; chunked bodies are refused.");
-        BoundedHttpServer::closeAfterAnswer(response);
-        return true;
+void WebServer::route(Request request, const Reply& reply) {
+    const RequestTarget target(request.target());
+    const std::string path = target.path().value_or("");
+    const bool get = request.method() == http::verb::get;
+    constexpr std::string_view kAssets = "/assets/";
+    constexpr std::string_view kHtml = "/html/";
+    if (get && path == "/") {
+        reply(sendPage());
+    } else if (get && startsWith(path, kAssets) && path.size() > kAssets.size()) {
+        reply(sendAsset(std::string_view(path).substr(kAssets.size())));
+    } else if (get && startsWith(path, kHtml) && path.size() > kHtml.size()) {
+        reply(sendFile(std::string_view(path).substr(kHtml.size())));
+    } else if (get && startsWith(path, PrintCopies::kAddressPrefix)) {
+        reply(sendPrintCopy(std::string_view(path).substr(PrintCopies::kAddressPrefix.size())));
+    } else if (get && path == "/api/state") {
+        sendState(request, reply);
+    } else if (request.method() == http::verb::post && path == "/api/events") {
+        takeEvents(request, reply);
+    } else {
+        reply(textAnswer(404, kNotFound));
     }
-    const std::string length = request.get_header_value("Content-Length");
-    std::size_t bytes = 0;
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-    if (!length.empty() && (error != std::errc() || end != length.data() + length.size() ||
-                            bytes > limits_.maxBodyBytes)) {
-        sendError(
-            response, 413,
-            "A request's body may be at most " + std::to_string(limits_.maxBodyBytes) + " bytes.");
-        BoundedHttpServer::closeAfterAnswer(response);
-        return true;
-    }
-    return false;
 }
 
-void WebServer::sendPage(const httplib::Request&, httplib::Response& response) {
+Response WebServer::sendPage() const {
     const auto page = webAsset("index.html");
-    response.set_header("Content-Security-Policy", kOwnPagePolicy);
-    response.set_content(page->body.data(), page->body.size(), page->type.data());
+    Response response = answer(200, std::string(page->body), page->type);
+    response.set("Content-Security-Policy", kOwnPagePolicy);
+    return response;
 }
 
-void WebServer::sendAsset(const httplib::Request& request, httplib::Response& response) {
-    const auto asset =
-        webAsset(std::string_view(request.path).substr(std::string_view("/assets/").size()));
+Response WebServer::sendAsset(std::string_view name) const {
+    const auto asset = webAsset(name);
     if (!asset) {
-        sendError(response, 404, "Not found.");
-        return;
+        return textAnswer(404, kNotFound);
     }
-    if (asset->type.rfind("text/html", 0) == 0) {
-        response.set_header("Content-Security-Policy", kOwnPagePolicy);
+    Response response = answer(200, std::string(asset->body), asset->type);
+    if (startsWith(asset->type, "text/html")) {
+        response.set("Content-Security-Policy", kOwnPagePolicy);
     }
-    response.set_content(asset->body.data(), asset->body.size(), asset->type.data());
+    return response;
 }
 
-void WebServer::sendFile(const httplib::Request& request, httplib::Response& response) {
-    const auto file = pages_.fileToServe(std::string_view(request.path).substr(6));
+Response WebServer::sendFile(std::string_view relative) const {
+    const auto file = pages_.fileToServe(relative);
     if (!file) {
-        sendError(response, 404, "Not found.");
-        return;
+        return textAnswer(404, kNotFound);
     }
     // Read whole only if it is still a regular file when opened.
-    const ui::FileContents contents = ui::readRegularFile(*file);
+    ui::FileContents contents = ui::readRegularFile(*file);
     if (!contents.read()) {
-        sendError(response, 404, "Not found.");
-        return;
+        return textAnswer(404, kNotFound);
     }
-    const std::string& body = contents.bytes;
     // The pages are the program's own, but a picture opened on its own runs no script.
     const std::string type = PageFolder::contentType(*file);
-    response.set_header(
-        "Content-Security-Policy",
-        type.rfind("image/", 0) == 0
-            ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
-            : "frame-ancestors 'self'");
-    response.set_content(body, type);
+    Response response = answer(200, std::move(contents.bytes), type);
+    response.set("Content-Security-Policy",
+                 startsWith(type, "image/")
+                     ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
+                     : "frame-ancestors 'self'");
+    return response;
 }
 
-void WebServer::sendPrintCopy(const httplib::Request& request, httplib::Response& response) {
-    const auto copy = printCopies_.find(
-        std::string_view(request.path).substr(PrintCopies::kAddressPrefix.size()));
+Response WebServer::sendPrintCopy(std::string_view number) const {
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) {
+        return textAnswer(404, kNotFound);
+    }
+    auto copy = printCopies_.find(number);
     if (!copy) {
-        sendError(response, 404, "That print is over; ask for it again.");
-        return;
+        return textAnswer(404, "That print is over; ask for it again.");
     }
-    response.set_header("Content-Security-Policy", "frame-ancestors 'self'");
-    response.set_content(copy->bytes, copy->type);
+    Response response = answer(200, std::move(copy->bytes), copy->type);
+    response.set("Content-Security-Policy", "frame-ancestors 'self'");
+    return response;
 }
 
-void WebServer::answerFromLoop(httplib::Response& response,
-                               const std::function<std::optional<std::string>()>& work) {
-    std::optional<std::string> answer;
-    const auto invoked = app_.invoke([&] { answer = work(); }, limits_.patience);
-    if (invoked == ui::Application::Invoked::TimedOut) {
-        sendError(response, 503,
-                  "Quillory is busy and could not take this request up in time; try again.");
-        response.set_header("Retry-After", "1");
-        return;
-    }
-    response.set_content(answer ? *answer : std::string(R"({"ended":true})"), jsonType);
-}
-
-void WebServer::sendState(const httplib::Request& request, httplib::Response& response) {
-    const long long seen = versionParameter(request);
-    answerFromLoop(response, [&]() -> std::optional<std::string> {
-        if (app_.ended()) {
-            return std::nullopt;
+void WebServer::answerFromLoop(const Reply& reply, std::function<Response()> work) {
+    // The timer belongs to the io thread: the work only asks that thread to cancel it.
+    auto timer = std::make_shared<boost::asio::steady_timer>(http_.io(), limits_.patience);
+    const auto withdraw = app_.offer(
+        [this, reply, outlet = http_.outlet(), timer = std::weak_ptr(timer),
+         work = std::move(work)] {
+            Response response = [&] {
+                try {
+                    return app_.ended() ? endedAnswer() : work();
+                } catch (const std::exception& error) {
+                    std::cerr << "Quillory could not answer a request: " << error.what()
+                              << std::endl;
+                    return textAnswer(500, kFailed);
+                }
+            }();
+            outlet->post([timer] {
+                if (const auto waiting = timer.lock()) {
+                    waiting->cancel();
+                }
+            });
+            reply(std::move(response));
+        },
+        [reply] { reply(endedAnswer()); });
+    timer->async_wait([reply, withdraw, timer](boost::system::error_code error) {
+        if (error || !withdraw()) {
+            return;
         }
-        return screen_.changesSince(seen);
+        Response busy = textAnswer(
+            503, "Quillory is busy and could not take this request up in time; try again.");
+        busy.set(http::field::retry_after, "1");
+        reply(std::move(busy));
     });
 }
 
-void WebServer::takeEvents(const httplib::Request& request, httplib::Response& response) {
-    if (request.get_header_value("Content-Type").rfind(jsonType, 0) != 0) {
-        sendError(response, 415, "Events come as application/json.");
+void WebServer::sendState(const Request& request, const Reply& reply) {
+    const long long seen = versionParameter(RequestTarget(request.target()));
+    answerFromLoop(reply,
+                   [this, seen] { return answer(200, screen_.changesSince(seen), kJsonType); });
+}
+
+void WebServer::takeEvents(const Request& request, const Reply& reply) {
+    if (!startsWith(request[http::field::content_type], kJsonType)) {
+        reply(textAnswer(415, "Events come as application/json."));
         return;
     }
     long long seen = -1;
     std::vector<UserEvent> events;
     try {
-        const json body = json::parse(request.body);
+        const json body = json::parse(request.body(), nullptr, false);
+        if (body.is_discarded()) {
+            throw std::invalid_argument("the body is not JSON");
+        }
         if (!body.is_object()) {
             throw std::invalid_argument("the body must be an object");
         }
@@ -244,15 +229,15 @@ void WebServer::takeEvents(const httplib::Request& request, httplib::Response& r
             throw std::invalid_argument("too many events in one request");
         }
         events = readEvents(*list);
-    } catch (const std::exception& error) {
-        sendError(response, 400, std::string("Malformed events: ") + error.what());
+    } catch (const std::invalid_argument& error) {
+        reply(textAnswer(400, std::string("Malformed events: ") + error.what() + "."));
         return;
     }
-    answerFromLoop(response, [&]() -> std::optional<std::string> {
+    answerFromLoop(reply, [this, seen, events = std::move(events)] {
         int refused = 0;
         for (const UserEvent& event : events) {
             if (app_.ended()) {
-                return std::nullopt;
+                return endedAnswer();
             }
             // Each event is an action of its own: what it queues runs before the next one.
             bool applied = false;
@@ -260,11 +245,12 @@ void WebServer::takeEvents(const httplib::Request& request, httplib::Response& r
             refused += applied ? 0 : 1;
         }
         if (app_.ended()) {
-            return std::nullopt;
+            return endedAnswer();
         }
         // The changes are one JSON object; the count of refused events goes in front.
         const std::string changes = screen_.changesSince(seen);
-        return "{\"refused\":" + std::to_string(refused) + "," + changes.substr(1);
+        return answer(200, "{\"refused\":" + std::to_string(refused) + "," + changes.substr(1),
+                      kJsonType);
     });
 }
 

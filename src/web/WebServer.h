@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,7 +8,8 @@
 #include "ui/Application.h"
 #include "ui/Notices.h"
 #include "web/Access.h"
-#include "web/BoundedHttpServer.h"
+#include "web/HttpServer.h"
+#include "web/HttpTypes.h"
 #include "web/PageFolder.h"
 #include "web/PrintCopies.h"
 #include "web/ScreenState.h"
@@ -20,14 +19,24 @@ namespace quillory::web {
 
 // The HTTP side of the front end: who may ask (Access), what is served and how an event
 // travels to the user-interface thread and its changes come back.
-//   GET  /?token=...       sets the token's cookie and sends the browser on to /
+//   GET  /?token=...       sets the token's cookie and sends the browser on to / (303)
 //   GET  /                 the page; GET /assets/... its script and style
 //   GET  /html/...         the files of the folder "html"
 //   GET  /printed/N        the copy of a page the program asked to print
 //   GET  /api/state?version=N        the changes since version N (everything for another N)
 //   POST /api/events {version, events: [...]}   carries the events out, then as /api/state
-// A program that has ended answers {"ended": true}; one whose windows are too busy to take a
-// request up in time answers 503.
+// The answers the page relies on:
+//   200 {"ended": true}  the program has ended, and only then;
+//   403  a request without this run's token (as after the program was started again: the page
+//        must be opened from the address the program printed), from another site, or naming
+//        another host;
+//   400, 411, 413, 415, 431  a request the program will not read: malformed, framed badly, too
+//        large or of the wrong type;
+//   500  the program failed while answering; the body is its sentence, the reason went to its
+//        standard error, and it goes on running;
+//   503 with Retry-After  the windows were too busy to take the request up in time; it was not
+//        carried out.
+// Every refusal or failure carries the program's own sentence as plain text.
 class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const std::filesystem::path& htmlFolder,
@@ -35,27 +44,25 @@ class WebServer {
 
     // Binds 127.0.0.1 on a free port; returns it.
     int bind();
-    // Serves until stop(); runs on a thread of the caller's.
-    void serve();
-    bool running() const { return http_.is_running(); }
+    // Serves from a thread of its own until stop().
+    void start() { http_.start(); }
     void stop() { http_.stop(); }
 
     const Access& access() const { return *access_; }
 
   private:
-    void setUpRoutes();
-    httplib::Server::HandlerResponse screen(const httplib::Request& request,
-                                            httplib::Response& response);
-    bool refuseUnboundedBody(const httplib::Request& request, httplib::Response& response);
-    void sendPage(const httplib::Request& request, httplib::Response& response);
-    void sendAsset(const httplib::Request& request, httplib::Response& response);
-    void sendFile(const httplib::Request& request, httplib::Response& response);
-    void sendPrintCopy(const httplib::Request& request, httplib::Response& response);
-    void sendState(const httplib::Request& request, httplib::Response& response);
-    void takeEvents(const httplib::Request& request, httplib::Response& response);
-    // Runs `work` on the user-interface thread; answers "ended" when the program is over.
-    void answerFromLoop(httplib::Response& response,
-                        const std::function<std::optional<std::string>()>& work);
+    std::optional<Response> screen(const RequestHead& head) const;
+    void route(Request request, const Reply& reply);
+    Response sendPage() const;
+    Response sendAsset(std::string_view name) const;
+    Response sendFile(std::string_view relative) const;
+    Response sendPrintCopy(std::string_view number) const;
+    void sendState(const Request& request, const Reply& reply);
+    void takeEvents(const Request& request, const Reply& reply);
+    // Hands `work` to the user-interface thread and answers with what it returns; answers
+    // "ended" when the program is over, 503 when the windows are too busy to take it up within
+    // the patience, 500 when the work fails.
+    void answerFromLoop(const Reply& reply, std::function<Response()> work);
 
     ui::Application& app_;
     PageFolder pages_;
@@ -63,7 +70,7 @@ class WebServer {
     ScreenState screen_;  // only ever used on the user-interface thread
     ServerLimits limits_;
     std::optional<Access> access_;
-    BoundedHttpServer http_;
+    HttpServer http_;
 };
 
 }  // namespace quillory::web

@@ -195,17 +195,30 @@ TEST_F(FormLifecycle, ProgramEndsWhenNoWindowIsLoaded) {
     EXPECT_EQ(log.back(), "procedure goes on to its end");
 }
 
-TEST_F(FormLifecycle, InvokeFromAnotherThreadRunsOnTheLoopAndWaits) {
+TEST_F(FormLifecycle, WorkOfferedFromAnotherThreadRunsOnTheLoopOrIsDroppedOrWithdrawn) {
     app.runUserAction([&] { first.show(); });
-    std::thread loop([&] { app.run(); });
-    bool ran = false;
-    app.invoke([&] { ran = true; });
-    EXPECT_TRUE(ran);
-    app.invoke([&] { first.unload(); });
-    loop.join();
+    std::vector<std::string> said;
+    const auto offer = [&](
+                           std::string name, std::function<void()> work = [] {}) {
+        return app.offer(
+            [&said, name, work] {
+                said.push_back(name + " ran");
+                work();
+            },
+            [&said, name] { said.push_back(name + " dropped"); });
+    };
+    offer("first");
+    EXPECT_TRUE(offer("withdrawn")());
+    offer("unload", [&] { first.unload(); });
+    offer("after the end");
+    app.run();
     EXPECT_TRUE(app.ended());
-    app.invoke([&] { ran = false; });  // after the end: returns without running
-    EXPECT_TRUE(ran);
+    offer("offered after the end");
+    const auto begun = offer("too late");
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"first ran", "unload ran", "after the end dropped",
+                                        "offered after the end dropped", "too late dropped"}));
+    EXPECT_FALSE(begun()) << "work already dropped cannot be withdrawn";
 }
 
 // A request from the front end runs its own action and what that action queued, and nothing

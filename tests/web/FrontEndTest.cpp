@@ -127,6 +127,48 @@ TEST_F(FrontEndTest, TheEndOfTheProgramIsAnswered) {
     EXPECT_EQ(json::parse(client().Get("/api/state", authorised())->body), json({{"ended", true}}));
 }
 
+// A window holding a control of a kind the front end cannot describe: any failure while the
+// screen is described.
+class Undescribable : public ui::Form {
+  public:
+    explicit Undescribable(ui::Application& app) : Form(app, "Undescribable") {}
+    ui::Control odd{*this, "Odd", static_cast<ui::ControlKind>(99), {}};
+};
+
+TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
+    const auto onLoop = [&](std::function<void()> work) {
+        std::promise<void> done;
+        app.post([&] {
+            work();
+            done.set_value();
+        });
+        done.get_future().wait();
+    };
+    Undescribable* broken = nullptr;
+    onLoop([&] {
+        broken = &app.addForm<Undescribable>();
+        broken->show();
+    });
+    ::testing::internal::CaptureStderr();
+    const auto failed = client().Get("/api/state", authorised());
+    const auto failedEvents = postEvents(json::array({click("Button")}));
+    const std::string reason = ::testing::internal::GetCapturedStderr();
+    for (const auto* answer : {&failed, &failedEvents}) {
+        ASSERT_TRUE(*answer);
+        EXPECT_EQ((*answer)->status, 500);
+        EXPECT_TRUE((*answer)->body.starts_with("Quillory could not finish that request"))
+            << (*answer)->body;
+    }
+    EXPECT_NE(reason.find("Quillory could not answer a request: "), std::string::npos) << reason;
+    EXPECT_FALSE(app.ended());
+    EXPECT_EQ(desk.clicks, 1) << "the event itself was carried out";
+
+    onLoop([&] { broken->unload(); });
+    const auto recovered = client().Get("/api/state", authorised());
+    EXPECT_EQ(recovered->status, 200);
+    EXPECT_FALSE(json::parse(recovered->body).contains("ended"));
+}
+
 TEST_F(FrontEndTest, CtrlCClosesTheMainWindowAsItsCloseBoxDoes) {
     frontEnd.closeOnInterrupt(desk);
     ASSERT_EQ(std::raise(SIGINT), 0);

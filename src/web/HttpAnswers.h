@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "web/HttpTypes.h"
+
+namespace quillory::web {
+
+// The answers the front end sends, each with the headers every answer carries: never cached,
+// never sniffed for another type, never naming where the page came from.
+Response answer(unsigned status, std::string body, std::string_view type);
+// A refusal or failure in the program's own words, as plain text.
+Response textAnswer(unsigned status, std::string_view sentence);
+
+inline constexpr std::string_view kJsonType = "application/json";
+
+}  // namespace quillory::web

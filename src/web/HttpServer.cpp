@@ -1,0 +1,68 @@
+#include "web/HttpServer.h"
+
+#include <stdexcept>
+
+namespace quillory::web {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+HttpServer::HttpServer(const ServerLimits& limits, HttpHandler handler)
+    : limits_(limits), handler_(std::move(handler)) {}
+
+HttpServer::~HttpServer() {
+    stop();
+}
+
+int HttpServer::bind() {
+    boost::system::error_code error;
+    const tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
+    acceptor_.open(loopback.protocol(), error);
+    if (!error) {
+        acceptor_.bind(loopback, error);
+    }
+    if (!error) {
+        // Deep enough that a browser's burst of connections is never turned away.
+        acceptor_.listen(asio::socket_base::max_listen_connections, error);
+    }
+    if (error) {
+        throw std::runtime_error("Quillory could not open a port on 127.0.0.1 for its window.");
+    }
+    return acceptor_.local_endpoint().port();
+}
+
+void HttpServer::start() {
+    if (thread_.joinable()) {
+        return;
+    }
+    accept();
+    thread_ = std::thread([this] { io_.run(); });
+}
+
+void HttpServer::stop() {
+    outlet_->close();
+    io_.stop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void HttpServer::accept() {
+    acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || !acceptor_.is_open()) {
+            return;
+        }
+        if (!error) {
+            boost::system::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            if (open_ < limits_.maxConnections) {
+                std::make_shared<HttpConnection>(std::move(socket), limits_, handler_, outlet_,
+                                                 open_)
+                    ->start();
+            }
+        }
+        accept();
+    });
+}
+
+}  // namespace quillory::web
