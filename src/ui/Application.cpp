@@ -112,14 +112,18 @@ std::function<bool()> Application::offer(std::function<void()> work,
     auto stage = std::make_shared<std::atomic<int>>(Waiting);
     // Held by the queued work alone: when the work is dropped unrun, so is the ticket.
     struct Ticket {
-        std::shared_ptr<std::atomic<int>> stage;
-        std::function<void()> dropped;
+        Ticket(std::shared_ptr<std::atomic<int>> stageOfWork, std::function<void()> onDropped)
+            : stage(std::move(stageOfWork)), dropped(std::move(onDropped)) {}
+        Ticket(const Ticket&) = delete;
+        Ticket& operator=(const Ticket&) = delete;
         ~Ticket() {
             int waiting = Waiting;
             if (stage->compare_exchange_strong(waiting, Dropped)) {
                 dropped();
             }
         }
+        std::shared_ptr<std::atomic<int>> stage;
+        std::function<void()> dropped;
     };
     auto ticket = std::make_shared<Ticket>(stage, std::move(dropped));
     post([this, work = std::move(work), ticket = std::move(ticket)] {

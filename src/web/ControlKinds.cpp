@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -207,32 +208,59 @@ constexpr KindHandling row(ui::ControlKind kind, std::string_view name) {
 
 using ui::ControlKind;
 
-// In the order of ui::ControlKind.
-constexpr std::array kKinds{
-    row<ui::Label>(ControlKind::Label, "label", clickOnly),
-    row<ui::CommandButton>(ControlKind::CommandButton, "button", clickOnly),
-    row<ui::CheckBox>(ControlKind::CheckBox, "checkbox", clickOnly),
-    row<ui::OptionButton>(ControlKind::OptionButton, "option", clickOnly),
-    row<ui::ComboBox>(ControlKind::ComboBox, "combo"),
-    row<ui::TextBox>(ControlKind::TextBox, "text"),
-    row<ui::Frame>(ControlKind::Frame, "frame", noEvents),
-    row<ui::Image>(ControlKind::Image, "image", clickOnly),
-    row<ui::Line>(ControlKind::Line, "line", noEvents),
-    row<ui::Shape>(ControlKind::Shape, "shape", noEvents),
-    row<ui::TabControl>(ControlKind::TabControl, "tabs"),
-    row<ui::WebBrowser>(ControlKind::WebBrowser, "browser", noEvents),
-    row<ui::PictureBox>(ControlKind::PictureBox, "picture"),
-};
-
-constexpr bool inKindOrder() {
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kKinds[i].kind) != i) {
-            return false;
-        }
+// Every kind's row. A kind of the window layer without one fails to compile, whatever the build's
+// warnings: the switch must name them all.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::optional<KindHandling> rowOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return row<ui::Label>(kind, "label", clickOnly);
+        case ControlKind::CommandButton:
+            return row<ui::CommandButton>(kind, "button", clickOnly);
+        case ControlKind::CheckBox:
+            return row<ui::CheckBox>(kind, "checkbox", clickOnly);
+        case ControlKind::OptionButton:
+            return row<ui::OptionButton>(kind, "option", clickOnly);
+        case ControlKind::ComboBox:
+            return row<ui::ComboBox>(kind, "combo");
+        case ControlKind::TextBox:
+            return row<ui::TextBox>(kind, "text");
+        case ControlKind::Frame:
+            return row<ui::Frame>(kind, "frame", noEvents);
+        case ControlKind::Image:
+            return row<ui::Image>(kind, "image", clickOnly);
+        case ControlKind::Line:
+            return row<ui::Line>(kind, "line", noEvents);
+        case ControlKind::Shape:
+            return row<ui::Shape>(kind, "shape", noEvents);
+        case ControlKind::TabControl:
+            return row<ui::TabControl>(kind, "tabs");
+        case ControlKind::WebBrowser:
+            return row<ui::WebBrowser>(kind, "browser", noEvents);
+        case ControlKind::PictureBox:
+            return row<ui::PictureBox>(kind, "picture");
     }
-    return true;
+    return std::nullopt;  // a value past the last kind
 }
-static_assert(inKindOrder(), "the table holds every control kind once, in the order of the kinds");
+#pragma GCC diagnostic pop
+
+// The kinds are numbered from 0 without a gap.
+constexpr std::size_t kKindCount = [] {
+    std::size_t count = 0;
+    while (rowOf(static_cast<ControlKind>(count))) {
+        ++count;
+    }
+    return count;
+}();
+
+constexpr auto kKinds = [] {
+    std::array<KindHandling, kKindCount> rows{};
+    for (std::size_t kind = 0; kind < kKindCount; ++kind) {
+        rows[kind] = *rowOf(static_cast<ControlKind>(kind));
+    }
+    return rows;
+}();
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace quillory::web {
 
 // How the front end meets one kind of control: its name on the page, the properties it shows
 // beyond those every control has, and the user's events it takes. A new kind of control is one
-// row of the table behind kindHandling().
+// row of the table behind kindHandling(); a kind without one does not compile.
 struct KindHandling {
     ui::ControlKind kind;
     std::string_view name;
@@ -22,6 +22,7 @@ struct KindHandling {
     bool (*apply)(ui::Control& control, const UserEvent& event);
 };
 
+// Throws std::out_of_range for a value that is not a kind.
 const KindHandling& kindHandling(ui::ControlKind kind);
 
 }  // namespace quillory::web
