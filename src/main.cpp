@@ -1,5 +1,7 @@
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/Program.h"
 #include "dictionary/Store.h"
@@ -15,26 +17,29 @@ int main() {
     dictionary::Store store;
     Program program(app, store);
 
-    const auto html = system.services().executable.folder() / "html";
-    pages::removeUnfinishedPages(html);
-    web::FrontEnd frontEnd(app, system.notices(), html);
+    // The folder is this program's alone from here on: nothing in it is touched before.
+    std::optional<web::FrontEnd> frontEnd;
+    std::filesystem::path html;
     try {
-        frontEnd.start();
+        html = system.services().executable.folder() / "html";
+        frontEnd.emplace(app, system.notices(), html);
+        frontEnd->start();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }
+    pages::removeUnfinishedPages(html);
 
     // The address is given only to a program that has started: one that fails to start says why
     // and ends without sending anyone to a screen that will not come.
     app.runUserAction([&] { program.start(); });
     if (app.ended()) {
-        frontEnd.stop();
+        frontEnd->stop();
         return program.exitCode();
     }
-    frontEnd.closeOnInterrupt(program.mainWindow());
-    frontEnd.announce(std::cout);
+    frontEnd->closeOnInterrupt(program.mainWindow());
+    frontEnd->announce(std::cout);
     app.run();
-    frontEnd.stop();
+    frontEnd->stop();
     return program.exitCode();
 }

@@ -43,8 +43,12 @@ FileContents readRegularFile(const std::filesystem::path& file) {
     if (in.fd < 0) {
         return {{}, reasonOf(errno)};
     }
+    return readRegularFile(in.fd);
+}
+
+FileContents readRegularFile(int descriptor) {
     struct stat status {};
-    if (::fstat(in.fd, &status) != 0) {
+    if (::fstat(descriptor, &status) != 0) {
         return {{}, reasonOf(errno)};
     }
     if (S_ISDIR(status.st_mode)) {
@@ -57,7 +61,7 @@ FileContents readRegularFile(const std::filesystem::path& file) {
     contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 16384> buffer{};
     while (true) {
-        const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
         if (got == 0) {
             return contents;
         }

@@ -15,5 +15,7 @@ struct FileContents {
 };
 
 FileContents readRegularFile(const std::filesystem::path& file);
+// The same for a file already opened (non-blocking); the caller keeps the descriptor.
+FileContents readRegularFile(int descriptor);
 
 }  // namespace quillory::ui

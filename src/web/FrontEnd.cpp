@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "web/FolderLock.h"
 #include "web/InterruptWatch.h"
 #include "web/WebServer.h"
 
@@ -11,7 +12,9 @@ namespace quillory::web {
 
 FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
                    ServerLimits limits)
-    : app_(app), server_(std::make_unique<WebServer>(app, notices, htmlFolder, limits)) {}
+    : app_(app),
+      htmlFolder_(htmlFolder),
+      server_(std::make_unique<WebServer>(app, notices, htmlFolder, limits)) {}
 
 FrontEnd::~FrontEnd() {
     stop();
@@ -21,6 +24,7 @@ void FrontEnd::start() {
     if (!address_.empty()) {
         return;
     }
+    folderLock_ = std::make_unique<FolderLock>(htmlFolder_);
     const int boundPort = server_->bind();
     server_->start();
     address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/?token=" + token();

@@ -12,6 +12,7 @@
 
 namespace quillory::web {
 
+class FolderLock;
 class InterruptWatch;
 class WebServer;
 
@@ -28,8 +29,9 @@ class FrontEnd {
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
-    // Binds 127.0.0.1 on a free port and serves from a thread of its own. Throws
-    // std::runtime_error when no port can be had.
+    // Takes the page folder for this program alone, binds 127.0.0.1 on a free port and serves
+    // from a thread of its own. Throws std::runtime_error, in words for the user, when another
+    // program holds the folder or no port can be had.
     void start();
     // The address to open, with this run's token; empty before start().
     const std::string& address() const { return address_; }
@@ -40,8 +42,8 @@ class FrontEnd {
     // session has a display; never fails for want of one.
     void announce(std::ostream& out) const;
 
-    // From now on Ctrl-C in the terminal closes `mainForm` as its close box does; a second
-    // Ctrl-C ends the process at once.
+    // From now on Ctrl-C in the terminal, SIGTERM and SIGHUP close `mainForm` as its close box
+    // does; a second one ends the process at once.
     void closeOnInterrupt(ui::Form& mainForm);
 
     // Stops serving and waits for the server's thread. Call it once the message loop has ended,
@@ -50,6 +52,8 @@ class FrontEnd {
 
   private:
     ui::Application& app_;
+    std::filesystem::path htmlFolder_;
+    std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<WebServer> server_;
     std::unique_ptr<InterruptWatch> interrupts_;
     std::string address_;

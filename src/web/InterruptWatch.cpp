@@ -4,26 +4,37 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <stdexcept>
 
 namespace quillory::web {
 
 namespace {
 
-// The write end of the pipe the handler wakes the watcher through; the only state a signal
-// handler may touch.
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+
+// The write end of the pipe the handler wakes the watcher through, and the actions it gives the
+// signals back to: the only state a signal handler touches.
 volatile std::sig_atomic_t wakeWrite = -1;
-struct sigaction previousAction {};
+std::array<struct sigaction, kEndingSignals.size()> previousActions{};
 
 constexpr char kInterruptByte = 'i';
 constexpr char kStopByte = 's';
+
+void restorePreviousActions() {
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+    }
+}
 
 void onSignal(int) {
     const int savedErrno = errno;
     const char byte = kInterruptByte;
     [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
+    restorePreviousActions();  // sigaction is safe in a handler
     errno = savedErrno;
 }
 
@@ -39,14 +50,20 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
     wakeWrite = ends[1];
     struct sigaction action {};
     action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    ::sigaction(SIGINT, &action, &previousAction);
+    sigfillset(&action.sa_mask);  // one handler at a time, whichever signal comes
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
+        // Started with hang-ups ignored (nohup), it outlives its terminal as asked.
+        if (kEndingSignals[i] != SIGHUP || previousActions[i].sa_handler != SIG_IGN) {
+            ::sigaction(kEndingSignals[i], &action, nullptr);
+        }
+    }
     watcher_ = std::thread([this] { watch(); });
 }
 
 InterruptWatch::~InterruptWatch() {
-    ::sigaction(SIGINT, &previousAction, nullptr);
+    restorePreviousActions();
     const char byte = kStopByte;
     [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
     watcher_.join();

@@ -1,10 +1,19 @@
 #include "web/PageFolder.h"
 
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "ui/RegularFile.h"
 
 namespace quillory::web {
 
@@ -100,6 +109,50 @@ std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const
         return std::nullopt;
     }
     return canonical;
+}
+
+int PageFolder::openBeneath(const fs::path& relative) const {
+    int at = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) {
+        return -1;
+    }
+    // Non-blocking, so that a pipe swapped in opens at once and is then refused.
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    open_how how{};
+    how.flags = kFlags;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    const auto opened = ::syscall(SYS_openat2, at, relative.c_str(), &how, sizeof(how));
+    if (opened >= 0 || errno != ENOSYS) {
+        ::close(at);
+        return static_cast<int>(opened);
+    }
+    // A kernel before openat2: the same walk, one folder at a time, never through a link.
+    for (auto part = relative.begin(); at >= 0 && part != relative.end(); ++part) {
+        const bool last = std::next(part) == relative.end();
+        const int next =
+            ::openat(at, part->c_str(),
+                     last ? kFlags | O_NOFOLLOW : O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    return at;
+}
+
+std::optional<PageFolder::ServedFile> PageFolder::serve(std::string_view relative) const {
+    const auto checked = fileToServe(relative);
+    if (!checked) {
+        return std::nullopt;
+    }
+    const int descriptor = openBeneath(checked->lexically_relative(folder_));
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    ui::FileContents contents = ui::readRegularFile(descriptor);
+    ::close(descriptor);
+    if (!contents.read()) {
+        return std::nullopt;
+    }
+    return ServedFile{std::move(contents.bytes), contentType(*checked)};
 }
 
 std::string PageFolder::contentType(const fs::path& file) {

@@ -26,6 +26,15 @@ class PageFolder {
     // link is followed; nothing for anything else.
     std::optional<std::filesystem::path> fileToServe(std::string_view relative) const;
 
+    struct ServedFile {
+        std::string bytes;
+        std::string type;
+    };
+    // What a request for "/html/<relative>" is sent: the file fileToServe() names, opened once
+    // beneath the folder along the path that was checked, so that no link swapped in meanwhile
+    // leads out; nothing when that path has changed or is not a regular file.
+    std::optional<ServedFile> serve(std::string_view relative) const;
+
     // The type a file is served as, from its extension; pages are Windows-1252.
     static std::string contentType(const std::filesystem::path& file);
 
@@ -34,6 +43,9 @@ class PageFolder {
     // A relative path that names something inside the folder, not the folder itself.
     static bool leadsIn(const std::filesystem::path& relative);
     bool inside(const std::filesystem::path& canonical) const;
+
+    // The checked path opened beneath the folder without following any link; -1 when it cannot.
+    int openBeneath(const std::filesystem::path& relative) const;
 
     std::filesystem::path named_;   // as given, made absolute
     std::filesystem::path folder_;  // canonical

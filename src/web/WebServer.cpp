@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/RegularFile.h"
 #include "web/HttpAnswers.h"
 #include "web/RequestTarget.h"
 #include "web/UserEvents.h"
@@ -131,22 +130,16 @@ Response WebServer::sendAsset(std::string_view name) const {
 }
 
 Response WebServer::sendFile(std::string_view relative) const {
-    const auto file = pages_.fileToServe(relative);
+    auto file = pages_.serve(relative);
     if (!file) {
         return textAnswer(404, kNotFound);
     }
-    // Read whole only if it is still a regular file when opened.
-    ui::FileContents contents = ui::readRegularFile(*file);
-    if (!contents.read()) {
-        return textAnswer(404, kNotFound);
-    }
     // The pages are the program's own, but a picture opened on its own runs no script.
-    const std::string type = PageFolder::contentType(*file);
-    Response response = answer(200, std::move(contents.bytes), type);
+    const bool picture = startsWith(file->type, "image/");
+    Response response = answer(200, std::move(file->bytes), file->type);
     response.set("Content-Security-Policy",
-                 startsWith(type, "image/")
-                     ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
-                     : "frame-ancestors 'self'");
+                 picture ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
+                         : "frame-ancestors 'self'");
     return response;
 }
 

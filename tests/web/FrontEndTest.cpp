@@ -169,13 +169,18 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
     EXPECT_FALSE(json::parse(recovered->body).contains("ended"));
 }
 
-TEST_F(FrontEndTest, CtrlCClosesTheMainWindowAsItsCloseBoxDoes) {
+// Ctrl-C, kill's SIGTERM and a closed terminal's SIGHUP.
+class EndingSignal : public FrontEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignal, ClosesTheMainWindowAsItsCloseBoxDoes) {
     frontEnd.closeOnInterrupt(desk);
-    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_EQ(std::raise(GetParam()), 0);
     ASSERT_EQ(loop.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_FALSE(desk.loaded());
     EXPECT_TRUE(app.ended());
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndTest, EndingSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
 
 }  // namespace
 }  // namespace quillory::testing

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "support/TempFolder.h"
 #include "web/PageFolder.h"
@@ -38,6 +40,33 @@ TEST_F(PageFolderTest, ServesOnlyRegularFilesInsideTheFolder) {
         EXPECT_FALSE(pages.fileToServe(refused)) << refused;
     }
     EXPECT_FALSE(pages.fileToServe(std::string_view("kandic.html\0x", 13)));
+}
+
+TEST_F(PageFolderTest, ServesTheFileItCheckedAndNeverOneALinkSwappedInLeadsTo) {
+    EXPECT_EQ(pages.serve("kandic.html")->bytes, "page");
+    EXPECT_EQ(pages.serve("alias.html")->bytes, "page") << "a link inside the folder still serves";
+    EXPECT_EQ(pages.serve("img/back.gif")->type, "image/gif");
+    EXPECT_FALSE(pages.serve("escape.html"));
+
+    // Another process swaps a page and a link to a file outside, as fast as it can.
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            fs::create_symlink(folder.path() / "secret.txt", html / "link.tmp");
+            fs::rename(html / "link.tmp", html / "race.html");
+            writeFile(html / "page.tmp", "page");
+            fs::rename(html / "page.tmp", html / "race.html");
+        }
+    });
+    int served = 0;
+    for (int request = 0; request < 3000; ++request) {
+        const auto file = pages.serve("race.html");
+        served += file ? 1 : 0;
+        ASSERT_TRUE(!file || file->bytes == "page") << "request " << request << ": " << file->bytes;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(served, 0);
 }
 
 TEST_F(PageFolderTest, AddressesOfPagesAndPictures) {

@@ -1,0 +1,66 @@
+// Quillory as a process among others: the signals that end it, and one program per page folder.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import net from 'node:net';
+import path from 'node:path';
+import { ADDRESS_LINE, startProgram } from './program.js';
+
+const timeout = 60000;
+const cardPage = () => readFile(path.join(path.dirname(process.env.QUILLORY_EXE), 'html', 'kandic.html'));
+
+async function started() {
+    const program = startProgram();
+    const address = new URL(await program.address);
+    const token = address.searchParams.get('token');
+    const post = (events) => fetch(new URL('/api/events', address), {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Quillory-Token': token },
+        body: JSON.stringify({ version: -1, events }),
+    });
+    return { program, address, post };
+}
+
+for (const signal of ['SIGTERM', 'SIGHUP']) {
+    test(`${signal} ends the program as its close box does, with slow connections open`, { timeout }, async () => {
+        const { program, address, post } = await started();
+        const atStart = await cardPage();
+        const increment = await post([{ type: 'click', form: 'Form1', control: 'Command1' }]);
+        assert.equal(increment.status, 200);
+        assert.notDeepEqual(await cardPage(), atStart);
+        // Connections that never finish their requests hold nothing up.
+        const slow = [];
+        for (let i = 0; i < 50; i++) {
+            const socket = net.connect(Number(address.port), '127.0.0.1');
+            socket.on('error', () => {});
+            socket.write('GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\n');
+            slow.push(socket);
+        }
+        const asked = Date.now();
+        program.child.kill(signal);
+        const [code, killedBy] = await program.exited;
+        slow.forEach((socket) => socket.destroy());
+        assert.equal(killedBy, null);
+        assert.equal(code, 0);
+        assert.ok(Date.now() - asked < 2000, `it took ${Date.now() - asked} ms to end`);
+        // The shut-down puts the card back at its first kanji.
+        assert.deepEqual(await cardPage(), atStart);
+    });
+}
+
+test('a second program in the same folder refuses to start, and a killed one leaves it free', { timeout }, async () => {
+    const first = await started();
+    const second = startProgram();
+    second.address.catch(() => {});
+    const [code] = await second.exited;
+    assert.equal(code, 1);
+    assert.match(second.output(), /Quillory is already running with its pages in ".*html"/);
+    assert.doesNotMatch(second.output(), ADDRESS_LINE);
+
+    first.program.child.kill('SIGKILL');
+    await first.program.exited;
+    const third = await started();
+    third.program.child.kill('SIGINT');
+    const [thirdCode] = await third.program.exited;
+    assert.equal(thirdCode, 0);
+});

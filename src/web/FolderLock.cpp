@@ -1,0 +1,40 @@
+#include "web/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace quillory::web {
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) {
+        return;
+    }
+    int locked = 0;
+    do {
+        locked = ::flock(descriptor_, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const bool heldByAnother = errno == EWOULDBLOCK;
+        ::close(descriptor_);
+        descriptor_ = -1;
+        if (!heldByAnother) {
+            return;  // a file system without locks: nothing to hold
+        }
+        throw std::runtime_error("Quillory is already running with its pages in \"" +
+                                 folder.string() +
+                                 "\"; close that one, or use it, before starting another.");
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+}  // namespace quillory::web
