@@ -21,7 +21,11 @@ class FrontEndTest : public ::testing::Test {
   protected:
     using json = nlohmann::json;
 
-    FrontEndTest() {
+    // Short waits by default, so that the tests of slow and busy peers are quick.
+    explicit FrontEndTest(
+        web::ServerLimits serverLimits = {.arrivalLimit = std::chrono::milliseconds(1000),
+                                          .patience = std::chrono::milliseconds(1000)})
+        : limits(serverLimits) {
         std::filesystem::create_directories(html / "img");
         writeFile(html / "kandic.html", "<HTML>caf\xE9 &#20241\r\n");
         writeFile(folder.path() / "secret.txt", "secret");
@@ -53,9 +57,7 @@ class FrontEndTest : public ::testing::Test {
     ui::Notices notices;
     ui::Application app{fakes.services()};
     Desk& desk = app.addForm<Desk>();
-    // Short waits, so that the tests of slow and busy peers are quick.
-    web::ServerLimits limits{.arrivalLimit = std::chrono::milliseconds(1000),
-                             .patience = std::chrono::milliseconds(1000)};
+    web::ServerLimits limits;
     web::FrontEnd frontEnd{app, notices, html, limits};
     std::future<void> loop;
     std::optional<httplib::Client> connection;

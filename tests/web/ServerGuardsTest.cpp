@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 
 #include "FrontEndFixture.h"
 
@@ -53,16 +54,37 @@ class RawConnection {
         }
         return text;
     }
+    // The next whole answer, head and body, however long the server keeps the connection open.
+    std::string nextAnswer(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+        const auto until = Clock::now() + wait;
+        while (Clock::now() < until && !closedByServer_) {
+            const std::size_t headEnd = pending_.find("\r\n\r\n");
+            if (headEnd != std::string::npos) {
+                const std::size_t length = pending_.find("Content-Length: ");
+                const std::size_t size =
+                    headEnd + 4 + (length < headEnd ? std::stoul(pending_.substr(length + 16)) : 0);
+                if (pending_.size() >= size) {
+                    std::string whole = pending_.substr(0, size);
+                    pending_.erase(0, size);
+                    return whole;
+                }
+            }
+            pending_ += answer(std::chrono::milliseconds(10));
+        }
+        return std::exchange(pending_, {});
+    }
     bool closedByServer() const { return closedByServer_; }
 
   private:
     int fd_;
     bool connected_ = false;
     bool closedByServer_ = false;
+    std::string pending_;
 };
 
 class ServerGuards : public FrontEndTest {
   protected:
+    using FrontEndTest::FrontEndTest;
     std::string requestHead(std::string_view method, std::string_view path) const {
         return std::string(method) + " " + std::string(path) +
                " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
@@ -188,7 +210,78 @@ TEST_F(ServerGuards, APageThatIsNotARegularFileIsNotServedAndHoldsNothingUp) {
     }
 }
 
-TEST_F(ServerGuards, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgramsSentence) {
+TEST_F(ServerGuards, ContinueIsSentOnlyToARequestThatPassedItsChecks) {
+    const std::string event = json{{"events", json::array({click("Button")})}}.dump();
+    const auto request = [&](const std::string& token) {
+        return "POST /api/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
+               "\r\nX-Quillory-Token: " + token +
+               "\r\nContent-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: " +
+               std::to_string(event.size()) + "\r\n\r\n";
+    };
+    std::string wrong = frontEnd.token();
+    wrong.back() = wrong.back() == '0' ? '1' : '0';
+    RawConnection refused(frontEnd.port());
+    ASSERT_TRUE(refused.send(request(wrong)));
+    EXPECT_TRUE(refused.nextAnswer().starts_with("HTTP/1.1 403"));
+
+    RawConnection taken(frontEnd.port());
+    ASSERT_TRUE(taken.send(request(frontEnd.token())));
+    EXPECT_EQ(taken.nextAnswer(), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(taken.send(event));
+    EXPECT_TRUE(taken.nextAnswer().starts_with("HTTP/1.1 200"));
+    EXPECT_EQ(desk.clicks, 1);
+}
+
+TEST_F(ServerGuards, AKeptAliveConnectionServesAsManyRequestsAsItSends) {
+    RawConnection raw(frontEnd.port());
+    const std::string request = requestHead("GET", "/api/state?version=0") + "\r\n";
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(raw.send(request)) << "request " << i;
+        const std::string answer = raw.nextAnswer();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << "request " << i << ": " << answer;
+        ASSERT_FALSE(raw.closedByServer()) << "request " << i;
+    }
+}
+
+// A server that waits long for slow and idle peers: those it serves meanwhile are served
+// because nothing waits on them, not because they were cut off.
+class CrowdedServer : public ServerGuards {
+  protected:
+    CrowdedServer() : ServerGuards(kPatientLimits) {}
+    static constexpr web::ServerLimits kPatientLimits{.arrivalLimit = std::chrono::seconds(30),
+                                                      .idleLimit = std::chrono::seconds(30)};
+};
+
+TEST_F(CrowdedServer, HundredsOfIdleSlowAndNeverReadingPeersHoldNoClickUp) {
+    std::vector<std::unique_ptr<RawConnection>> peers;
+    const std::string pipelined =
+        "GET /assets/quillory.js HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
+        "\r\n\r\n";
+    for (int i = 0; i < 300; ++i) {
+        peers.push_back(std::make_unique<RawConnection>(frontEnd.port()));
+        ASSERT_TRUE(peers.back()->connected());
+        if (i % 3 == 1) {
+            peers.back()->send("GET /api/st");  // and never the rest
+        } else if (i % 3 == 2) {
+            for (int request = 0; request < 5; ++request) {
+                peers.back()->send(pipelined);  // and never reads the answers
+            }
+        }
+    }
+    // Answered long before any of them is cut off.
+    httplib::Client own("127.0.0.1", frontEnd.port());
+    own.set_read_timeout(limits.arrivalLimit / 6);
+    for (int click = 1; click <= 5; ++click) {
+        const auto answer = own.Post("/api/events", authorised(),
+                                     json{{"events", json::array({this->click("Button")})}}.dump(),
+                                     "application/json");
+        ASSERT_TRUE(answer) << "click " << click;
+        EXPECT_EQ(answer->status, 200);
+    }
+    EXPECT_EQ(desk.clicks, 5);
+}
+
+TEST_F(CrowdedServer, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgramsSentence) {
     const std::string port = std::to_string(frontEnd.port());
     const std::string token = "X-Quillory-Token: " + frontEnd.token() + "\r\n";
     const struct {
@@ -216,76 +309,14 @@ TEST_F(ServerGuards, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgram
     for (const auto& c : cases) {
         RawConnection raw(frontEnd.port());
         ASSERT_TRUE(raw.send(c.request));
-        // Answered well before a request's time to arrive has run out.
-        const std::string answer = raw.answer(limits.arrivalLimit / 2);
+        // Answered long before a request's time to arrive has run out.
+        const std::string answer = raw.nextAnswer(limits.arrivalLimit / 6);
         EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status))
             << c.how << ": " << answer;
         EXPECT_NE(answer.find("text/plain"), std::string::npos) << c.how << ": " << answer;
         EXPECT_EQ(answer.find("exception"), std::string::npos) << c.how << ": " << answer;
     }
     EXPECT_EQ(desk.clicks, 0);
-}
-
-TEST_F(ServerGuards, ContinueIsSentOnlyToARequestThatPassedItsChecks) {
-    const std::string event = json{{"events", json::array({click("Button")})}}.dump();
-    const auto request = [&](const std::string& token) {
-        return "POST /api/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
-               "\r\nX-Quillory-Token: " + token +
-               "\r\nContent-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: " +
-               std::to_string(event.size()) + "\r\n\r\n";
-    };
-    std::string wrong = frontEnd.token();
-    wrong.back() = wrong.back() == '0' ? '1' : '0';
-    RawConnection refused(frontEnd.port());
-    ASSERT_TRUE(refused.send(request(wrong)));
-    EXPECT_TRUE(refused.answer(std::chrono::milliseconds(500)).starts_with("HTTP/1.1 403"));
-
-    RawConnection taken(frontEnd.port());
-    ASSERT_TRUE(taken.send(request(frontEnd.token())));
-    EXPECT_EQ(taken.answer(std::chrono::milliseconds(500)), "HTTP/1.1 100 Continue\r\n\r\n");
-    ASSERT_TRUE(taken.send(event));
-    EXPECT_TRUE(taken.answer(std::chrono::milliseconds(500)).starts_with("HTTP/1.1 200"));
-    EXPECT_EQ(desk.clicks, 1);
-}
-
-TEST_F(ServerGuards, AKeptAliveConnectionServesAsManyRequestsAsItSends) {
-    RawConnection raw(frontEnd.port());
-    const std::string request = requestHead("GET", "/api/state?version=0") + "\r\n";
-    for (int i = 0; i < 12; ++i) {
-        ASSERT_TRUE(raw.send(request)) << "request " << i;
-        const std::string answer = raw.answer(std::chrono::milliseconds(300));
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << "request " << i << ": " << answer;
-        ASSERT_FALSE(raw.closedByServer()) << "request " << i;
-    }
-}
-
-TEST_F(ServerGuards, HundredsOfIdleSlowAndNeverReadingPeersHoldNoClickUp) {
-    std::vector<std::unique_ptr<RawConnection>> peers;
-    const std::string pipelined =
-        "GET /assets/quillory.js HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
-        "\r\n\r\n";
-    for (int i = 0; i < 300; ++i) {
-        peers.push_back(std::make_unique<RawConnection>(frontEnd.port()));
-        ASSERT_TRUE(peers.back()->connected());
-        if (i % 3 == 1) {
-            peers.back()->send("GET /api/st");  // and never the rest
-        } else if (i % 3 == 2) {
-            for (int request = 0; request < 5; ++request) {
-                peers.back()->send(pipelined);  // and never reads the answers
-            }
-        }
-    }
-    // Answered before any of them is cut off.
-    httplib::Client own("127.0.0.1", frontEnd.port());
-    own.set_read_timeout(limits.arrivalLimit * 3 / 4);
-    for (int click = 1; click <= 5; ++click) {
-        const auto answer = own.Post("/api/events", authorised(),
-                                     json{{"events", json::array({this->click("Button")})}}.dump(),
-                                     "application/json");
-        ASSERT_TRUE(answer) << "click " << click;
-        EXPECT_EQ(answer->status, 200);
-    }
-    EXPECT_EQ(desk.clicks, 5);
 }
 
 }  // namespace
