@@ -20,17 +20,19 @@ enum class Table : std::uint8_t {
     CompoundGlyphTable,
     CompoundKanaTable,
     CompoundRomajiTable,
-    CompoundMeaningTable,
+    CompoundMeaningTable,  // stays last: the count below counts to it
 };
 
-inline constexpr int kTableCount = 11;
+inline constexpr int kTableCount = static_cast<int>(Table::CompoundMeaningTable) + 1;
 
-inline constexpr std::array<Table, kTableCount> kAllTables{
-    Table::GlyphTable,          Table::KanjiNumberTable,     Table::OnReadingTable,
-    Table::KunReadingTable,     Table::MeaningTable,         Table::NelsonTable,
-    Table::StrokeTable,         Table::CompoundGlyphTable,   Table::CompoundKanaTable,
-    Table::CompoundRomajiTable, Table::CompoundMeaningTable,
-};
+// Every table, in Table's order, which is the order the store keeps them in.
+inline constexpr std::array<Table, kTableCount> kAllTables = [] {
+    std::array<Table, kTableCount> tables{};
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        tables.at(index) = static_cast<Table>(index);
+    }
+    return tables;
+}();
 
 // The table's name as the program and the dump tool spell it, e.g. "GlyphTable".
 std::string_view tableName(Table table);
