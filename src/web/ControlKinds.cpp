@@ -135,7 +135,7 @@ void describe(const ui::PictureBox& box, const PageFolder& /*pages*/, JsonText& 
 
 // Which events each kind takes.
 
-bool clickOnly(ui::Control& control, const UserEvent& event) {
+bool clickOnly(ui::Control& control, const UserEvent& event, PenHolds& /*pens*/) {
     if (event.type != Type::Click) {
         return false;
     }
@@ -143,11 +143,11 @@ bool clickOnly(ui::Control& control, const UserEvent& event) {
     return true;
 }
 
-bool noEvents(ui::Control& /*control*/, const UserEvent& /*event*/) {
+bool noEvents(ui::Control& /*control*/, const UserEvent& /*event*/, PenHolds& /*pens*/) {
     return false;
 }
 
-bool apply(ui::ComboBox& combo, const UserEvent& event) {
+bool apply(ui::ComboBox& combo, const UserEvent& event, PenHolds& /*pens*/) {
     if (event.type != Type::Choose || event.index < 0 || event.index >= combo.listCount()) {
         return false;
     }
@@ -155,7 +155,7 @@ bool apply(ui::ComboBox& combo, const UserEvent& event) {
     return true;
 }
 
-bool apply(ui::TextBox& box, const UserEvent& event) {
+bool apply(ui::TextBox& box, const UserEvent& event, PenHolds& /*pens*/) {
     if (event.type != Type::Type) {
         return false;
     }
@@ -163,7 +163,7 @@ bool apply(ui::TextBox& box, const UserEvent& event) {
     return true;
 }
 
-bool apply(ui::TabControl& tabs, const UserEvent& event) {
+bool apply(ui::TabControl& tabs, const UserEvent& event, PenHolds& /*pens*/) {
     if (event.type != Type::SelectTab || event.index < 0 || event.index >= ui::kTabCount) {
         return false;
     }
@@ -171,27 +171,15 @@ bool apply(ui::TabControl& tabs, const UserEvent& event) {
     return true;
 }
 
-bool apply(ui::PictureBox& box, const UserEvent& event) {
-    switch (event.type) {
-        case Type::MouseDown:
-            box.userMouseDown(event.button, event.shift, event.x, event.y);
-            return true;
-        case Type::MouseMove:
-            box.userMouseMove(event.button, event.shift, event.x, event.y);
-            return true;
-        case Type::MouseUp:
-            box.userMouseUp(event.button, event.shift, event.x, event.y);
-            return true;
-        default:
-            return false;
-    }
+bool apply(ui::PictureBox& box, const UserEvent& event, PenHolds& pens) {
+    return pens.apply(box, event);
 }
 
 // One row: the kind's class, its name on the page and how it takes events (its own apply(), or
 // one of the shared rules above).
 template <typename Kind>
 constexpr KindHandling row(ui::ControlKind kind, std::string_view name,
-                           bool (*applyRule)(ui::Control&, const UserEvent&)) {
+                           bool (*applyRule)(ui::Control&, const UserEvent&, PenHolds&)) {
     return {kind, name,
             [](const ui::Control& control, const PageFolder& pages, JsonText& out) {
                 describe(static_cast<const Kind&>(control), pages, out);
@@ -201,8 +189,8 @@ constexpr KindHandling row(ui::ControlKind kind, std::string_view name,
 
 template <typename Kind>
 constexpr KindHandling row(ui::ControlKind kind, std::string_view name) {
-    return row<Kind>(kind, name, [](ui::Control& control, const UserEvent& event) {
-        return apply(static_cast<Kind&>(control), event);
+    return row<Kind>(kind, name, [](ui::Control& control, const UserEvent& event, PenHolds& pens) {
+        return apply(static_cast<Kind&>(control), event, pens);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/Control.h"
 #include "web/JsonText.h"
 #include "web/PageFolder.h"
+#include "web/PenHolds.h"
 #include "web/UserEvents.h"
 
 namespace quillory::web {
@@ -19,7 +20,7 @@ struct KindHandling {
     void (*describe)(const ui::Control& control, const PageFolder& pages, JsonText& out);
     // Carries out an event on a control the user can reach; false when the kind does not take
     // that event or its values are out of the control's range.
-    bool (*apply)(ui::Control& control, const UserEvent& event);
+    bool (*apply)(ui::Control& control, const UserEvent& event, PenHolds& pens);
 };
 
 // Throws std::out_of_range for a value that is not a kind.

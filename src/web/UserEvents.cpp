@@ -15,6 +15,9 @@ using nlohmann::json;
 
 namespace {
 
+// A page names itself with a few random letters; a long name is no page's.
+constexpr std::size_t kMaxPageNameBytes = 64;
+
 constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 13> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
     {"close", UserEvent::Type::Close},
@@ -82,6 +85,12 @@ UserEvent readEvent(const json& event) {
         field(event, "type").is_string() ? field(event, "type").get<std::string>() : std::string();
     UserEvent out;
     out.form = textField(event, "form");
+    if (event.contains("page")) {
+        out.page = textField(event, "page");
+        if (out.page.size() > kMaxPageNameBytes) {
+            throw std::invalid_argument("a page's name is too long");
+        }
+    }
     bool known = false;
     for (const auto& [name, type] : kTypeNames) {
         if (typeName == name) {
@@ -148,7 +157,7 @@ std::vector<UserEvent> readEvents(const json& events) {
     return out;
 }
 
-bool applyEvent(ui::Application& app, const UserEvent& event) {
+bool applyEvent(ui::Application& app, const UserEvent& event, PenHolds& pens) {
     ui::Form* form = app.findForm(event.form);
     if (form == nullptr || !form->visible()) {
         return false;
@@ -180,7 +189,7 @@ bool applyEvent(ui::Application& app, const UserEvent& event) {
     if (control == nullptr || !control->effectivelyVisible() || !control->effectivelyEnabled()) {
         return false;
     }
-    return kindHandling(control->kind()).apply(*control, event);
+    return kindHandling(control->kind()).apply(*control, event, pens);
 }
 
 }  // namespace quillory::web

@@ -39,15 +39,21 @@ struct UserEvent {
     float y = 0;
     int width = 0;  // twips
     int height = 0;
+    // The browser page (tab) that sent it, as the page names itself in the optional `page`;
+    // empty when it does not.
+    std::string page;
 };
 
 // Reads a batch of events from the page's JSON; throws std::invalid_argument, with a message
 // for the page's developer, for anything malformed. Text arrives as UTF-8 and is converted.
 std::vector<UserEvent> readEvents(const nlohmann::json& events);
 
+class PenHolds;
+
 // Carries out one event on the user-interface thread, as the window system would: only on a
 // window on screen, and only on a control that exists there, that the user can see and use, and
-// whose kind takes that event. Returns whether the event was carried out.
-bool applyEvent(ui::Application& app, const UserEvent& event);
+// whose kind takes that event; the mouse on a picture box as `pens` allow. Returns whether the
+// event was carried out.
+bool applyEvent(ui::Application& app, const UserEvent& event, PenHolds& pens);
 
 }  // namespace quillory::web

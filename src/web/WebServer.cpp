@@ -234,7 +234,7 @@ void WebServer::takeEvents(const Request& request, const Reply& reply) {
             }
             // Each event is an action of its own: what it queues runs before the next one.
             bool applied = false;
-            app_.runUserAction([&] { applied = applyEvent(app_, event); });
+            app_.runUserAction([&] { applied = applyEvent(app_, event, pens_); });
             refused += applied ? 0 : 1;
         }
         if (app_.ended()) {

@@ -11,6 +11,7 @@
 #include "web/HttpServer.h"
 #include "web/HttpTypes.h"
 #include "web/PageFolder.h"
+#include "web/PenHolds.h"
 #include "web/PrintCopies.h"
 #include "web/ScreenState.h"
 #include "web/ServerLimits.h"
@@ -24,7 +25,9 @@ namespace quillory::web {
 //   GET  /html/...         the files of the folder "html"
 //   GET  /printed/N        the copy of a page the program asked to print
 //   GET  /api/state?version=N        the changes since version N (everything for another N)
-//   POST /api/events {version, events: [...]}   carries the events out, then as /api/state
+//   POST /api/events {version, events: [...]}   carries the events out, then as /api/state;
+//        an event may carry "page", a name the browser tab gives itself, so that a stroke on a
+//        picture box in one tab is neither continued nor ended by another (see PenHolds)
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
 //   403  a request without this run's token (as after the program was started again: the page
@@ -68,6 +71,7 @@ class WebServer {
     PageFolder pages_;
     PrintCopies printCopies_;
     ScreenState screen_;  // only ever used on the user-interface thread
+    PenHolds pens_;       // likewise
     ServerLimits limits_;
     std::optional<Access> access_;
     HttpServer http_;

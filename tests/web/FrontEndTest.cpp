@@ -22,6 +22,21 @@ TEST_F(FrontEndTest, EveryRequestNeedsTheRunsToken) {
     EXPECT_EQ(desk.clicks, 0);
 }
 
+TEST_F(FrontEndTest, ATokenOfTheRightLengthThatDiffersAnywhereIsRefusedInEveryCarrier) {
+    const std::string& token = frontEnd.token();
+    const std::string cookie = "quillory-" + std::to_string(frontEnd.port()) + "=";
+    for (const std::size_t at : {std::size_t{0}, token.size() / 2, token.size() - 1}) {
+        std::string wrong = token;
+        wrong[at] = wrong[at] == 'a' ? 'b' : 'a';
+        EXPECT_EQ(client().Get("/?token=" + wrong)->status, 403) << at;
+        EXPECT_EQ(client().Get("/api/state", {{"X-Quillory-Token", wrong}})->status, 403) << at;
+        EXPECT_EQ(client().Get("/api/state", {{"Cookie", cookie + wrong}})->status, 403) << at;
+    }
+    EXPECT_EQ(client().Get("/?token=" + token)->status, 303);
+    EXPECT_EQ(client().Get("/api/state", {{"X-Quillory-Token", token}})->status, 200);
+    EXPECT_EQ(client().Get("/api/state", {{"Cookie", cookie + token}})->status, 200);
+}
+
 TEST_F(FrontEndTest, ThePrintedAddressLeavesTheTokenInACookie) {
     EXPECT_EQ(frontEnd.address(), "http://127.0.0.1:" + std::to_string(frontEnd.port()) +
                                       "/?token=" + frontEnd.token());

@@ -4,6 +4,7 @@
 
 #include "TestWindows.h"
 #include "support/FakeServices.h"
+#include "web/PenHolds.h"
 #include "web/UserEvents.h"
 
 namespace quillory::testing {
@@ -20,12 +21,13 @@ class UserEventsTest : public ::testing::Test {
     bool apply(const json& event) {
         bool applied = false;
         const auto events = web::readEvents(json::array({event}));
-        app.runUserAction([&] { applied = web::applyEvent(app, events.at(0)); });
+        app.runUserAction([&] { applied = web::applyEvent(app, events.at(0), pens); });
         return applied;
     }
 
     FakeServices fakes;
     ui::Application app{fakes.services()};
+    web::PenHolds pens;
     Desk& desk = app.addForm<Desk>();
     Note& note = app.addForm<Note>();
 };
@@ -91,6 +93,67 @@ TEST_F(UserEventsTest, EventsOutOfTheUsersReachAreRefused) {
     EXPECT_EQ(desk.list.listIndex(), -1);
     EXPECT_EQ(desk.tabs.currentTab(), 0);
     EXPECT_TRUE(desk.log.empty());
+}
+
+// The pad draws while its pen is down, from a press to a release, as the program's pad does.
+TEST_F(UserEventsTest, ThePenFollowsTheHandWhateverThePagesSend) {
+    // Each step a few pixels along, so that no dot covers another.
+    const auto pen = [](const char* type, const char* page, int button, int step) {
+        json event = {{"type", type}, {"form", "Desk"},  {"control", "Pad"}, {"button", button},
+                      {"shift", 0},   {"x", step * 100}, {"y", 10}};
+        if (page != nullptr) {
+            event["page"] = page;
+        }
+        return event;
+    };
+    const auto drawnAt = [&] {
+        std::vector<int> steps;
+        for (const auto& dot : desk.pad.dots()) {
+            steps.push_back(static_cast<int>(dot.x) / 100);
+        }
+        return steps;
+    };
+    const struct {
+        const char* what;
+        std::vector<json> events;
+        std::vector<int> drawn;  // at which steps
+        bool penDownAfter;
+    } cases[] = {
+        {"a page gone with its button down, then a move with no button from a page that does "
+         "not name itself",
+         {pen("mousedown", nullptr, 1, 1), pen("mousemove", nullptr, 1, 2),
+          pen("mousemove", nullptr, 0, 3), pen("mousemove", nullptr, 1, 4)},
+         {2},
+         false},
+        {"the same from a page that names itself",
+         {pen("mousedown", "a", 1, 1), pen("mousemove", "a", 0, 2), pen("mousemove", "a", 1, 3)},
+         {},
+         false},
+        {"another page's hover while a stroke is drawn",
+         {pen("mousedown", "a", 1, 1), pen("mousemove", "b", 0, 2), pen("mousemove", "a", 1, 3),
+          pen("mouseup", "b", 1, 4), pen("mousemove", "a", 1, 5)},
+         {3, 5},
+         true},
+        {"a page reloaded with its button down: the new page's hover draws nothing",
+         {pen("mousedown", "a", 1, 1), pen("mousemove", "a2", 0, 2), pen("mousemove", "a2", 0, 3)},
+         {},
+         true},
+        {"another page's press takes the pen over",
+         {pen("mousedown", "a", 1, 1), pen("mousedown", "b", 1, 2), pen("mousemove", "b", 1, 3),
+          pen("mouseup", "b", 1, 4), pen("mousemove", "a", 0, 5)},
+         {3},
+         false},
+    };
+    for (const auto& c : cases) {
+        desk.pad.eraseDrawing();
+        for (const json& event : c.events) {
+            apply(event);
+        }
+        EXPECT_EQ(drawnAt(), c.drawn) << c.what;
+        EXPECT_EQ(desk.penDown, c.penDownAfter) << c.what;
+        apply(pen("mousedown", "end", 1, 0));  // leaves the pad up for the next case
+        apply(pen("mouseup", "end", 1, 0));
+    }
 }
 
 TEST_F(UserEventsTest, CloseBoxAndActivation) {
