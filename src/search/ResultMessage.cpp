@@ -1,6 +1,6 @@
 #include "search/ResultMessage.h"
 
-#include <array>
+#include <stdexcept>
 
 namespace quillory::search {
 
@@ -31,57 +31,53 @@ constexpr MessageForm kNelson{false, " Nelson ", true, " is ..."};
 constexpr MessageForm kNumber{false, "Kanji number ", true, " is..."};
 constexpr MessageForm kNoNumber{false, "0 records matched search parameter", false, ""};
 
-// A row names its kind, so that the compiler checks the table is indexed by it.
-struct KindMessages {
-    SearchKind kind;
-    MessageRow row;
-};
-
-constexpr std::array<KindMessages, kSearchKindCount> kMessages{{
-    {SearchKind::English, kEnglish},
-    {SearchKind::On,
-     {
-         {true, " Kanji was found with the on-yomi '", true, "'"},
-         {true, " Kanji were found with the on-yomi '", true, "'"},
-         {false, " No Kanji were found with the on-yomi '", true, "'"},
-     }},
-    {SearchKind::Kun,
-     {
-         {true, " Kanji was found with the kun-yomi '", true, "'"},
-         {true, " Kanji were found with the kun-yomi '", true, "'"},
-         {false, "No Kanji were found with the kun-yomi '", true, "'"},
-     }},
-    {SearchKind::Nelson, {kNelson, kNelson, kNoNumber}},
-    {SearchKind::Number, {kNumber, kNumber, kNoNumber}},
-    {SearchKind::Strokes,
-     {
-         {true, " Kanji was found with ", true, " strokes"},
-         {true, " Kanji were found with ", true, " strokes"},
-         {false, "No records found for ", true, " strokes"},
-     }},
-    {SearchKind::Compound, kEnglish},
-    {SearchKind::Kana,
-     {
-         {true, " record matched search parameter '", false, ""},
-         {true, " records matched search parameter '", false, ""},
-         {false, "No records matched the search parameter '", false, ""},
-     }},
-}};
-
-constexpr bool eachRowAtItsKind() {
-    for (std::size_t index = 0; index < kMessages.size(); ++index) {
-        if (static_cast<std::size_t>(kMessages[index].kind) != index) {
-            return false;
-        }
+// Each kind's row. A kind without one fails to compile, whatever the build's warnings: the switch
+// must name them all.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr MessageRow messagesOf(SearchKind kind) {
+    switch (kind) {
+        case SearchKind::English:
+            return kEnglish;
+        case SearchKind::On:
+            return {
+                {true, " Kanji was found with the on-yomi '", true, "'"},
+                {true, " Kanji were found with the on-yomi '", true, "'"},
+                {false, " No Kanji were found with the on-yomi '", true, "'"},
+            };
+        case SearchKind::Kun:
+            return {
+                {true, " Kanji was found with the kun-yomi '", true, "'"},
+                {true, " Kanji were found with the kun-yomi '", true, "'"},
+                {false, "No Kanji were found with the kun-yomi '", true, "'"},
+            };
+        case SearchKind::Nelson:
+            return {kNelson, kNelson, kNoNumber};
+        case SearchKind::Number:
+            return {kNumber, kNumber, kNoNumber};
+        case SearchKind::Strokes:
+            return {
+                {true, " Kanji was found with ", true, " strokes"},
+                {true, " Kanji were found with ", true, " strokes"},
+                {false, "No records found for ", true, " strokes"},
+            };
+        case SearchKind::Compound:
+            return kEnglish;
+        case SearchKind::Kana:
+            return {
+                {true, " record matched search parameter '", false, ""},
+                {true, " records matched search parameter '", false, ""},
+                {false, "No records matched the search parameter '", false, ""},
+            };
     }
-    return true;
+    throw std::invalid_argument("no such kind of search");
 }
-static_assert(eachRowAtItsKind(), "kMessages holds one row for each SearchKind, in its order");
+#pragma GCC diagnostic pop
 
 }  // namespace
 
 std::string ResultMessage(SearchKind kind, int hits, std::string_view term) {
-    const MessageRow& row = kMessages.at(static_cast<std::size_t>(kind)).row;
+    const MessageRow row = messagesOf(kind);
     const MessageForm& form = hits == 0 ? row.none : hits == 1 ? row.one : row.several;
     std::string message = form.count ? std::to_string(hits) : std::string();
     message += form.before;

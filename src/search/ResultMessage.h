@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,8 @@ enum class SearchKind {
     Number,    // kanji by kanji number
     Strokes,   // kanji by stroke count
     Compound,  // compounds by meaning or romaji
-    Kana,      // compounds by the hiragana pad's term (stays last: the count below counts to it)
+    Kana,      // compounds by the hiragana pad's term
 };
-inline constexpr std::size_t kSearchKindCount = static_cast<std::size_t>(SearchKind::Kana) + 1;
 
 // The message after `hits` hits (0 for none) of a search for `term`, the term as trimmed.
 std::string ResultMessage(SearchKind kind, int hits, std::string_view term);
