@@ -10,6 +10,13 @@ if(QUILLORY_SANITIZE)
                                                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quillory_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUILLORY_TSAN)
+    # Asio's handlers end in a fence ThreadSanitizer does not model; what crosses threads in the
+    # front end goes through Asio's locked queue, which it does.
+    target_compile_options(quillory_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer
+                                                      $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    target_link_options(quillory_options INTERFACE -fsanitize=thread)
+endif()
 if(QUILLORY_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "The fuzz targets need clang: configure a fresh build tree with CXX=clang++.")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quillory needs and runs every check: format, the unit tests (plain and under
-# AddressSanitizer and UndefinedBehaviorSanitizer), a bounded run of every fuzz target and the
-# browser tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer; those of the threads under ThreadSanitizer), a
+# bounded run of every fuzz target and the browser tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh --tests
@@ -16,6 +16,12 @@ ctest --test-dir build-ci --output-on-failure -j "$(nproc)"
 echo "== unit tests under sanitizers"
 scripts/build.sh build-sanitize -DQUILLORY_WERROR=ON -DQUILLORY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+echo "== the front end's and the window layer's tests under ThreadSanitizer"
+cmake -S . -B build-tsan -DQUILLORY_WERROR=ON -DQUILLORY_TSAN=ON -DQUILLORY_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$(nproc)" --target web_tests ui_tests
+build-tsan/ui_tests --gtest_brief=1
+build-tsan/web_tests --gtest_brief=1
 
 echo "== fuzz targets from their seed inputs"
 scripts/fuzz.sh 30

@@ -1,0 +1,121 @@
+// What a browser, or anything that reaches the front end's port, sends it: never a crash, and
+//  - the events of a request are read whole or refused whole, and carried out on the test
+//    windows only as the window system would (the pen included);
+//  - a path asked for under "/html/" names a regular file inside the folder or nothing;
+//  - a cookie found in a Cookie header is a piece of that header, never more.
+//
+// Input: the first byte picks which (modulo 3), the rest is the request's body, the path after
+// "/html/", or the Cookie header's value.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+#include "web/Cookies.h"
+#include "web/PageFolder.h"
+#include "web/PenHolds.h"
+#include "web/TestWindows.h"
+#include "web/UserEvents.h"
+
+namespace {
+
+using namespace quillory;
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+void events(std::string_view body) {
+    const auto parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("events")) {
+        return;
+    }
+    std::vector<web::UserEvent> read;
+    try {
+        read = web::readEvents(parsed["events"]);
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    testing::FakeServices fakes;
+    ui::Application app(fakes.services());
+    auto& note = app.addForm<testing::Note>();
+    auto& desk = app.addForm<testing::Desk>();
+    app.runUserAction([&] {
+        desk.show();
+        note.show();
+    });
+    web::PenHolds pens;
+    for (const auto& event : read) {
+        if (app.ended()) {
+            break;
+        }
+        app.runUserAction([&] { web::applyEvent(app, event, pens); });
+    }
+}
+
+// A folder of pages with links in and out, made once.
+struct Pages {
+    Pages() {
+        namespace fs = std::filesystem;
+        fs::create_directories(html / "img");
+        testing::writeFile(html / "kandic.html", "page");
+        testing::writeFile(html / "img" / "back.gif", "gif");
+        testing::writeFile(folder.path() / "secret.txt", "secret");
+        fs::create_symlink(folder.path() / "secret.txt", html / "out.html");
+        fs::create_symlink(folder.path(), html / "up");
+        fs::create_symlink("kandic.html", html / "alias.html");
+        fs::create_symlink("img", html / "pictures");
+    }
+    testing::TempFolder folder;
+    std::filesystem::path html = folder.path() / "html";
+    web::PageFolder pages{html};
+};
+
+void servedPath(std::string_view relative) {
+    static const Pages folder;
+    const auto file = folder.pages.fileToServe(relative);
+    if (file) {
+        const auto inside = file->lexically_relative(folder.pages.folder());
+        require(!inside.empty() && *inside.begin() != "..");
+        require(std::filesystem::is_regular_file(*file));
+    }
+    const auto served = folder.pages.serve(relative);
+    require(served.has_value() == file.has_value());
+    require(!served || served->bytes == "page" || served->bytes == "gif");
+}
+
+void cookies(std::string_view header) {
+    web::anyCookie(header, "quillory-1", [&](std::string_view value) {
+        require(value.data() >= header.data() &&
+                value.data() + value.size() <= header.data() + header.size());
+        return false;
+    });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 3) {
+        case 0:
+            events(rest);
+            break;
+        case 1:
+            servedPath(rest);
+            break;
+        default:
+            cookies(rest);
+            break;
+    }
+    return 0;
+}
