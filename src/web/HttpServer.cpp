@@ -1,11 +1,18 @@
 #include "web/HttpServer.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace quillory::web {
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
+
+namespace {
+
+constexpr std::chrono::milliseconds kAcceptPause{50};
+
+}  // namespace
 
 HttpServer::HttpServer(const ServerLimits& limits, HttpHandler handler)
     : limits_(limits), handler_(std::move(handler)) {}
@@ -52,14 +59,22 @@ void HttpServer::accept() {
         if (error == asio::error::operation_aborted || !acceptor_.is_open()) {
             return;
         }
-        if (!error) {
+        if (error) {
+            // Out of descriptors or memory for a moment: try again shortly, not in a busy loop.
+            acceptPause_.expires_after(kAcceptPause);
+            acceptPause_.async_wait([this](boost::system::error_code paused) {
+                if (!paused) {
+                    accept();
+                }
+            });
+            return;
+        }
+        // Past the most it keeps, a connection is closed at once rather than left waiting.
+        if (open_ < limits_.maxConnections) {
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            if (open_ < limits_.maxConnections) {
-                std::make_shared<HttpConnection>(std::move(socket), limits_, handler_, outlet_,
-                                                 open_)
-                    ->start();
-            }
+            std::make_shared<HttpConnection>(std::move(socket), limits_, handler_, outlet_, open_)
+                ->start();
         }
         accept();
     });

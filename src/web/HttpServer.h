@@ -2,6 +2,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <memory>
 #include <thread>
@@ -43,6 +44,7 @@ class HttpServer {
     boost::asio::io_context io_{1};
     std::shared_ptr<IoOutlet> outlet_ = std::make_shared<IoOutlet>(io_);
     boost::asio::ip::tcp::acceptor acceptor_{io_};
+    boost::asio::steady_timer acceptPause_{io_};
     std::thread thread_;
 };
 

@@ -252,6 +252,36 @@ class CrowdedServer : public ServerGuards {
                                                       .idleLimit = std::chrono::seconds(30)};
 };
 
+// Past the most connections it keeps, a new one is closed at once; a place freed is taken again.
+class FewConnections : public ServerGuards {
+  protected:
+    FewConnections() : ServerGuards(kFewLimits) {}
+    static constexpr web::ServerLimits kFewLimits{.idleLimit = std::chrono::seconds(30),
+                                                  .maxConnections = 3};
+};
+
+TEST_F(FewConnections, OneTooManyIsClosedAtOnceAndAFreedPlaceIsTakenAgain) {
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<RawConnection>(frontEnd.port()));
+    }
+    RawConnection tooMany(frontEnd.port());
+    tooMany.answer(std::chrono::seconds(5));
+    EXPECT_TRUE(tooMany.closedByServer());
+    held.pop_back();
+    // Taken as soon as the server has seen that one go.
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status == 0; ++attempt) {
+        httplib::Client own("127.0.0.1", frontEnd.port());
+        if (const auto answer = own.Get("/api/state", authorised())) {
+            status = answer->status;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    EXPECT_EQ(status, 200);
+}
+
 TEST_F(CrowdedServer, HundredsOfIdleSlowAndNeverReadingPeersHoldNoClickUp) {
     std::vector<std::unique_ptr<RawConnection>> peers;
     const std::string pipelined =
