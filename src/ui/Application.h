@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,6 +63,11 @@ class Application {
     // The program has ended, by End or because no window is loaded any more.
     bool ended() const;
 
+    // The change clock: it moves on whenever a window or control changes anything a screen shows
+    // of it, which is marked with the new time. Read and moved on the user-interface thread.
+    std::uint64_t changeClock() const { return changeClock_; }
+    std::uint64_t tick() { return ++changeClock_; }
+
   private:
     void dispatch(const std::function<void()>& work);
     void runFollowUps();
@@ -75,6 +81,7 @@ class Application {
     std::vector<Form*> zOrder_;  // visible windows, the topmost last
     Form* active_ = nullptr;
     bool started_ = false;
+    std::uint64_t changeClock_ = 0;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

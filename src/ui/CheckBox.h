@@ -19,14 +19,14 @@ class CheckBox : public StatefulControl<CheckBoxState> {
     CheckBox(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::CheckBox, placement) {}
 
-    const std::string& caption() const { return state_.caption; }
-    void setCaption(std::string caption) { state_.caption = std::move(caption); }
-    int value() const { return state_.value; }
+    const std::string& caption() const { return state().caption; }
+    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    int value() const { return state().value; }
     void setValue(int value) {
-        if (value == state_.value) {
+        if (value == state().value) {
             return;
         }
-        state_.value = value;
+        changeState().value = value;
         if (onClick) {
             onClick();
         }
@@ -35,7 +35,7 @@ class CheckBox : public StatefulControl<CheckBoxState> {
     std::function<void()> onClick;
     void userClick() override {
         setFocus();
-        setValue(state_.value == 0 ? 1 : 0);
+        setValue(state().value == 0 ? 1 : 0);
     }
 
   protected:

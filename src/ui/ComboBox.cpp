@@ -6,7 +6,7 @@ bool ComboBox::setListIndex(int index) {
     if (index < -1 || index >= listCount()) {
         return false;
     }
-    state_.index = index;
+    changeState().index = index;
     if (onClick) {
         onClick();
     }
@@ -14,7 +14,8 @@ bool ComboBox::setListIndex(int index) {
 }
 
 std::string ComboBox::text() const {
-    return state_.index < 0 ? std::string{} : state_.items[static_cast<std::size_t>(state_.index)];
+    return state().index < 0 ? std::string{}
+                             : state().items[static_cast<std::size_t>(state().index)];
 }
 
 }  // namespace quillory::ui

@@ -20,12 +20,12 @@ class ComboBox : public StatefulControl<ComboBoxState> {
     ComboBox(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::ComboBox, placement) {}
 
-    void addItem(std::string item) { state_.items.push_back(std::move(item)); }
-    void clear() { state_ = ComboBoxState{}; }
-    const std::vector<std::string>& items() const { return state_.items; }
-    int listCount() const { return static_cast<int>(state_.items.size()); }
+    void addItem(std::string item) { changeState().items.push_back(std::move(item)); }
+    void clear() { changeState() = ComboBoxState{}; }
+    const std::vector<std::string>& items() const { return state().items; }
+    int listCount() const { return static_cast<int>(state().items.size()); }
     // -1 when nothing is chosen.
-    int listIndex() const { return state_.index; }
+    int listIndex() const { return state().index; }
     // Indexes outside the list are refused: the choice stays as it was.
     bool setListIndex(int index);
     // The chosen item's text, empty when nothing is chosen.

@@ -16,8 +16,8 @@ class CommandButton : public StatefulControl<CommandButtonState> {
     CommandButton(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::CommandButton, placement) {}
 
-    const std::string& caption() const { return state_.caption; }
-    void setCaption(std::string caption) { state_.caption = std::move(caption); }
+    const std::string& caption() const { return state().caption; }
+    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
 
     std::function<void()> onClick;
     void userClick() override {

@@ -8,13 +8,30 @@ namespace quillory::ui {
 Control::Control(Form& form, std::string name, ControlKind kind, Placement placement)
     : form_(form), name_(std::move(name)), kind_(kind), placement_(placement) {
     form_.controls_.push_back(this);
+    if (placement_.container != nullptr) {
+        placement_.container->holdsControls_ = true;
+    }
+}
+
+void Control::markChanged() {
+    revision_ = form_.app().tick();
+    form_.revision_ = revision_;
+}
+
+void Control::markReachChanged() {
+    if (holdsControls_) {
+        form_.markEveryControlChanged();
+    } else {
+        markChanged();
+    }
 }
 
 void Control::move(int left, int top, int width, int height) {
-    base_.left = left;
-    base_.top = top;
-    base_.width = width;
-    base_.height = height;
+    BaseState& base = changeBase();
+    base.left = left;
+    base.top = top;
+    base.width = width;
+    base.height = height;
 }
 
 void Control::move(int left, int top) {
@@ -23,7 +40,13 @@ void Control::move(int left, int top) {
 
 void Control::setVisible(bool visible) {
     base_.visible = visible;
+    markReachChanged();
     form_.eraseHiddenDrawings();
+}
+
+void Control::setEnabled(bool enabled) {
+    base_.enabled = enabled;
+    markReachChanged();
 }
 
 bool Control::effectivelyVisible() const {
@@ -51,7 +74,11 @@ bool Control::setFocus() {
     if (!canTakeFocus()) {
         return false;
     }
+    if (form_.focused_ != nullptr) {
+        form_.focused_->markChanged();
+    }
     form_.focused_ = this;
+    markChanged();
     // Focusing a control of another window brings that window to the front, as a click would.
     if (form_.app().activeForm() != &form_) {
         form_.activate();

@@ -71,18 +71,18 @@ class Control {
     bool visible() const { return base_.visible; }
     void setVisible(bool visible);
     bool enabled() const { return base_.enabled; }
-    void setEnabled(bool enabled) { base_.enabled = enabled; }
+    void setEnabled(bool enabled);
     // Visible or enabled as the user meets it: a control inside a hidden or disabled container,
     // on a tab that is not in front, or on a hidden form, is hidden or disabled as well.
     bool effectivelyVisible() const;
     bool effectivelyEnabled() const;
 
     const Font& font() const { return base_.font; }
-    void setFont(Font font) { base_.font = std::move(font); }
+    void setFont(Font font) { changeBase().font = std::move(font); }
     std::optional<Colour> foreColour() const { return base_.foreColour; }
-    void setForeColour(Colour colour) { base_.foreColour = colour; }
+    void setForeColour(Colour colour) { changeBase().foreColour = colour; }
     std::optional<Colour> backColour() const { return base_.backColour; }
-    void setBackColour(Colour colour) { base_.backColour = colour; }
+    void setBackColour(Colour colour) { changeBase().backColour = colour; }
 
     // Moves the focus here when the control can take it; returns whether it did.
     bool setFocus();
@@ -111,11 +111,18 @@ class Control {
 
     // The design state: remembered once the form is built, restored when the form is unloaded.
     virtual void saveDesign() { baseDesign_ = base_; }
-    virtual void restoreDesign() { base_ = baseDesign_; }
+    virtual void restoreDesign() { changeBase() = baseDesign_; }
+
+    // When the control last changed anything a screen shows of it, on its application's change
+    // clock (Application::changeClock): a screen describes again only what changed after it
+    // looked.
+    std::uint64_t revision() const { return revision_; }
 
   protected:
     virtual bool takesFocus() const { return false; }
     virtual void gotFocus() {}
+    // Every change of what the control shows passes through here, so that it is marked.
+    void markChanged();
 
   private:
     struct BaseState {
@@ -130,12 +137,21 @@ class Control {
         std::optional<Colour> backColour;
     };
 
+    BaseState& changeBase() {
+        markChanged();
+        return base_;
+    }
+    // A change of visibility or enabled state reaches the controls inside this one as well.
+    void markReachChanged();
+
     Form& form_;
     std::string name_;
     ControlKind kind_;
     Placement placement_;
     BaseState base_;
     BaseState baseDesign_;
+    bool holdsControls_ = false;
+    std::uint64_t revision_ = 0;
 
     friend class Form;
 };

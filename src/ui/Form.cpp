@@ -6,11 +6,23 @@ namespace quillory::ui {
 
 Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {}
 
+Form::State& Form::changeWindow() {
+    windowRevision_ = app_.tick();
+    revision_ = windowRevision_;
+    return state_;
+}
+
+void Form::markEveryControlChanged() {
+    everyControlRevision_ = app_.tick();
+    revision_ = everyControlRevision_;
+}
+
 void Form::move(int left, int top, int width, int height) {
-    state_.left = left;
-    state_.top = top;
-    state_.width = width;
-    state_.height = height;
+    State& state = changeWindow();
+    state.left = left;
+    state.top = top;
+    state.width = width;
+    state.height = height;
 }
 
 bool Form::userResize(int width, int height) {
@@ -18,8 +30,9 @@ bool Form::userResize(int width, int height) {
         width <= 0 || height <= 0) {
         return false;
     }
-    state_.width = width;
-    state_.height = height;
+    State& state = changeWindow();
+    state.width = width;
+    state.height = height;
     return true;
 }
 
@@ -27,6 +40,7 @@ bool Form::userMinimize() {
     if (!hasMinimizeBox() || state_.windowState == WindowState::Minimized) {
         return false;
     }
+    changeWindow();
     state_.stateBeforeMinimize = state_.windowState;
     state_.windowState = WindowState::Minimized;
     return true;
@@ -36,6 +50,7 @@ bool Form::userMaximize(int width, int height) {
     if (!hasMaximizeBox() || width <= 0 || height <= 0) {
         return false;
     }
+    changeWindow();
     // A minimised window remembers what it was before: its normal size is still to be kept.
     const WindowState shownState = state_.windowState == WindowState::Minimized
                                        ? state_.stateBeforeMinimize
@@ -51,6 +66,9 @@ bool Form::userMaximize(int width, int height) {
 }
 
 bool Form::userRestore() {
+    if (state_.windowState != WindowState::Normal) {
+        changeWindow();
+    }
     switch (state_.windowState) {
         case WindowState::Normal:
             return false;
@@ -71,6 +89,7 @@ void Form::load() {
         return;
     }
     loaded_ = true;
+    markEveryControlChanged();
     app_.started_ = true;
     Form_Load();
 }
@@ -78,6 +97,7 @@ void Form::load() {
 void Form::show() {
     load();
     visible_ = true;
+    markEveryControlChanged();
     app_.requestActivation(*this);
 }
 
@@ -92,6 +112,7 @@ void Form::hide() {
         return;
     }
     visible_ = false;
+    markEveryControlChanged();
     eraseHiddenDrawings();
     app_.formLeftScreen(*this);
 }
@@ -143,7 +164,8 @@ void Form::saveDesign() {
 }
 
 void Form::restoreDesign() {
-    state_ = design_;
+    changeWindow() = design_;
+    markEveryControlChanged();
     for (Control* control : controls_) {
         control->restoreDesign();
     }

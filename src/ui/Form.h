@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class Form {
     Application& app() const { return app_; }
 
     const std::string& caption() const { return state_.caption; }
-    void setCaption(std::string caption) { state_.caption = std::move(caption); }
+    void setCaption(std::string caption) { changeWindow().caption = std::move(caption); }
     // The screen place of the window and the size of its client area, in twips.
     int left() const { return state_.left; }
     int top() const { return state_.top; }
@@ -35,14 +36,14 @@ class Form {
     int height() const { return state_.height; }
     void move(int left, int top, int width, int height);
     BorderStyle borderStyle() const { return state_.border; }
-    void setBorderStyle(BorderStyle border) { state_.border = border; }
+    void setBorderStyle(BorderStyle border) { changeWindow().border = border; }
     bool hasCloseBox() const { return state_.border != BorderStyle::None && state_.closeBox; }
-    void setCloseBox(bool closeBox) { state_.closeBox = closeBox; }
+    void setCloseBox(bool closeBox) { changeWindow().closeBox = closeBox; }
     // The title bar's minimise and maximise boxes; a window without a border has neither.
     bool hasMinimizeBox() const { return state_.border != BorderStyle::None && state_.minButton; }
-    void setMinButton(bool minButton) { state_.minButton = minButton; }
+    void setMinButton(bool minButton) { changeWindow().minButton = minButton; }
     bool hasMaximizeBox() const { return state_.border != BorderStyle::None && state_.maxButton; }
-    void setMaxButton(bool maxButton) { state_.maxButton = maxButton; }
+    void setMaxButton(bool maxButton) { changeWindow().maxButton = maxButton; }
     WindowState windowState() const { return state_.windowState; }
 
     // What the user does to the window's frame; each returns whether the window allows it.
@@ -55,15 +56,15 @@ class Form {
     bool userRestore();
 
     bool centred() const { return state_.centred; }
-    void setCentred(bool centred) { state_.centred = centred; }
+    void setCentred(bool centred) { changeWindow().centred = centred; }
     Colour backColour() const { return state_.backColour; }
-    void setBackColour(Colour colour) { state_.backColour = colour; }
+    void setBackColour(Colour colour) { changeWindow().backColour = colour; }
     // A picture under the controls: a file of the "html" folder, by its name there.
     const std::string& picture() const { return state_.picture; }
-    void setPicture(std::string picture) { state_.picture = std::move(picture); }
+    void setPicture(std::string picture) { changeWindow().picture = std::move(picture); }
     // The window's icon: a file of the "html" folder, by its name there; empty for none.
     const std::string& icon() const { return state_.icon; }
-    void setIcon(std::string icon) { state_.icon = std::move(icon); }
+    void setIcon(std::string icon) { changeWindow().icon = std::move(icon); }
 
     bool loaded() const { return loaded_; }
     bool visible() const { return loaded_ && visible_; }
@@ -92,6 +93,14 @@ class Form {
     // Erases the drawings of picture boxes the user can no longer see; the window system redraws
     // them blank when they come back.
     void eraseHiddenDrawings();
+
+    // When anything a screen shows of the window last changed, on the application's change
+    // clock: its own properties, any control, or what every control shows at once (the window
+    // shown or hidden, a container's visibility, a tab brought to the front).
+    std::uint64_t revision() const { return revision_; }
+    std::uint64_t windowRevision() const { return windowRevision_; }
+    std::uint64_t everyControlRevision() const { return everyControlRevision_; }
+    void markEveryControlChanged();
 
   protected:
     virtual void Form_Load() {}
@@ -124,6 +133,8 @@ class Form {
     };
 
     void restoreDesign();
+    // The window's own properties for a change, which marks the window changed.
+    State& changeWindow();
 
     Application& app_;
     std::string name_;
@@ -133,6 +144,9 @@ class Form {
     bool visible_ = false;
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
+    std::uint64_t revision_ = 0;
+    std::uint64_t windowRevision_ = 0;
+    std::uint64_t everyControlRevision_ = 0;
 
     friend class Control;
     friend class Application;

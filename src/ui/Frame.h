@@ -17,10 +17,10 @@ class Frame : public StatefulControl<FrameState> {
     Frame(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::Frame, placement) {}
 
-    const std::string& caption() const { return state_.caption; }
-    void setCaption(std::string caption) { state_.caption = std::move(caption); }
-    bool bordered() const { return state_.bordered; }
-    void setBordered(bool bordered) { state_.bordered = bordered; }
+    const std::string& caption() const { return state().caption; }
+    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    bool bordered() const { return state().bordered; }
+    void setBordered(bool bordered) { changeState().bordered = bordered; }
 };
 
 }  // namespace quillory::ui

@@ -17,8 +17,8 @@ class Image : public StatefulControl<ImageState> {
     Image(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::Image, placement) {}
 
-    const std::string& picture() const { return state_.picture; }
-    void setPicture(std::string picture) { state_.picture = std::move(picture); }
+    const std::string& picture() const { return state().picture; }
+    void setPicture(std::string picture) { changeState().picture = std::move(picture); }
 
     std::function<void()> onClick;
     void userClick() override {

@@ -28,23 +28,23 @@ TextExtent captionExtent(std::string_view caption, const Font& font) {
 }
 
 void Label::setCaption(std::string caption) {
-    state_.caption = std::move(caption);
-    if (state_.autoSize) {
+    changeState().caption = std::move(caption);
+    if (state().autoSize) {
         fitCaption();
     }
 }
 
 void Label::setAutoSize(bool autoSize) {
-    state_.autoSize = autoSize;
+    changeState().autoSize = autoSize;
     if (autoSize) {
         fitCaption();
     }
 }
 
 void Label::fitCaption() {
-    const TextExtent extent = captionExtent(state_.caption, font());
+    const TextExtent extent = captionExtent(state().caption, font());
     int newLeft = left();
-    if (state_.alignment == Alignment::Centre) {
+    if (state().alignment == Alignment::Centre) {
         newLeft += (width() - extent.width) / 2;
     }
     move(newLeft, top(), extent.width, extent.height);

@@ -20,17 +20,17 @@ class Label : public StatefulControl<LabelState> {
     Label(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::Label, placement) {}
 
-    const std::string& caption() const { return state_.caption; }
+    const std::string& caption() const { return state().caption; }
     void setCaption(std::string caption);
-    Alignment alignment() const { return state_.alignment; }
-    void setAlignment(Alignment alignment) { state_.alignment = alignment; }
+    Alignment alignment() const { return state().alignment; }
+    void setAlignment(Alignment alignment) { changeState().alignment = alignment; }
     // A transparent label shows what lies under it instead of its back colour.
-    bool transparent() const { return state_.transparent; }
-    void setTransparent(bool transparent) { state_.transparent = transparent; }
+    bool transparent() const { return state().transparent; }
+    void setTransparent(bool transparent) { changeState().transparent = transparent; }
     // A label that sizes itself to its caption: one line high and as wide as its text, measured
     // with the font it has when the caption is set. A centred label keeps its centre where it is;
     // any other keeps its left edge.
-    bool autoSize() const { return state_.autoSize; }
+    bool autoSize() const { return state().autoSize; }
     void setAutoSize(bool autoSize);
 
     std::function<void()> onClick;

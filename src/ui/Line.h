@@ -25,10 +25,10 @@ class Line : public StatefulControl<LineState> {
         : StatefulControl(form, std::move(name), ControlKind::Line, placement) {}
 
     using Ends = LineEnds;
-    const Ends& ends() const { return state_.ends; }
-    void setEnds(Ends ends) { state_.ends = ends; }
-    int borderWidth() const { return state_.borderWidth; }  // pixels
-    void setBorderWidth(int pixels) { state_.borderWidth = pixels; }
+    const Ends& ends() const { return state().ends; }
+    void setEnds(Ends ends) { changeState().ends = ends; }
+    int borderWidth() const { return state().borderWidth; }  // pixels
+    void setBorderWidth(int pixels) { changeState().borderWidth = pixels; }
 };
 
 }  // namespace quillory::ui

@@ -5,22 +5,22 @@
 namespace quillory::ui {
 
 bool OptionButton::select() {
-    if (state_.value) {
+    if (state().value) {
         return false;
     }
     for (Control* other : form().controls()) {
         if (other != this && other->kind() == ControlKind::OptionButton &&
             other->container() == container() && other->tab() == tab()) {
-            static_cast<OptionButton*>(other)->state_.value = false;
+            static_cast<OptionButton*>(other)->changeState().value = false;
         }
     }
-    state_.value = true;
+    changeState().value = true;
     return true;
 }
 
 void OptionButton::setValue(bool value) {
     if (!value) {
-        state_.value = false;
+        changeState().value = false;
         return;
     }
     if (select()) {
@@ -31,7 +31,7 @@ void OptionButton::setValue(bool value) {
 void OptionButton::userClick() {
     // Taking the focus selects the button and raises its Click when it was not selected; the
     // user's click raises Click in every other case.
-    const bool wasSelected = state_.value;
+    const bool wasSelected = state().value;
     if (!hasFocus() && setFocus() && !wasSelected) {
         return;
     }

@@ -20,9 +20,9 @@ class OptionButton : public StatefulControl<OptionButtonState> {
     OptionButton(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::OptionButton, placement) {}
 
-    const std::string& caption() const { return state_.caption; }
-    void setCaption(std::string caption) { state_.caption = std::move(caption); }
-    bool value() const { return state_.value; }
+    const std::string& caption() const { return state().caption; }
+    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    bool value() const { return state().value; }
     void setValue(bool value);
 
     std::function<void()> onClick;

@@ -6,7 +6,8 @@ void PictureBox::drawDot(float x, float y) {
     if (!effectivelyVisible()) {
         return;
     }
-    drawing_.add({x, y, state_.drawWidth, foreColour().value_or(rgb(0, 0, 0))}, width(), height());
+    drawing_.add({x, y, state().drawWidth, foreColour().value_or(rgb(0, 0, 0))}, width(), height());
+    markChanged();
 }
 
 void PictureBox::eraseDrawing() {
@@ -15,6 +16,7 @@ void PictureBox::eraseDrawing() {
     }
     drawing_.clear();
     ++erasures_;
+    markChanged();
 }
 
 }  // namespace quillory::ui

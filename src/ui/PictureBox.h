@@ -26,8 +26,8 @@ class PictureBox : public StatefulControl<PictureBoxState> {
     PictureBox(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::PictureBox, placement) {}
 
-    int drawWidth() const { return state_.drawWidth; }
-    void setDrawWidth(int pixels) { state_.drawWidth = pixels; }
+    int drawWidth() const { return state().drawWidth; }
+    void setDrawWidth(int pixels) { changeState().drawWidth = pixels; }
 
     // Draws a dot at a point in the fore colour; lost at once on a box the user cannot see.
     void drawDot(float x, float y);

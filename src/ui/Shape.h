@@ -24,12 +24,12 @@ class Shape : public StatefulControl<ShapeState> {
     Shape(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::Shape, placement) {}
 
-    Figure figure() const { return state_.figure; }
-    void setFigure(Figure figure) { state_.figure = figure; }
-    std::optional<Colour> fillColour() const { return state_.fillColour; }
-    void setFillColour(Colour colour) { state_.fillColour = colour; }
-    int borderWidth() const { return state_.borderWidth; }  // pixels
-    void setBorderWidth(int pixels) { state_.borderWidth = pixels; }
+    Figure figure() const { return state().figure; }
+    void setFigure(Figure figure) { changeState().figure = figure; }
+    std::optional<Colour> fillColour() const { return state().fillColour; }
+    void setFillColour(Colour colour) { changeState().fillColour = colour; }
+    int borderWidth() const { return state().borderWidth; }  // pixels
+    void setBorderWidth(int pixels) { changeState().borderWidth = pixels; }
 };
 
 }  // namespace quillory::ui

@@ -21,9 +21,15 @@ class StatefulControl : public Control {
     }
 
   protected:
-    State state_;
+    const State& state() const { return state_; }
+    // The state for a change, which marks the control changed.
+    State& changeState() {
+        markChanged();
+        return state_;
+    }
 
   private:
+    State state_;
     State design_;
 };
 

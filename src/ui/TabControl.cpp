@@ -8,7 +8,8 @@ bool TabControl::setCurrentTab(int tab) {
     if (tab < 0 || tab >= kTabCount) {
         return false;
     }
-    state_.current = tab;
+    changeState().current = tab;
+    form().markEveryControlChanged();
     form().eraseHiddenDrawings();
     return true;
 }

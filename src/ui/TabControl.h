@@ -21,16 +21,16 @@ class TabControl : public StatefulControl<TabControlState> {
         : StatefulControl(form, std::move(name), ControlKind::TabControl, placement) {}
 
     const std::string& tabCaption(int tab) const {
-        return state_.captions.at(static_cast<std::size_t>(tab));
+        return state().captions.at(static_cast<std::size_t>(tab));
     }
     void setTabCaption(int tab, std::string caption) {
-        state_.captions.at(static_cast<std::size_t>(tab)) = std::move(caption);
+        changeState().captions.at(static_cast<std::size_t>(tab)) = std::move(caption);
     }
-    int currentTab() const { return state_.current; }
+    int currentTab() const { return state().current; }
     // Brings a tab to the front; tabs outside the control are refused.
     bool setCurrentTab(int tab);
     void userSelectTab(int tab) { setCurrentTab(tab); }
-    bool showsPage(int page) const override { return page == state_.current; }
+    bool showsPage(int page) const override { return page == state().current; }
 };
 
 }  // namespace quillory::ui

@@ -18,18 +18,18 @@ class TextBox : public StatefulControl<TextBoxState> {
     TextBox(Form& form, std::string name, Placement placement = {})
         : StatefulControl(form, std::move(name), ControlKind::TextBox, placement) {}
 
-    const std::string& text() const { return state_.text; }
+    const std::string& text() const { return state().text; }
     void setText(std::string text) {
-        if (text == state_.text) {
+        if (text == state().text) {
             return;
         }
-        state_.text = std::move(text);
+        changeState().text = std::move(text);
         if (onChange) {
             onChange();
         }
     }
-    Alignment alignment() const { return state_.alignment; }
-    void setAlignment(Alignment alignment) { state_.alignment = alignment; }
+    Alignment alignment() const { return state().alignment; }
+    void setAlignment(Alignment alignment) { changeState().alignment = alignment; }
 
     std::function<void()> onChange;
     void userType(std::string text) {

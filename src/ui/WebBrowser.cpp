@@ -12,6 +12,7 @@ void WebBrowser::navigate(std::filesystem::path page) {
         --queuedLoads_;
         location_ = page;
         ++navigations_;
+        markChanged();
         loadPage();
     });
 }
@@ -22,6 +23,7 @@ void WebBrowser::refresh() {
         --queuedLoads_;
         if (location_) {
             ++refreshes_;
+            markChanged();
             loadPage();
         }
     });

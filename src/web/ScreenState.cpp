@@ -89,8 +89,7 @@ std::string ScreenState::describeControl(const ui::Control& control) const {
     return out.take();
 }
 
-ScreenState::Described ScreenState::describeWindow(const ui::Form& form) const {
-    Described described;
+std::string ScreenState::describeWindowProperties(const ui::Form& form) const {
     JsonText window;
     window.beginObject();
     window.key("caption").value(displayText(form.caption()));
@@ -108,20 +107,55 @@ ScreenState::Described ScreenState::describeWindow(const ui::Form& form) const {
     window.key("back").value(colourText(form.backColour()));
     window.key("picture").value(pages_.addressOfName(form.picture()));
     window.endObject();
-    described.window = window.take();
-    described.controls.reserve(form.controls().size());
-    for (const ui::Control* control : form.controls()) {
-        described.controls.push_back(describeControl(*control));
-        if (control->kind() == ui::ControlKind::PictureBox) {
-            const auto& box = static_cast<const ui::PictureBox&>(*control);
-            described.drawings[control] = {box.erasures(), box.drawing().lastSerial()};
+    return window.take();
+}
+
+ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form) {
+    Latest& latest = latest_[&form];
+    const Described* before = latest.described.get();
+    if (before != nullptr && form.revision() <= latest.madeAt) {
+        return latest.described;
+    }
+    const auto changedSince = [&](std::uint64_t revision) {
+        return before == nullptr || revision > latest.madeAt;
+    };
+    auto described = std::make_shared<Described>();
+    bool changed = before == nullptr;
+    if (changedSince(form.windowRevision())) {
+        described->window = describeWindowProperties(form);
+        changed = changed || described->window != before->window;
+    } else {
+        described->window = before->window;
+    }
+    const bool everyControl = changedSince(form.everyControlRevision());
+    const auto& controls = form.controls();
+    described->controls.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ui::Control& control = *controls[i];
+        if (everyControl || changedSince(control.revision())) {
+            described->controls.push_back(describeControl(control));
+            changed = changed || described->controls.back() != before->controls[i];
+        } else {
+            described->controls.push_back(before->controls[i]);
+        }
+        if (control.kind() == ui::ControlKind::PictureBox) {
+            const auto& box = static_cast<const ui::PictureBox&>(control);
+            described->drawings[&control] = {box.erasures(), box.drawing().lastSerial()};
         }
     }
-    return described;
+    changed = changed || described->drawings != before->drawings;
+    if (changed) {
+        latest.described = std::move(described);
+    }
+    latest.madeAt = app_.changeClock();
+    return latest.described;
 }
 
 std::string ScreenState::windowChanges(const ui::Form& form, const Described& now,
                                        const Described* before) {
+    if (before == &now) {
+        return {};
+    }
     JsonText change;
     change.beginObject();
     bool changes = false;
@@ -173,6 +207,8 @@ std::string ScreenState::changesSince(long long seenVersion) {
         now.order.push_back(form->name());
         now.windows.emplace(form->name(), describeWindow(*form));
     }
+    // Windows compare by their shared descriptions: a window described again only where it
+    // changed keeps its description when nothing it shows did.
     if (remembered_.empty() || remembered_.back().order != now.order ||
         remembered_.back().windows != now.windows) {
         now.version = ++version_;
@@ -190,11 +226,11 @@ std::string ScreenState::changesSince(long long seenVersion) {
     JsonText changed;
     changed.beginObject();
     for (const ui::Form* form : app_.zOrder()) {
-        const Described& described = current.windows.at(form->name());
+        const Described& described = *current.windows.at(form->name());
         const Described* before = nullptr;
         if (seen != nullptr) {
             const auto found = seen->windows.find(form->name());
-            before = found == seen->windows.end() ? nullptr : &found->second;
+            before = found == seen->windows.end() ? nullptr : found->second.get();
         }
         const std::string change = windowChanges(*form, described, before);
         if (!change.empty()) {

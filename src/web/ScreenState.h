@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,10 @@ namespace quillory::web {
 // What the browser must draw: every window on screen with all its controls, as JSON text. It
 // remembers the last few screens it described, each by its version, so that any number of
 // browser tabs, each at a version of its own, are sent only what changed since they looked; the
-// version moves only when the screen changes. Lives on the user-interface thread: every call
-// reads the windows.
+// version moves only when the screen changes. A window or control that changes marks itself
+// (ui::Form::revision), so only what changed since the last description is described again and
+// an unchanged window costs nothing. Lives on the user-interface thread: every call reads the
+// windows.
 class ScreenState {
   public:
     ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages,
@@ -43,13 +47,24 @@ class ScreenState {
         std::map<const ui::Control*, Drawing> drawings;
         bool operator==(const Described&) const = default;
     };
+    // A description shared by every remembered screen in which the window looked the same: the
+    // same pointer means no change.
+    using SharedDescription = std::shared_ptr<const Described>;
     struct Screen {
         long long version = 0;
         std::vector<std::string> order;  // the windows on screen, the topmost last
-        std::map<std::string, Described> windows;
+        std::map<std::string, SharedDescription> windows;
+    };
+    // A window's latest description and the change clock when it was made.
+    struct Latest {
+        SharedDescription described;
+        std::uint64_t madeAt = 0;
     };
 
-    Described describeWindow(const ui::Form& form) const;
+    // The window as it is now, described again only where it changed since its latest
+    // description.
+    SharedDescription describeWindow(const ui::Form& form);
+    std::string describeWindowProperties(const ui::Form& form) const;
     std::string describeControl(const ui::Control& control) const;
     // What changed in one window since `before` (everything when there is none); empty when
     // nothing did.
@@ -63,6 +78,7 @@ class ScreenState {
     PrintCopies& printCopies_;
     long long version_ = 0;
     std::deque<Screen> remembered_;  // the latest last
+    std::map<const ui::Form*, Latest> latest_;
 };
 
 }  // namespace quillory::web

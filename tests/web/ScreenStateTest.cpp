@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "TestWindows.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
@@ -147,6 +151,74 @@ TEST_F(ScreenStateTest, LaterAnswersCarryOnlyWhatChanged) {
     }
     EXPECT_TRUE(describe(first)["full"]);
     EXPECT_TRUE(describe(123456)["full"]);
+}
+
+// Each change reaches the next answer, and nothing else does: the window's own properties only
+// when one of them changed, and of the controls exactly those whose description changed, those
+// inside a container or on a tab included.
+TEST_F(ScreenStateTest, EachChangeAndOnlyItReachesTheNextAnswer) {
+    const struct {
+        const char* change;
+        std::function<void(Desk&)> make;
+        bool window;
+        std::vector<std::string> controls;
+    } cases[] = {
+        {"a caption", [](Desk& d) { d.count.setCaption("seven"); }, false, {"Count"}},
+        {"the window's caption", [](Desk& d) { d.setCaption("Other"); }, true, {}},
+        {"the window's place", [](Desk& d) { d.move(0, 0, 6000, 4500); }, true, {}},
+        {"the window's colour", [](Desk& d) { d.setBackColour(ui::rgb(1, 2, 3)); }, true, {}},
+        {"a frame's enabled state",
+         [](Desk& d) { d.frame.setEnabled(true); },
+         false,
+         {"Frame", "InFrame"}},
+        {"the tab in front",
+         [](Desk& d) { d.tabs.setCurrentTab(1); },
+         false,
+         {"Tabs", "OnSecondTab", "Pad", "Clear"}},
+        {"the focus", [](Desk& d) { d.text.setFocus(); }, false, {"Text"}},
+        {"the focus again", [](Desk& d) { d.check.setFocus(); }, false, {"Text", "Check"}},
+        {"a list and a text",
+         [](Desk& d) {
+             d.list.setListIndex(1);
+             d.text.setText("typed");
+         },
+         false,
+         {"List", "Text"}},
+        {"a change undone",
+         [](Desk& d) {
+             d.count.setCaption("eight");
+             d.count.setCaption("seven");
+         },
+         false,
+         {}},
+        {"a window property undone",
+         [](Desk& d) {
+             d.setCaption("Other again");
+             d.setCaption("Other");
+         },
+         false,
+         {}},
+    };
+    long long version = describe(-1)["version"];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        app.runUserAction([&] { c.make(desk); });
+        const json answer = describe(version);
+        const json& changed = answer["windows"].value("Desk", json::object());
+        EXPECT_EQ(changed.contains("window"), c.window);
+        std::vector<std::string> names;
+        for (const json& control : changed.value("controls", json::array())) {
+            names.push_back(control["name"]);
+        }
+        EXPECT_EQ(names, c.controls);
+        EXPECT_EQ(answer["version"] != version, c.window || !c.controls.empty());
+        version = answer["version"];
+    }
+    // What was sent piece by piece adds up to what a new tab is sent whole.
+    const json whole = describe(-1)["windows"]["Desk"];
+    EXPECT_EQ(whole["window"]["caption"], "Other");
+    EXPECT_EQ(whole["window"]["back"], "#010203");
+    EXPECT_EQ(control(describe(-1), "Desk", "Text")["text"], "typed");
 }
 
 TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
