@@ -1,6 +1,8 @@
-// One event's round trip through the front end's server: the page posts a click, the click runs
-// on the user-interface thread, and the changes come back as JSON. The main window's clicks each
-// write the card page, so they are timed beside that page's write alone: the floor under them.
+// The front end's server under the page's requests: one event's round trip (the page posts a
+// click, the click runs on the user-interface thread, the changes come back as JSON), the screen
+// asked for when nothing changed, and the clicks of several tabs at once. A main-window click
+// writes the card page, so those cases are measured beside that page's write alone: the floor
+// under them.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,67 +47,54 @@ class Counter : public ui::Form {
     std::vector<std::unique_ptr<ui::Label>> others;
 };
 
-// Posts the clicks in turn, each with the version of the answer before it, and reports the
-// median and the 99th percentile of the round trips; with a floor, the median of its write
-// after each click too.
-void measureClicks(benchmark::State& state, ui::Application& app, ui::Notices& notices,
-                   const std::filesystem::path& html, const std::string& form,
-                   const std::vector<std::string>& controls,
-                   const bench::PageWriteFloor* floor = nullptr) {
-    web::FrontEnd frontEnd(app, notices, html);
-    frontEnd.start();
-    auto loop = std::async(std::launch::async, [&] { app.run(); });
-
-    httplib::Client client("127.0.0.1", frontEnd.port());
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);  // as browsers do
-    const httplib::Headers headers = {{"X-Quillory-Token", frontEnd.token()}};
-    long long version =
-        nlohmann::json::parse(client.Get("/api/state?version=-1", headers)->body)["version"];
-    std::vector<std::string> clicks;
-    for (const auto& control : controls) {
-        clicks.push_back(R"(,"events":[{"type":"click","form":")" + form + R"(","control":")" +
-                         control + R"("}]})");
+// The windows of an application served by the front end, its message loop on a thread of its
+// own, as the program runs.
+class Served {
+  public:
+    Served(ui::Application& app, ui::Notices& notices, const std::filesystem::path& html)
+        : app_(app), frontEnd_(app, notices, html) {
+        frontEnd_.start();
+        loop_ = std::async(std::launch::async, [this] { app_.run(); });
     }
+    ~Served() {
+        app_.post([this] { app_.End(); });
+        loop_.wait();
+        frontEnd_.stop();
+    }
+    Served(const Served&) = delete;
+    Served& operator=(const Served&) = delete;
 
-    std::vector<double> micros;
-    bench::SideBySide timed;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto answer = client.Post("/api/events", headers,
-                                        "{\"version\":" + std::to_string(version) + clicks[next],
+    // A keep-alive connection, as a browser tab holds one.
+    std::unique_ptr<httplib::Client> connect() const {
+        auto client = std::make_unique<httplib::Client>("127.0.0.1", frontEnd_.port());
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);  // as browsers do
+        return client;
+    }
+    httplib::Headers headers() const { return {{"X-Quillory-Token", frontEnd_.token()}}; }
+
+    // Asks for the screen; returns its version.
+    long long state(httplib::Client& client, long long seenVersion) const {
+        const auto answer =
+            client.Get("/api/state?version=" + std::to_string(seenVersion), headers());
+        return nlohmann::json::parse(answer->body)["version"];
+    }
+    // Posts one click; returns the answer's version.
+    long long click(httplib::Client& client, long long version, const std::string& form,
+                    const std::string& control) const {
+        const auto answer = client.Post("/api/events", headers(),
+                                        "{\"version\":" + std::to_string(version) +
+                                            R"(,"events":[{"type":"click","form":")" + form +
+                                            R"(","control":")" + control + R"("}]})",
                                         "application/json");
-        const auto changes = nlohmann::json::parse(answer->body);
-        version = changes["version"];
-        const double spent =
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count();
-        micros.push_back(spent);
-        timed.workTook(state, spent);
-        benchmark::DoNotOptimize(changes);
-        next = (next + 1) % clicks.size();
-        if (floor != nullptr) {
-            timed.floor([floor] { floor->write(); });
-        }
+        return nlohmann::json::parse(answer->body)["version"];
     }
-    timed.report(state);
-    std::sort(micros.begin(), micros.end());
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 
-    app.post([&] { app.End(); });
-    loop.wait();
-    frontEnd.stop();
-}
-
-void EventRoundTrip(benchmark::State& state) {
-    ui::SystemServices system;
-    ui::Application app(system.services());
-    auto& counter = app.addForm<Counter>();
-    app.runUserAction([&] { counter.show(); });
-    measureClicks(state, app, system.notices(), std::filesystem::temp_directory_path(), "Counter",
-                  {"Button"});
-}
+  private:
+    ui::Application& app_;
+    web::FrontEnd frontEnd_;
+    std::future<void> loop_;
+};
 
 // The folder beside this executable, where the build puts the "html" folder.
 class BesideExecutable : public ui::ExecutableLocation {
@@ -116,27 +106,177 @@ class BesideExecutable : public ui::ExecutableLocation {
     std::filesystem::path folder_;
 };
 
-// The real program after start-up: Increment and Decrement on the main window, each writing the
-// card page and refreshing its view.
-void MainWindowRoundTrip(benchmark::State& state) {
+// The real program after start-up, with the machine's own services, over a scratch "html"
+// folder in the temporary folder (TMPDIR chooses the disk).
+struct StartedProgram {
+    StartedProgram() {
+        std::filesystem::create_directories(html());
+        app.runUserAction([&] { program.start(); });
+        app.runPending();
+    }
+    ~StartedProgram() { std::filesystem::remove_all(scratch); }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    std::filesystem::path html() const { return scratch / "html"; }
+    bench::PageWriteFloor cardPageFloor() const {
+        return bench::PageWriteFloor::ofPage(html() / "kandic.html");
+    }
+
     ui::SystemServices system;
-    const ui::Services real = system.services();
-    const auto scratch = std::filesystem::temp_directory_path() / "quillory-bench-web";
-    std::filesystem::create_directories(scratch / "html");
-    BesideExecutable beside(scratch);
-    ui::Application app(
-        ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside});
+    std::filesystem::path scratch = std::filesystem::temp_directory_path() / "quillory-bench-web";
+    BesideExecutable beside{scratch};
+    ui::Services real = system.services();
+    ui::Application app{
+        ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside}};
     dictionary::Store store;
-    Program program(app, store);
-    app.runUserAction([&] { program.start(); });
-    app.runPending();
-    const auto floor = bench::PageWriteFloor::ofPage(scratch / "html" / "kandic.html");
-    measureClicks(state, app, system.notices(), scratch / "html", "Form1", {"Command1", "Command2"},
-                  &floor);
-    std::filesystem::remove_all(scratch);
+    Program program{app, store};
+};
+
+// Posts the clicks in turn, each with the version of the answer before it, and reports the
+// median and the 99th percentile of the round trips; with a floor, the median of its write
+// after each click too.
+void measureClicks(benchmark::State& state, const Served& served, const std::string& form,
+                   const std::vector<std::string>& controls,
+                   const bench::PageWriteFloor* floor = nullptr) {
+    const auto client = served.connect();
+    long long version = served.state(*client, -1);
+    std::vector<double> micros;
+    bench::SideBySide timed;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        version = served.click(*client, version, form, controls[next]);
+        const double spent =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count();
+        micros.push_back(spent);
+        timed.workTook(state, spent);
+        next = (next + 1) % controls.size();
+        if (floor != nullptr) {
+            timed.floor([floor] { floor->write(); });
+        }
+    }
+    timed.report(state);
+    std::sort(micros.begin(), micros.end());
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+void EventRoundTrip(benchmark::State& state) {
+    ui::SystemServices system;
+    ui::Application app(system.services());
+    auto& counter = app.addForm<Counter>();
+    app.runUserAction([&] { counter.show(); });
+    const Served served(app, system.notices(), std::filesystem::temp_directory_path());
+    measureClicks(state, served, "Counter", {"Button"});
+}
+
+// Increment and Decrement on the main window, each writing the card page and refreshing its
+// view.
+void MainWindowRoundTrip(benchmark::State& state) {
+    StartedProgram started;
+    const auto floor = started.cardPageFloor();
+    const Served served(started.app, started.system.notices(), started.html());
+    measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor);
+}
+
+// A tab asking for the screen when nothing changed, with three windows on screen (the main
+// window, the search results and the hiragana pad), beside its floor: the same request answered
+// by a minimal server of the same library that hands the request to a second thread and waits
+// for it, as the front end hands its work to the user-interface thread.
+void StateWhenNothingChanged(benchmark::State& state) {
+    StartedProgram started;
+    Form1& form = started.program.mainWindow();
+    started.app.runUserAction([&] {
+        form.Text1.setText("rest");
+        form.Command9.userClick();
+    });
+    started.app.runUserAction([&] { form.Combo3.setListIndex(1); });
+    started.app.runUserAction([&] { form.optHira.userClick(); });
+    started.app.runPending();
+    const Served served(started.app, started.system.notices(), started.html());
+
+    ui::Application handOff(started.system.services());
+    auto handOffLoop = std::async(std::launch::async, [&] { handOff.run(); });
+    httplib::Server minimal;
+    minimal.set_tcp_nodelay(true);
+    minimal.Get("/api/state", [&](const httplib::Request&, httplib::Response& response) {
+        std::string body;
+        handOff.invoke([&] { body = R"({"version":1,"full":false,"windows":{},"notices":[]})"; });
+        response.set_content(body, "application/json");
+    });
+    const int minimalPort = minimal.bind_to_any_port("127.0.0.1");
+    std::thread minimalThread([&] { minimal.listen_after_bind(); });
+    while (!minimal.is_running()) {
+        std::this_thread::yield();
+    }
+    httplib::Client minimalClient("127.0.0.1", minimalPort);
+    minimalClient.set_keep_alive(true);
+    minimalClient.set_tcp_nodelay(true);
+
+    const auto client = served.connect();
+    const long long version = served.state(*client, -1);
+    bench::SideBySide timed;
+    for (auto _ : state) {
+        timed.work(state, [&] { benchmark::DoNotOptimize(served.state(*client, version)); });
+        timed.floor([&] {
+            benchmark::DoNotOptimize(minimalClient.Get("/api/state?version=1", served.headers()));
+        });
+    }
+    timed.report(state);
+    state.counters["windows"] = static_cast<double>(started.app.zOrder().size());
+
+    minimal.stop();
+    minimalThread.join();
+    handOff.post([&] { handOff.End(); });
+    handOffLoop.wait();
+}
+
+// Eight tabs clicking Increment as fast as their answers come, each on its own keep-alive
+// connection: the events handled per second, beside the floor of one card page write after
+// another (a second divided by the median write, measured after the clicks on the same disk).
+void IncrementsPerSecond(benchmark::State& state) {
+    constexpr int kTabs = 8;
+    constexpr int kClicksPerTab = 500;
+    StartedProgram started;
+    const Served served(started.app, started.system.notices(), started.html());
+    for (auto _ : state) {
+        std::vector<std::thread> tabs;
+        const auto start = std::chrono::steady_clock::now();
+        for (int tab = 0; tab < kTabs; ++tab) {
+            tabs.emplace_back([&] {
+                const auto client = served.connect();
+                long long version = served.state(*client, -1);
+                for (int i = 0; i < kClicksPerTab; ++i) {
+                    version = served.click(*client, version, "Form1", "Command1");
+                }
+            });
+        }
+        for (std::thread& tab : tabs) {
+            tab.join();
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["events_per_s"] = kTabs * kClicksPerTab / seconds;
+    }
+    const auto floor = started.cardPageFloor();
+    bench::SideBySide writes;
+    for (int i = 0; i < 1000; ++i) {
+        writes.floor([&] { floor.write(); });
+    }
+    writes.report(state);
+    state.counters["floor_events_per_s"] = 1.0e6 / state.counters["floor_us"];
+    state.counters.erase("median_us");
+    state.counters.erase("over_floor_us");
 }
 
 BENCHMARK(EventRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
+BENCHMARK(StateWhenNothingChanged)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->UseManualTime();
+BENCHMARK(IncrementsPerSecond)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
