@@ -11,10 +11,9 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "PageWriteFloor.h"
 #include "app/Program.h"
@@ -73,21 +72,27 @@ class Served {
     }
     httplib::Headers headers() const { return {{"X-Quillory-Token", frontEnd_.token()}}; }
 
+    // The version of an answer, read as the page needs it first, without the rest of the body:
+    // the clients here must not load the machine more than a browser's tabs would.
+    static long long versionOf(const httplib::Result& answer) {
+        constexpr std::string_view kVersion = R"("version":)";
+        const std::size_t at = answer->body.find(kVersion);
+        return std::stoll(answer->body.substr(at + kVersion.size(), 20));
+    }
+
     // Asks for the screen; returns its version.
     long long state(httplib::Client& client, long long seenVersion) const {
-        const auto answer =
-            client.Get("/api/state?version=" + std::to_string(seenVersion), headers());
-        return nlohmann::json::parse(answer->body)["version"];
+        return versionOf(
+            client.Get("/api/state?version=" + std::to_string(seenVersion), headers()));
     }
     // Posts one click; returns the answer's version.
     long long click(httplib::Client& client, long long version, const std::string& form,
                     const std::string& control) const {
-        const auto answer = client.Post("/api/events", headers(),
-                                        "{\"version\":" + std::to_string(version) +
-                                            R"(,"events":[{"type":"click","form":")" + form +
-                                            R"(","control":")" + control + R"("}]})",
-                                        "application/json");
-        return nlohmann::json::parse(answer->body)["version"];
+        return versionOf(client.Post("/api/events", headers(),
+                                     "{\"version\":" + std::to_string(version) +
+                                         R"(,"events":[{"type":"click","form":")" + form +
+                                         R"(","control":")" + control + R"("}]})",
+                                     "application/json"));
     }
 
   private:
@@ -201,9 +206,11 @@ void StateWhenNothingChanged(benchmark::State& state) {
     httplib::Server minimal;
     minimal.set_tcp_nodelay(true);
     minimal.Get("/api/state", [&](const httplib::Request&, httplib::Response& response) {
-        std::string body;
-        handOff.invoke([&] { body = R"({"version":1,"full":false,"windows":{},"notices":[]})"; });
-        response.set_content(body, "application/json");
+        std::promise<std::string> answered;
+        handOff.offer(
+            [&] { answered.set_value(R"({"version":1,"full":false,"windows":{},"notices":[]})"); },
+            [&] { answered.set_value({}); });
+        response.set_content(answered.get_future().get(), "application/json");
     });
     const int minimalPort = minimal.bind_to_any_port("127.0.0.1");
     std::thread minimalThread([&] { minimal.listen_after_bind(); });

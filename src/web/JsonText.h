@@ -27,6 +27,8 @@ class JsonText {
     JsonText& null();
     // Text that is already JSON, such as an object written by another JsonText.
     JsonText& raw(std::string_view json);
+    // Makes room for this many bytes, so that a long text is written without moving.
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     const std::string& text() const { return text_; }
     std::string take() { return std::move(text_); }

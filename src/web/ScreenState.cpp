@@ -151,29 +151,21 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     return latest.described;
 }
 
-std::string ScreenState::windowChanges(const ui::Form& form, const Described& now,
-                                       const Described* before) {
+ScreenState::WindowChange ScreenState::windowChange(const ui::Form& form, const Described& now,
+                                                    const Described* before) {
+    WindowChange change{&form, &now};
     if (before == &now) {
-        return {};
+        return change;
     }
-    JsonText change;
-    change.beginObject();
-    bool changes = false;
     if (before == nullptr || before->window != now.window) {
-        change.key("window").raw(now.window);
-        changes = true;
+        change.window = true;
+        change.bytes += now.window.size();
     }
-    JsonText controls;
-    controls.beginArray();
-    bool anyControl = false;
-    JsonText drawings;
-    drawings.beginObject();
-    bool anyDrawing = false;
     const auto& all = form.controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (before == nullptr || before->controls[i] != now.controls[i]) {
-            controls.raw(now.controls[i]);
-            anyControl = true;
+            change.controls.push_back(i);
+            change.bytes += now.controls[i].size() + 1;
         }
         if (all[i]->kind() != ui::ControlKind::PictureBox) {
             continue;
@@ -183,22 +175,38 @@ std::string ScreenState::windowChanges(const ui::Form& form, const Described& no
         const bool reset = before == nullptr || drawn.erasures != box.erasures();
         const std::uint64_t since = reset ? 0 : drawn.lastSerial;
         if (reset || since != box.drawing().lastSerial()) {
-            drawings.key(editableText(box.name())).beginObject();
-            drawings.key("reset").value(reset).key("dots");
-            writeDots(drawings, box.drawing().dotsSince(since));
-            drawings.endObject();
-            anyDrawing = true;
+            change.drawings.push_back({&box, reset, since});
         }
     }
-    if (anyControl) {
-        change.key("controls").raw(controls.endArray().text());
-        changes = true;
+    return change;
+}
+
+void ScreenState::writeWindowChange(JsonText& out, const WindowChange& change) {
+    if (!change.window && change.controls.empty() && change.drawings.empty()) {
+        return;
     }
-    if (anyDrawing) {
-        change.key("drawings").raw(drawings.endObject().text());
-        changes = true;
+    out.key(editableText(change.form->name())).beginObject();
+    if (change.window) {
+        out.key("window").raw(change.now->window);
     }
-    return changes ? change.endObject().take() : std::string();
+    if (!change.controls.empty()) {
+        out.key("controls").beginArray();
+        for (const std::size_t i : change.controls) {
+            out.raw(change.now->controls[i]);
+        }
+        out.endArray();
+    }
+    if (!change.drawings.empty()) {
+        out.key("drawings").beginObject();
+        for (const DrawingChange& drawing : change.drawings) {
+            out.key(editableText(drawing.box->name())).beginObject();
+            out.key("reset").value(drawing.reset).key("dots");
+            writeDots(out, drawing.box->drawing().dotsSince(drawing.since));
+            out.endObject();
+        }
+        out.endObject();
+    }
+    out.endObject();
 }
 
 std::string ScreenState::changesSince(long long seenVersion) {
@@ -223,8 +231,10 @@ std::string ScreenState::changesSince(long long seenVersion) {
         seen = screen.version == seenVersion ? &screen : seen;
     }
 
-    JsonText changed;
-    changed.beginObject();
+    // What changed is found first and then written in one buffer, large enough from the start:
+    // a tab that fell behind is sent every window whole.
+    std::vector<WindowChange> changes;
+    std::size_t bytes = kAnswerFrame;
     for (const ui::Form* form : app_.zOrder()) {
         const Described& described = *current.windows.at(form->name());
         const Described* before = nullptr;
@@ -232,14 +242,12 @@ std::string ScreenState::changesSince(long long seenVersion) {
             const auto found = seen->windows.find(form->name());
             before = found == seen->windows.end() ? nullptr : found->second.get();
         }
-        const std::string change = windowChanges(*form, described, before);
-        if (!change.empty()) {
-            changed.key(editableText(form->name())).raw(change);
-        }
+        changes.push_back(windowChange(*form, described, before));
+        bytes += changes.back().bytes;
     }
-    changed.endObject();
 
     JsonText out;
+    out.reserve(bytes);
     out.beginObject();
     out.key("version").value(version_);
     out.key("full").value(seen == nullptr);
@@ -254,7 +262,11 @@ std::string ScreenState::changesSince(long long seenVersion) {
     } else {
         out.null();
     }
-    out.key("windows").raw(changed.text());
+    out.key("windows").beginObject();
+    for (const WindowChange& change : changes) {
+        writeWindowChange(out, change);
+    }
+    out.endObject();
     out.key("notices");
     writeNotices(out);
     out.endObject();

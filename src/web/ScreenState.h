@@ -9,6 +9,7 @@
 
 #include "ui/Application.h"
 #include "ui/Notices.h"
+#include "ui/PictureBox.h"
 #include "web/JsonText.h"
 #include "web/PageFolder.h"
 #include "web/PrintCopies.h"
@@ -35,6 +36,8 @@ class ScreenState {
 
   private:
     static constexpr std::size_t kRememberedScreens = 8;
+    // Room for an answer's own fields beside the windows' descriptions and a few dots.
+    static constexpr std::size_t kAnswerFrame = 4096;
 
     struct Drawing {
         int erasures = 0;
@@ -66,10 +69,24 @@ class ScreenState {
     SharedDescription describeWindow(const ui::Form& form);
     std::string describeWindowProperties(const ui::Form& form) const;
     std::string describeControl(const ui::Control& control) const;
-    // What changed in one window since `before` (everything when there is none); empty when
-    // nothing did.
-    static std::string windowChanges(const ui::Form& form, const Described& now,
+    struct DrawingChange {
+        const ui::PictureBox* box;
+        bool reset;           // the drawing was erased: it is sent whole
+        std::uint64_t since;  // otherwise the dots after this serial
+    };
+    // What changed in one window since `before` (everything when there is none).
+    struct WindowChange {
+        const ui::Form* form;
+        const Described* now;
+        bool window = false;
+        std::vector<std::size_t> controls{};  // by their place in the window's order
+        std::vector<DrawingChange> drawings{};
+        std::size_t bytes = 0;  // of the descriptions it sends
+    };
+    static WindowChange windowChange(const ui::Form& form, const Described& now,
                                      const Described* before);
+    // Writes the window's changes under its name; nothing when nothing changed.
+    static void writeWindowChange(JsonText& out, const WindowChange& change);
     void writeNotices(JsonText& out);
 
     ui::Application& app_;
