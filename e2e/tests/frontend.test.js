@@ -1,32 +1,17 @@
 // What the front end does for any program's windows, on a few test windows of its own
 // (QUILLORY_WEB_DEMO, built as web_demo): messages, printing, secondary windows, lists, typing.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openQuillory } from './program.js';
+import { openQuilloryForEachTest } from './program.js';
 
 const demo = process.env.QUILLORY_WEB_DEMO;
 const skip = demo ? false : 'set QUILLORY_WEB_DEMO to the web_demo executable';
 const timeout = 30000;
 
-let browser;
 let program;
-
-before(async () => {
-    if (!skip) {
-        browser = await launchBrowser();
-    }
-});
-after(async () => {
-    await browser?.close();
-});
-beforeEach(async () => {
-    if (!skip) {
-        program = await openQuillory(browser, demo, 'Desk');
-    }
-});
-afterEach(async () => {
-    await program?.close();
-});
+openQuilloryForEachTest((opened) => {
+    program = opened;
+}, { executable: demo, mainWindow: 'Desk', skip });
 
 const echo = () => program.control('Echo').evaluate((element) => element.textContent);
 

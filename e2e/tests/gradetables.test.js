@@ -1,47 +1,31 @@
 // The grade tables and printing as a person uses them: the real program in Debian's Chromium.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, openQuillory } from './program.js';
+import { artifacts, openQuilloryForEachTest } from './program.js';
 
-const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 const timeout = 30000;
 
-let browser;
-let quillory;
-
-before(async () => {
-    browser = await launchBrowser();
-    await mkdir(artifacts, { recursive: true });
-});
-after(async () => {
-    await browser.close();
-});
-beforeEach(async () => {
-    quillory = await openQuillory(browser);
-    // Headless Chromium has no print dialog: each printed frame hands its rows' first cells to
-    // the test instead, and the test keeps every print it is told of.
-    await quillory.page.addInitScript(() => {
-        window.print = () => {
-            const numbers = [...document.querySelectorAll('tr')]
-                .map((row) => row.cells[0]?.textContent.trim())
-                .filter((text) => text);
-            window.top.postMessage({ printed: numbers }, '*');
-        };
-        window.top.prints = window.top.prints || [];
-        window.addEventListener('message', (event) => {
-            if (event.data && event.data.printed) {
-                window.top.prints.push(event.data.printed);
-            }
-        });
+// Headless Chromium has no print dialog: each printed frame hands its rows' first cells to the
+// test instead, and the test keeps every print it is told of.
+function catchPrints() {
+    window.print = () => {
+        const numbers = [...document.querySelectorAll('tr')]
+            .map((row) => row.cells[0]?.textContent.trim())
+            .filter((text) => text);
+        window.top.postMessage({ printed: numbers }, '*');
+    };
+    window.top.prints = window.top.prints || [];
+    window.addEventListener('message', (event) => {
+        if (event.data && event.data.printed) {
+            window.top.prints.push(event.data.printed);
+        }
     });
-    await quillory.page.reload();
-    await quillory.page.locator('[data-window="Form1"]').waitFor();
-});
-afterEach(async () => {
-    await quillory.close();
-});
+}
+
+let quillory;
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
+}, { prepare: (page) => page.addInitScript(catchPrints) });
 
 const prints = () => quillory.page.evaluate(() => window.prints);
 const waitForPrints = (count) =>

@@ -1,12 +1,8 @@
 // The recognition test on the "Kanji Test " tab as a person takes it: the real program in Debian's
 // Chromium, its beeps caught by a stand-in for the browser's audio.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, openQuillory } from './program.js';
-
-const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
+import { artifacts, openQuilloryForEachTest } from './program.js';
 
 // Records every tone with its start and stop on an audio clock that runs with the page's own.
 function recordTones() {
@@ -36,22 +32,10 @@ function recordTones() {
     };
 }
 
-let browser;
 let quillory;
-
-before(async () => {
-    browser = await launchBrowser();
-    await mkdir(artifacts, { recursive: true });
-});
-after(async () => {
-    await browser.close();
-});
-beforeEach(async () => {
-    quillory = await openQuillory(browser, undefined, 'Form1', (page) => page.addInitScript(recordTones));
-});
-afterEach(async () => {
-    await quillory.close();
-});
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
+}, { prepare: (page) => page.addInitScript(recordTones) });
 
 const timeout = 30000;
 // Per slot: its prompt, its "This One", its smile, its frown, its reveal label, its view.

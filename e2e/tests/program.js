@@ -50,20 +50,33 @@ export async function launchBrowser() {
     });
 }
 
-// The program, a browser page on it, and the way to end both. `prepare` gets the page before it
-// opens the program's address, e.g. to add scripts that run ahead of the page's own.
-export async function openQuillory(browser, executable = process.env.QUILLORY_EXE, mainWindow = 'Form1',
-    prepare = async () => {}) {
+const viewport = { width: 1024, height: 768 };
+
+// The program, a browser page on it, and the way to end both. Options: `executable` (the real
+// program unless named), `mainWindow` (the window whose drawing says the page is ready) and
+// `prepare`, which gets each page before it opens the program's address, e.g. to add scripts
+// that run ahead of the page's own.
+export async function openQuillory(browser, {
+    executable = process.env.QUILLORY_EXE,
+    mainWindow = 'Form1',
+    prepare = async () => {},
+} = {}) {
     const program = startProgram(executable);
     const address = await program.address;
-    const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-    await prepare(page);
-    await page.goto(address);
-    await page.locator(`[data-window="${mainWindow}"]`).waitFor();
+    // Another tab on the same program, as a person opens one from the printed address.
+    const openTab = async () => {
+        const tab = await browser.newPage({ viewport });
+        await prepare(tab);
+        await tab.goto(address);
+        await tab.locator(`[data-window="${mainWindow}"]`).waitFor();
+        return tab;
+    };
+    const page = await openTab();
     return {
         program,
         page,
         address,
+        openTab,
         control: (name, window = mainWindow) =>
             page.locator(`[data-window="${window}"] [data-control="${name}"]`),
         async close() {
@@ -83,23 +96,29 @@ export async function openQuillory(browser, executable = process.env.QUILLORY_EX
     };
 }
 
-// Gives each test of a file its own program, in one browser that the file's tests share, and
-// makes the screenshots' folder. `opened` hears each test's program as it opens.
-export function openQuilloryForEachTest(opened) {
+// Gives each test of a file its own program, opened with openQuillory's `options`, in one browser
+// that the file's tests share, and makes the screenshots' folder. `opened` hears each test's
+// program as it opens. With `options.skip` set, it starts nothing.
+export function openQuilloryForEachTest(opened, options = {}) {
     let browser;
     let quillory;
     before(async () => {
-        browser = await launchBrowser();
-        await mkdir(artifacts, { recursive: true });
+        if (!options.skip) {
+            browser = await launchBrowser();
+            await mkdir(artifacts, { recursive: true });
+        }
     });
     after(async () => {
-        await browser.close();
+        await browser?.close();
     });
     beforeEach(async () => {
-        quillory = await openQuillory(browser);
-        opened(quillory);
+        if (!options.skip) {
+            quillory = await openQuillory(browser, options);
+            opened(quillory);
+        }
     });
     afterEach(async () => {
-        await quillory.close();
+        await quillory?.close();
+        quillory = undefined;
     });
 }

@@ -1,24 +1,13 @@
 // The program as a new user meets it in the browser: several tabs on one program, the main
 // window's frame, and the page's own icon.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openQuillory } from './program.js';
+import { openQuilloryForEachTest } from './program.js';
 
 const timeout = 60000;
-let browser;
 let quillory;
-
-before(async () => {
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser.close();
-});
-beforeEach(async () => {
-    quillory = await openQuillory(browser);
-});
-afterEach(async () => {
-    await quillory.close();
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
 });
 
 async function waitFor(condition, what, milliseconds = 10000) {
@@ -51,9 +40,7 @@ const inkOn = (page, name) => page.locator(`[data-window="Form1"] [data-control=
 
 test('two tabs show one program calmly: nothing is redrawn while nothing changes, and neither overwrites the other', { timeout }, async () => {
     const first = quillory.page;
-    const second = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-    await second.goto(quillory.address);
-    await second.locator('[data-window="Form1"]').waitFor();
+    const second = await quillory.openTab();
     await Promise.all([first, second].map(watchChanges));
     await first.waitForTimeout(3500);
     assert.deepEqual(await Promise.all([first, second].map(changesSeen)), [0, 0], 'idle tabs redraw nothing');
