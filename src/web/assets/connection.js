@@ -1,175 +1,151 @@
-// Talks to the program: sends what the person does and applies what changed on screen. Any
-// number of tabs may show the program at once; each asks for the changes since the screen it
-// last drew and redraws only those, so nothing is drawn again while nothing changes.
-'use strict';
+// Talks to the program: sends what the person does and hears what changed on screen. Any number
+// of tabs may show the program at once; each asks for the changes since the screen it last drew,
+// so nothing is drawn again while nothing changes.
+//
+// A connection that is lost is tried again, with a growing pause, and the person's events wait
+// for it in order; a request the program refuses or fails is told in the program's words.
+import { maxEventsPerRequest } from './settings.js';
+import { state } from './state.js';
+import { showEnded, showReachable, showRefused, showUnreachable } from './status.js';
 
-const TWIPS_PER_PIXEL = 15;
-const MAX_EVENTS_PER_REQUEST = 200;
 const POLL_MILLISECONDS = 1000;
 const BUSY_RETRY_MILLISECONDS = 500;
+// The pauses before each new try of a lost connection; after the last the page says the program
+// cannot be reached, and goes on trying at that pace.
+const RECONNECT_MILLISECONDS = [200, 400, 800, 1600];
 
-const screenElement = document.getElementById('screen');
-const windows = new Map(); // name -> { data, element, client, controls: Map(name -> entry) }
 const outbox = [];
-const unsettledTexts = new Map(); // "window/control" -> events not yet answered
-let version = -1;
-let busy = false;
-let ended = false;
-let activeWindow = null;
-let capture = null; // the picture box that holds the mouse while a button is down on it
+let sending = false;
+let retryTimer = null;
+let lostTries = 0;
+let hearChanges = () => {};
 
-const px = (twips) => twips / TWIPS_PER_PIXEL;
-const BUSY = Symbol('busy');
-
-function endOfProgram() {
-    ended = true;
-    outbox.length = 0;
-    document.getElementById('ended').hidden = false;
+// What became of one request: its answer, "busy" or "lost" (the program carried nothing of it
+// out), or "refused" with the program's sentence.
+async function exchange(events) {
+    const options = { credentials: 'same-origin', cache: 'no-store' };
+    let url = `/api/state?version=${state.version}`;
+    if (events.length > 0) {
+        url = '/api/events';
+        Object.assign(options, {
+            method: 'POST',
+            headers: { 'Content-Type': 'application/json' },
+            body: JSON.stringify({ version: state.version, events }),
+        });
+    }
+    let response;
+    try {
+        response = await fetch(url, options);
+    } catch {
+        return { kind: 'lost' };
+    }
+    if (response.status === 503) {
+        return { kind: 'busy' };
+    }
+    if (!response.ok) {
+        return { kind: 'refused', status: response.status, text: await response.text().catch(() => '') };
+    }
+    try {
+        return { kind: 'answer', changes: await response.json() };
+    } catch {
+        // The program carried the request out but its answer was cut: the next asks again.
+        return { kind: 'answer', changes: null };
+    }
 }
 
-async function exchange(url, options) {
-    try {
-        const response = await fetch(url, { credentials: 'same-origin', cache: 'no-store', ...options });
-        if (response.status === 503) {
-            // The program was too busy to take the request up; nothing of it was carried out.
-            return BUSY;
-        }
-        if (!response.ok) {
-            console.warn('Quillory refused a request:', response.status, await response.text());
-            return null;
-        }
-        return await response.json();
-    } catch (error) {
-        // The program has stopped serving: it has ended.
-        endOfProgram();
-        return null;
+function tryAgainAfter(milliseconds) {
+    retryTimer = setTimeout(() => {
+        retryTimer = null;
+        pump();
+    }, milliseconds);
+}
+
+function reconnectPause() {
+    lostTries += 1;
+    if (lostTries > RECONNECT_MILLISECONDS.length) {
+        showUnreachable();
     }
+    return RECONNECT_MILLISECONDS[Math.min(lostTries, RECONNECT_MILLISECONDS.length) - 1];
+}
+
+// The typing a request carried is answered: its boxes may show the program's text again.
+function settle(events) {
+    for (const event of events) {
+        if (event.type === 'type') {
+            const key = `${event.form}/${event.control}`;
+            state.unsettledTexts.set(key, state.unsettledTexts.get(key) - 1);
+        }
+    }
+}
+
+function endOfProgram() {
+    state.ended = true;
+    outbox.length = 0;
+    showEnded();
 }
 
 async function pump() {
-    if (busy || ended) {
+    if (sending || retryTimer !== null || state.ended) {
         return;
     }
-    busy = true;
-    let answer;
-    let sent = [];
-    if (outbox.length > 0) {
-        sent = outbox.splice(0, MAX_EVENTS_PER_REQUEST);
-        answer = await exchange('/api/events', {
-            method: 'POST',
-            headers: { 'Content-Type': 'application/json' },
-            body: JSON.stringify({ version, events: sent }),
-        });
-    } else {
-        answer = await exchange(`/api/state?version=${version}`);
-    }
-    if (answer === BUSY) {
-        outbox.unshift(...sent);
-        setTimeout(() => {
-            busy = false;
-            pump();
-        }, BUSY_RETRY_MILLISECONDS);
+    sending = true;
+    const events = outbox.splice(0, maxEventsPerRequest);
+    const reply = await exchange(events);
+    sending = false;
+    if (reply.kind === 'busy' || reply.kind === 'lost') {
+        // Nothing of it was carried out: its events go first, once, in the next request.
+        outbox.unshift(...events);
+        tryAgainAfter(reply.kind === 'busy' ? BUSY_RETRY_MILLISECONDS : reconnectPause());
         return;
     }
-    for (const event of sent) {
-        if (event.type === 'type') {
-            const key = `${event.form}/${event.control}`;
-            unsettledTexts.set(key, unsettledTexts.get(key) - 1);
-        }
-    }
-    busy = false;
-    if (answer) {
-        applyChanges(answer);
-        if (sent.length > 0) {
-            followFocus();
-        }
+    lostTries = 0;
+    showReachable();
+    settle(events);
+    if (reply.kind === 'refused') {
+        showRefused(reply.status, reply.text);
+    } else if (reply.changes && reply.changes.ended) {
+        endOfProgram();
+        return;
+    } else if (reply.changes) {
+        hearChanges(reply.changes, events.length > 0);
     }
     if (outbox.length > 0) {
         pump();
     }
 }
 
-function send(event) {
-    if (ended) {
+export function send(event) {
+    if (state.ended) {
         return;
     }
     if (event.type === 'type') {
         const key = `${event.form}/${event.control}`;
-        unsettledTexts.set(key, (unsettledTexts.get(key) || 0) + 1);
+        state.unsettledTexts.set(key, (state.unsettledTexts.get(key) || 0) + 1);
     }
     outbox.push(event);
     pump();
 }
 
-// A full answer describes every window on screen; the windows already drawn are brought up to
-// it in place rather than drawn anew, so that nothing flashes and no typing or stroke is lost.
-function applyChanges(changes) {
-    if (changes.ended) {
-        endOfProgram();
-        return;
-    }
-    version = changes.version;
-    for (const [name, change] of Object.entries(changes.windows)) {
-        let win = windows.get(name);
-        if (!win) {
-            win = createWindow(name, change.window, change.controls);
-            windows.set(name, win);
-        } else {
-            if (change.window) {
-                win.data = change.window;
-                drawWindow(win);
-            }
-            for (const control of change.controls || []) {
-                drawControl(win, control);
-            }
-        }
-        for (const [box, drawing] of Object.entries(change.drawings || {})) {
-            drawDots(win, box, drawing);
-        }
-    }
-    for (const name of [...windows.keys()]) {
-        if (!changes.order.includes(name)) {
-            removeWindow(name);
-        }
-    }
-    changes.order.forEach((name, index) => {
-        windows.get(name).element.style.zIndex = String(10 + index);
-    });
-    activeWindow = changes.active;
-    for (const [name, win] of windows) {
-        win.element.classList.toggle('active', name === activeWindow);
-    }
-    for (const notice of changes.notices || []) {
-        carryOut(notice);
-    }
+// For a page that is going away: the events leave at once, on a request that outlives the page,
+// ahead of anything still waiting.
+export function sendBeforeLeaving(events) {
+    fetch('/api/events', {
+        method: 'POST',
+        keepalive: true,
+        credentials: 'same-origin',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ version: state.version, events }),
+    }).catch(() => {});
 }
 
-// After this page's own events, the caret goes where the program put the focus, as when a
-// procedure focuses a text box. Other pages' events leave this page's caret alone.
-function followFocus() {
-    const win = windows.get(activeWindow);
-    if (!win) {
-        return;
-    }
-    for (const entry of win.controls.values()) {
-        if (entry.data && entry.data.focused && entry.data.visible && entry.data.enabled) {
-            const target = entry.input || entry.element;
-            if (document.activeElement !== target) {
-                target.focus({ preventScroll: true });
-            }
-            return;
+// Starts talking to the program: `onChanges(changes, ownEvents)` hears every answer that brings
+// the screen's changes, `ownEvents` true when it answers this page's own events.
+export function connect(onChanges) {
+    hearChanges = onChanges;
+    setInterval(() => {
+        if (!sending && outbox.length === 0) {
+            pump();
         }
-    }
-}
-
-function removeWindow(name) {
-    const win = windows.get(name);
-    if (win) {
-        win.element.remove();
-        windows.delete(name);
-    }
-    if (capture && capture.window === name) {
-        capture = null;
-        document.body.classList.remove('capturing');
-    }
+    }, POLL_MILLISECONDS);
+    pump();
 }

@@ -2,7 +2,9 @@
 // has, and a grip on a sizable window's corner) around its client area, where its controls lie.
 // What the person does to a frame goes to the program, which keeps each window's size and state;
 // only moving a window by its title bar stays in the page.
-'use strict';
+import { send } from './connection.js';
+import { createControl, drawControl } from './controls.js';
+import { px, state, twips } from './state.js';
 
 function titleBox(kind, title, text, onClick) {
     const box = document.createElement('button');
@@ -14,7 +16,7 @@ function titleBox(kind, title, text, onClick) {
     return box;
 }
 
-function createWindow(name, data, controls) {
+export function createWindow(name, data, controls) {
     const element = document.createElement('section');
     element.className = 'window';
     element.dataset.window = name;
@@ -50,7 +52,7 @@ function createWindow(name, data, controls) {
     win.grip.title = 'Drag to resize';
     element.append(titlebar, client, win.grip);
     element.addEventListener('mousedown', () => {
-        if (activeWindow !== name) {
+        if (state.activeWindow !== name) {
             send({ type: 'activate', form: name });
         }
     }, true);
@@ -69,12 +71,12 @@ function createWindow(name, data, controls) {
     for (const control of controls) {
         drawControl(win, control);
     }
-    screenElement.append(element);
+    document.getElementById('screen').append(element);
     drawWindow(win);
     return win;
 }
 
-function drawWindow(win) {
+export function drawWindow(win) {
     const { data, element, titlebar, icon, caption, client } = win;
     const framed = data.border !== 'none';
     element.classList.toggle('framed', framed);
@@ -156,8 +158,8 @@ function viewportClientSize(win) {
         frameHeight += titlebar.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
     }
     return {
-        width: Math.max(1, Math.round((window.innerWidth - frameWidth) * TWIPS_PER_PIXEL)),
-        height: Math.max(1, Math.round((window.innerHeight - frameHeight) * TWIPS_PER_PIXEL)),
+        width: Math.max(1, Math.round(twips(window.innerWidth - frameWidth))),
+        height: Math.max(1, Math.round(twips(window.innerHeight - frameHeight))),
     };
 }
 
@@ -217,19 +219,22 @@ function makeResizable(win) {
             send({
                 type: 'resize',
                 form: win.name,
-                width: Math.round(size.width * TWIPS_PER_PIXEL),
-                height: Math.round(size.height * TWIPS_PER_PIXEL),
+                width: Math.round(twips(size.width)),
+                height: Math.round(twips(size.height)),
             });
         });
     });
 }
 
-window.addEventListener('resize', () => {
-    for (const win of windows.values()) {
-        if (win.data.state === 'maximized') {
-            send({ type: 'maximize', form: win.name, ...viewportClientSize(win) });
-        } else if (win.data.centred && !win.anchor) {
-            placeWindow(win);
+// A maximised window follows the viewport's size, and a centred one its middle.
+export function followViewport() {
+    window.addEventListener('resize', () => {
+        for (const win of state.windows.values()) {
+            if (win.data.state === 'maximized') {
+                send({ type: 'maximize', form: win.name, ...viewportClientSize(win) });
+            } else if (win.data.centred && !win.anchor) {
+                placeWindow(win);
+            }
         }
-    }
-});
+    });
+}

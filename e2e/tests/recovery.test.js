@@ -1,0 +1,122 @@
+// The page's link to the program when it fails: a lost connection, a refusal, a failure, and a
+// page that goes away with the pen down.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { artifacts, openQuilloryForEachTest } from './program.js';
+
+const timeout = 30000;
+
+let quillory;
+openQuilloryForEachTest((opened) => {
+    quillory = opened;
+});
+
+const stopped = () => quillory.page.locator('#stopped');
+const failure = () => quillory.page.locator('#failure');
+const kanjiNumber = () => quillory.control('Label14').evaluate((element) => element.textContent);
+
+async function waitFor(check, what) {
+    const until = Date.now() + 10000;
+    while (!(await check())) {
+        if (Date.now() > until) {
+            throw new Error(`waited in vain for ${what}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+// The number of pixels drawn on a picture box's canvas in `page`.
+const inkOn = (page, name) => page.locator(`[data-window="Form1"] [data-control="${name}"] canvas`)
+    .evaluate((canvas) => {
+        const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        let count = 0;
+        for (let i = 3; i < data.length; i += 4) {
+            count += data[i] > 0 ? 1 : 0;
+        }
+        return count;
+    });
+
+test('a lost connection is tried again, the clicks made meanwhile are kept and carried out once', { timeout }, async () => {
+    const { page } = quillory;
+    let lost = true;
+    const clicksSent = [];
+    await page.route('**/api/**', async (route) => {
+        if (lost) {
+            await route.abort('connectionreset');
+            return;
+        }
+        const body = route.request().postDataJSON();
+        clicksSent.push(...(body?.events || []).filter((event) => event.type === 'click'));
+        await route.continue();
+    });
+    for (let click = 0; click < 3; click += 1) {
+        await quillory.control('Command1').click();
+    }
+    assert.equal(await stopped().isHidden(), true, 'a short loss is not told');
+    await stopped().waitFor({ state: 'visible' });
+    assert.match(await stopped().innerText(), /^Quillory cannot be reached\. /);
+    await page.screenshot({ path: `${artifacts}unreachable.png` });
+
+    lost = false;
+    await stopped().waitFor({ state: 'hidden' });
+    await waitFor(async () => (await kanjiNumber()) === '4', 'the three clicks');
+    await page.waitForTimeout(1500);
+    assert.equal(await kanjiNumber(), '4');
+    assert.equal(clicksSent.length, 3);
+});
+
+test('a page without this run\'s key says so in the program\'s words, and the printed address opens it again', { timeout }, async () => {
+    const { page } = quillory;
+    // As after the program was started again: the key the page holds is not this run's.
+    await page.context().clearCookies();
+    await stopped().waitFor({ state: 'visible' });
+    assert.match(await stopped().innerText(), /address it printed/);
+    await page.screenshot({ path: `${artifacts}refused.png` });
+    await page.goto(quillory.address);
+    await quillory.control('Command1').click();
+    await waitFor(async () => (await kanjiNumber()) === '2', 'the click');
+    assert.equal(await stopped().isHidden(), true);
+});
+
+test('a request the program fails is told in its words, and the page goes on', { timeout }, async () => {
+    const { page } = quillory;
+    const sentence = 'Quillory could not carry out what was asked: the card could not be shown.';
+    await page.route('**/api/events', (route) => route.fulfill({
+        status: 500, contentType: 'text/plain; charset=utf-8', body: `${sentence}\n`,
+    }), { times: 1 });
+    await quillory.control('Command1').click();
+    await failure().waitFor({ state: 'visible' });
+    assert.equal(await failure().locator('p').textContent(), sentence);
+    await page.screenshot({ path: `${artifacts}failed-request.png` });
+    await failure().getByRole('button', { name: 'OK' }).click();
+    await failure().waitFor({ state: 'hidden' });
+    await quillory.control('Command1').click();
+    await waitFor(async () => (await kanjiNumber()) === '2', 'the next click');
+});
+
+test('a page reloaded with its button down on the drawing pad lets the pen go', { timeout }, async () => {
+    const first = quillory.page;
+    const second = await quillory.openTab();
+    await quillory.control('Command7').click();
+    const pad = first.locator('[data-window="Form1"] [data-control="Picture5"] canvas');
+    await pad.waitFor();
+    const box = await pad.boundingBox();
+    await first.mouse.move(box.x + 10, box.y + 10);
+    await first.mouse.down();
+    await first.mouse.move(box.x + 40, box.y + 30, { steps: 10 });
+    await waitFor(async () => (await inkOn(second, 'Picture5')) > 0, 'the stroke in the other tab');
+    await first.reload();
+    await first.locator('[data-window="Form1"]').waitFor();
+    await first.waitForTimeout(500);
+
+    const inked = await inkOn(second, 'Picture5');
+    const otherPad = await second.locator('[data-window="Form1"] [data-control="Picture5"] canvas').boundingBox();
+    for (let step = 0; step < 10; step += 1) {
+        await second.mouse.move(otherPad.x + 20 + step * 5, otherPad.y + 40 + step * 3);
+        await second.waitForTimeout(40);
+    }
+    await second.waitForTimeout(1500);
+    assert.equal(await inkOn(second, 'Picture5'), inked, 'a hover draws nothing');
+    await first.mouse.up();
+    await second.close();
+});
