@@ -30,7 +30,7 @@ packages=(
 )
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium nodejs
-        clang libclang-rt-14-dev)
+        clang libclang-rt-14-dev python3-pyflakes)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -53,8 +53,8 @@ $tests || exit 0
 # Debian's nodejs comes without npm; NodeSource's bundles it.
 command -v npm >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
 
-# The browser tests drive Debian's Chromium through playwright-core, which needs Node.js 20 or
-# later; never let an npm package download a browser.
+# The browser tests drive Debian's Chromium through playwright-core, and ESLint checks them and
+# the page's scripts; both need Node.js 20 or later. Never let an npm package download a browser.
 node_major=$(node -p 'process.versions.node.split(".")[0]')
 if [ "$node_major" -lt 20 ]; then
     echo "install: Node.js $(node --version) is too old for the browser tests (they need 20 or later)" >&2

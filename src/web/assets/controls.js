@@ -40,7 +40,6 @@ export function drawControl(win, control) {
     if (!entry) {
         return;
     }
-    const before = entry.data;
     entry.data = control;
     const { element } = entry;
     element.classList.toggle('hidden', !control.visible);
@@ -56,7 +55,7 @@ export function drawControl(win, control) {
     element.style.fontStyle = font.italic ? 'italic' : 'normal';
     element.style.textDecoration = font.underline ? 'underline' : 'none';
     element.style.color = control.fore || '';
-    (painters[control.kind] || painters.label)(win, entry, control, before);
+    (painters[control.kind] || painters.label)(win, entry, control);
 }
 
 function clickable(win, entry, element) {
@@ -84,10 +83,10 @@ const makers = {
         clickable(win, entry, element);
         return entry;
     },
-    checkbox(win, control) {
+    checkbox(win) {
         return makeChoice(win, 'checkbox');
     },
-    option(win, control) {
+    option(win) {
         return makeChoice(win, 'radio');
     },
     combo(win) {
@@ -149,7 +148,7 @@ const makers = {
     shape() {
         return { element: document.createElement('div') };
     },
-    tabs(win) {
+    tabs() {
         const element = document.createElement('div');
         const headers = document.createElement('div');
         headers.className = 'headers';
@@ -321,7 +320,7 @@ const painters = {
             entry.element.src = wanted;
         }
     },
-    picture(win, entry, control, before) {
+    picture(win, entry, control) {
         entry.element.style.backgroundColor = control.back || defaultFace;
         const width = Math.max(0, Math.round(px(control.width)) - 4);
         const height = Math.max(0, Math.round(px(control.height)) - 4);
