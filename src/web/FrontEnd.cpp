@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "web/FolderLock.h"
 #include "web/InterruptWatch.h"
+#include "web/PageSettings.h"
 #include "web/WebServer.h"
 
 namespace quillory::web {
@@ -55,6 +57,13 @@ void FrontEnd::announce(std::ostream& out) const {
 void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
     interrupts_ = std::make_unique<InterruptWatch>(
         [this, &mainForm] { app_.post([&mainForm] { mainForm.userClose(); }); });
+}
+
+void FrontEnd::tellPagesTheEnd() {
+    // An open page asks at least once a poll: within one more, each has heard "ended".
+    if (server_->pageAskedWithin(2 * kPagePollInterval)) {
+        std::this_thread::sleep_for(kPagePollInterval + kPagePollInterval / 4);
+    }
 }
 
 void FrontEnd::stop() {

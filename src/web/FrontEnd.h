@@ -46,6 +46,10 @@ class FrontEnd {
     // does; a second one ends the process at once.
     void closeOnInterrupt(ui::Form& mainForm);
 
+    // Once the message loop has ended: goes on serving a moment if a page was open, so that
+    // every open page hears that the program has ended rather than finding no one there.
+    void tellPagesTheEnd();
+
     // Stops serving and waits for the server's thread. Call it once the message loop has ended,
     // or while it still runs: a request waiting for the loop must be able to finish.
     void stop();

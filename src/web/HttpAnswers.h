@@ -14,5 +14,6 @@ Response answer(unsigned status, std::string body, std::string_view type);
 Response textAnswer(unsigned status, std::string_view sentence);
 
 inline constexpr std::string_view kJsonType = "application/json";
+inline constexpr std::string_view kScriptType = "text/javascript; charset=utf-8";
 
 }  // namespace quillory::web

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "web/HttpAnswers.h"
+#include "web/PageSettings.h"
 #include "web/RequestTarget.h"
 #include "web/UserEvents.h"
 #include "web/WebAssets.h"
@@ -118,6 +119,9 @@ Response WebServer::sendPage() const {
 }
 
 Response WebServer::sendAsset(std::string_view name) const {
+    if (name == kPageSettingsName) {
+        return answer(200, pageSettingsModule(limits_), kScriptType);
+    }
     const auto asset = webAsset(name);
     if (!asset) {
         return textAnswer(404, kNotFound);
@@ -190,13 +194,25 @@ void WebServer::answerFromLoop(const Reply& reply, std::function<Response()> wor
     });
 }
 
+bool WebServer::pageAskedWithin(std::chrono::milliseconds span) const {
+    const auto asked = std::chrono::steady_clock::time_point(
+        std::chrono::steady_clock::duration(lastPageRequest_.load()));
+    return std::chrono::steady_clock::now() - asked <= span;
+}
+
+void WebServer::notePageRequest() {
+    lastPageRequest_ = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
 void WebServer::sendState(const Request& request, const Reply& reply) {
+    notePageRequest();
     const long long seen = versionParameter(RequestTarget(request.target()));
     answerFromLoop(reply,
                    [this, seen] { return answer(200, screen_.changesSince(seen), kJsonType); });
 }
 
 void WebServer::takeEvents(const Request& request, const Reply& reply) {
+    notePageRequest();
     if (!startsWith(request[http::field::content_type], kJsonType)) {
         reply(textAnswer(415, "Events come as application/json."));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,7 +23,8 @@ namespace quillory::web {
 // The HTTP side of the front end: who may ask (Access), what is served and how an event
 // travels to the user-interface thread and its changes come back.
 //   GET  /?token=...       sets the token's cookie and sends the browser on to / (303)
-//   GET  /                 the page; GET /assets/... its script and style
+//   GET  /                 the page; GET /assets/... its script and style, and
+//                          /assets/settings.js the program's figures that the page uses
 //   GET  /html/...         the files of the folder "html"
 //   GET  /printed/N        the copy of a page the program asked to print
 //   GET  /api/state?version=N        the changes since version N (everything for another N)
@@ -52,6 +55,8 @@ class WebServer {
     void stop() { http_.stop(); }
 
     const Access& access() const { return *access_; }
+    // A page asked for the screen or sent events no longer than `span` ago.
+    bool pageAskedWithin(std::chrono::milliseconds span) const;
 
   private:
     std::optional<Response> screen(const RequestHead& head) const;
@@ -66,6 +71,7 @@ class WebServer {
     // "ended" when the program is over, 503 when the windows are too busy to take it up within
     // the patience, 500 when the work fails.
     void answerFromLoop(const Reply& reply, std::function<Response()> work);
+    void notePageRequest();
 
     ui::Application& app_;
     PageFolder pages_;
@@ -74,6 +80,8 @@ class WebServer {
     PenHolds pens_;       // likewise
     ServerLimits limits_;
     std::optional<Access> access_;
+    // When a page last asked, on the steady clock.
+    std::atomic<std::chrono::steady_clock::rep> lastPageRequest_{0};
     HttpServer http_;
 };
 

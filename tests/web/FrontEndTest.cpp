@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "FrontEndFixture.h"
+#include "ui/Twips.h"
 
 namespace quillory::testing {
 namespace {
@@ -131,6 +132,19 @@ TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheTokenWhileTheyAreKept) {
     EXPECT_EQ(client().Get(last, authorised())->body, "print 9");
     for (const std::string& gone : {first, std::string("/printed/x"), std::string("/printed/")}) {
         EXPECT_EQ(client().Get(gone, authorised())->status, 404) << gone;
+    }
+}
+
+// The page takes these figures from the program rather than holding copies of its own.
+TEST_F(FrontEndTest, ThePageLearnsTheProgramsFigures) {
+    const auto settings = client().Get("/assets/settings.js", authorised());
+    ASSERT_EQ(settings->status, 200);
+    EXPECT_EQ(settings->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
+    for (const std::string& figure :
+         {"twipsPerPixel = " + std::to_string(ui::kTwipsPerPixel) + ";",
+          std::string("defaultFace = '#C0C0C0';"),
+          "maxEventsPerRequest = " + std::to_string(limits.maxEventsPerRequest) + ";"}) {
+        EXPECT_NE(settings->body.find("export const " + figure), std::string::npos) << figure;
     }
 }
 

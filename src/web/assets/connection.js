@@ -4,11 +4,10 @@
 //
 // A connection that is lost is tried again, with a growing pause, and the person's events wait
 // for it in order; a request the program refuses or fails is told in the program's words.
-import { maxEventsPerRequest } from './settings.js';
+import { maxEventsPerRequest, pollMilliseconds } from './settings.js';
 import { state } from './state.js';
 import { showEnded, showReachable, showRefused, showUnreachable } from './status.js';
 
-const POLL_MILLISECONDS = 1000;
 const BUSY_RETRY_MILLISECONDS = 500;
 // The pauses before each new try of a lost connection; after the last the page says the program
 // cannot be reached, and goes on trying at that pace.
@@ -146,6 +145,6 @@ export function connect(onChanges) {
         if (!sending && outbox.length === 0) {
             pump();
         }
-    }, POLL_MILLISECONDS);
+    }, pollMilliseconds);
     pump();
 }
