@@ -38,6 +38,7 @@ function mouseEvent(type, target, event, button) {
     const rect = target.entry.canvas.getBoundingClientRect();
     return {
         type,
+        page: state.page,
         form: target.window,
         control: target.entry.data.name,
         button,

@@ -13,6 +13,8 @@ export const state = {
     // "window/control" -> typing events not yet answered: the box keeps what the person typed.
     unsettledTexts: new Map(),
     ended: false,
+    // This page's own name among the tabs on the program: the pen is held by one page at a time.
+    page: crypto.randomUUID(),
 };
 
 export const px = (twips) => twips / twipsPerPixel;
