@@ -1,7 +1,7 @@
 // The hiragana pad as a person uses it: the real program in Chromium.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { artifacts, openQuilloryForEachTest } from './program.js';
+import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -18,16 +18,6 @@ const strip = () => quillory.page
 const resultRows = () => quillory.page
     .frameLocator('[data-window="frmSearch"] iframe[data-control="WebBrowser1"]')
     .locator('tr:has(td)');
-
-async function waitFor(check, what) {
-    const until = Date.now() + 10000;
-    while (!(await check())) {
-        if (Date.now() > until) {
-            throw new Error(`waited in vain for ${what}`);
-        }
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-}
 
 // "Kanji Compounds", then "Hiragana": the user's way to the pad.
 async function openPad() {

@@ -1,7 +1,7 @@
 // The main window as a person uses it: the real program in Debian's Chromium.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { artifacts, openQuilloryForEachTest } from './program.js';
+import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
 
 const KYU = '\u4F11'; // 休, the first kanji of the card
 
@@ -128,12 +128,3 @@ test('Ctrl-C in the terminal closes the main window and ends the program', { tim
     await quillory.page.locator('#ended').waitFor({ state: 'visible' });
 });
 
-async function waitFor(condition, what, timeout = 5000) {
-    const start = Date.now();
-    while (!(await condition())) {
-        if (Date.now() - start > timeout) {
-            assert.fail(`timed out waiting for ${what}`);
-        }
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-}

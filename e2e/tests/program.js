@@ -122,3 +122,14 @@ export function openQuilloryForEachTest(opened, options = {}) {
         quillory = undefined;
     });
 }
+
+// Polls `check` until it holds; fails naming `what` once `milliseconds` have passed.
+export async function waitFor(check, what, milliseconds = 10000) {
+    const until = Date.now() + milliseconds;
+    while (!(await check())) {
+        if (Date.now() > until) {
+            throw new Error(`waited in vain for ${what}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}

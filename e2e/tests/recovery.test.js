@@ -2,7 +2,7 @@
 // page that goes away with the pen down.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { artifacts, openQuilloryForEachTest } from './program.js';
+import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -14,16 +14,6 @@ openQuilloryForEachTest((opened) => {
 const stopped = () => quillory.page.locator('#stopped');
 const failure = () => quillory.page.locator('#failure');
 const kanjiNumber = () => quillory.control('Label14').evaluate((element) => element.textContent);
-
-async function waitFor(check, what) {
-    const until = Date.now() + 10000;
-    while (!(await check())) {
-        if (Date.now() > until) {
-            throw new Error(`waited in vain for ${what}`);
-        }
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-}
 
 // The number of pixels drawn on a picture box's canvas in `page`.
 const inkOn = (page, name) => page.locator(`[data-window="Form1"] [data-control="${name}"] canvas`)

@@ -2,24 +2,13 @@
 // window's frame, and the page's own icon.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openQuilloryForEachTest } from './program.js';
+import { openQuilloryForEachTest, waitFor } from './program.js';
 
 const timeout = 60000;
 let quillory;
 openQuilloryForEachTest((opened) => {
     quillory = opened;
 });
-
-async function waitFor(condition, what, milliseconds = 10000) {
-    const until = Date.now() + milliseconds;
-    while (Date.now() < until) {
-        if (await condition()) {
-            return;
-        }
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    assert.fail(`timed out waiting for ${what}`);
-}
 
 // Counts every change to the drawn windows from now on.
 const watchChanges = (page) => page.evaluate(() => {

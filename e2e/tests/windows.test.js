@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, rm, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
-import { artifacts, openQuilloryForEachTest } from './program.js';
+import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -20,16 +20,6 @@ const clientBox = (name) => windowOf(name).locator('.client').boundingBox();
 const clientSize = () => windowOf('Form1').locator('.client')
     .evaluate((client) => ({ width: client.style.width, height: client.style.height }));
 const near = (a, b) => Math.abs(a - b) <= 1;
-
-async function waitFor(check, what) {
-    const until = Date.now() + 10000;
-    while (!(await check())) {
-        if (Date.now() > until) {
-            throw new Error(`waited in vain for ${what}`);
-        }
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-}
 
 // Presses the mouse at the middle of `box` and releases it `dx`, `dy` pixels away.
 async function dragBy(box, dx, dy) {
