@@ -37,7 +37,7 @@ void frmKana::Command5_Click() {
     page.writeLine(search::kSearchPageHead);
     // Nothing can change the option while the search runs: every chunk is scanned, or none.
     if (mainWindow_.optHira.value()) {
-        const int hits = search::scanCompoundKana(store_, term, page);
+        const int hits = kanaScan_.scan(term, page);
         module_.SearchRowCount = static_cast<std::int16_t>(hits);
         // The rows are tested as stored; the scratch fields end as a whole pass leaves them.
         constexpr int kLastRow = dictionary::kCompoundRowCount - 1;

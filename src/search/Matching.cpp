@@ -1,9 +1,8 @@
 #include "search/Matching.h"
 
-#include "search/KanaTerm.h"
-
 #include <array>
 #include <charconv>
+#include <string>
 
 namespace quillory::search {
 
@@ -76,7 +75,18 @@ bool ValueMatch(std::int16_t stored, std::string_view term) {
 }
 
 bool KanaMatch(std::string_view kanaValue, std::string_view composedKana) {
-    return KanaTerm(composedKana).holds(kanaValue);
+    if (kanaValue.empty()) {
+        return false;
+    }
+    std::string text(composedKana);
+    text.append(", ");
+    std::string value(kanaValue);
+    for (std::string* folded : {&text, &value}) {
+        for (char& character : *folded) {
+            character = static_cast<char>(kFold[static_cast<unsigned char>(character)]);
+        }
+    }
+    return text.find(value) != std::string::npos;
 }
 
 }  // namespace quillory::search

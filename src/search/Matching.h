@@ -23,7 +23,7 @@ bool WordMatch(std::string_view value, std::string_view term);
 bool ValueMatch(std::int16_t stored, std::string_view term);
 
 // The kana search: the stored reading is not empty and stands inside the composed term followed
-// by ", ".
+// by ", ". The search finds its rows through KanaReadings, which must agree with this plain rule.
 bool KanaMatch(std::string_view kanaValue, std::string_view composedKana);
 
 }  // namespace quillory::search

@@ -1,9 +1,9 @@
 #include "search/Scans.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
-#include "search/KanaTerm.h"
 #include "search/Matching.h"
 #include "search/SearchPage.h"
 
@@ -14,7 +14,6 @@ namespace {
 using dictionary::kBandCount;
 using dictionary::kBandSize;
 using dictionary::kBandStart;
-using dictionary::kChunkCount;
 using dictionary::Store;
 using dictionary::Table;
 
@@ -42,26 +41,6 @@ int scanKanji(const Store& store, const Array* (Store::*arrayOf)(Table, int) con
         }
     }
     return hits;
-}
-
-// Visits every compound row whose value of `tested` satisfies `matches` and writes its row.
-template <typename Matches>
-int scanCompounds(const Store& store, Table tested, Matches matches, int glyphSize,
-                  pages::PageFile& page) {
-    std::vector<int> hits;
-    for (int chunk = 0; chunk < kChunkCount; ++chunk) {
-        const dictionary::TextArray* values = store.textArray(tested, chunk);
-        if (values == nullptr) {
-            continue;
-        }
-        const int rows = dictionary::chunkSize(chunk);
-        for (int i = 0; i < rows; ++i) {
-            if (matches((*values)[static_cast<std::size_t>(i)])) {
-                hits.push_back(dictionary::chunkStart(chunk) + i);
-            }
-        }
-    }
-    return writeCompoundRows(page, store, hits, glyphSize);
 }
 
 }  // namespace
@@ -135,12 +114,39 @@ int CompoundWordScan::scan(Table tested, std::string_view term, pages::PageFile&
     return writeCompoundRows(page, store_, hits(tested, term), kCompoundGlyphSize);
 }
 
-int scanCompoundKana(const Store& store, std::string_view composedKana, pages::PageFile& page) {
-    // The term is made ready once for the whole scan.
-    const KanaTerm term(composedKana);
-    return scanCompounds(
-        store, Table::CompoundKanaTable,
-        [&term](std::string_view value) { return term.holds(value); }, kKanaGlyphSize, page);
+std::vector<int> CompoundKanaScan::hits(std::string_view composedKana) {
+    static_assert(dictionary::kChunkCount <= 32, "a chunk's bit in filedChunks_");
+    const std::lock_guard lock(mutex_);
+    std::array<const dictionary::TextArray*, dictionary::kChunkCount> chunks{};
+    std::uint32_t built = 0;
+    for (int chunk = 0; chunk < dictionary::kChunkCount; ++chunk) {
+        chunks[static_cast<std::size_t>(chunk)] = store_.textArray(Table::CompoundKanaTable, chunk);
+        if (chunks[static_cast<std::size_t>(chunk)] != nullptr) {
+            built |= 1U << static_cast<unsigned>(chunk);
+        }
+    }
+    // A built array never changes, so the readings filed stand until more chunks are built.
+    if (!readings_ || built != filedChunks_) {
+        std::vector<KanaReadings::Reading> readings;
+        readings.reserve(dictionary::kCompoundRowCount);
+        for (int chunk = 0; chunk < dictionary::kChunkCount; ++chunk) {
+            const dictionary::TextArray* values = chunks[static_cast<std::size_t>(chunk)];
+            if (values == nullptr) {
+                continue;
+            }
+            for (std::size_t i = 0; i < values->size(); ++i) {
+                readings.push_back(
+                    {dictionary::chunkStart(chunk) + static_cast<int>(i), (*values)[i]});
+            }
+        }
+        readings_.emplace(readings);
+        filedChunks_ = built;
+    }
+    return readings_->rowsWithin(composedKana);
+}
+
+int CompoundKanaScan::scan(std::string_view composedKana, pages::PageFile& page) {
+    return writeCompoundRows(page, store_, hits(composedKana), kKanaGlyphSize);
 }
 
 }  // namespace quillory::search

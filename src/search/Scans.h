@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,11 +11,12 @@
 
 #include "dictionary/Store.h"
 #include "pages/PageFile.h"
+#include "search/KanaReadings.h"
 
-// The scans of the searches: each visits every kanji in KanjiIndex order, band by band, or every
-// compound row in row order, chunk by chunk, tests one stored value of each, and appends a row
-// line to the page for every hit. Each returns its hit count. A band or chunk whose array is not
-// built yet is passed over.
+// The scans of the searches: each finds the kanji, in KanjiIndex order, or the compound rows, in
+// row order, whose stored value of one table matches the term, and appends a row line to the page
+// for every hit. Each returns its hit count. A band or chunk whose array is not built yet is
+// passed over.
 namespace quillory::search {
 
 // Kanji whose meaning, On or Kun reading (the table given) holds the term as a whole word.
@@ -48,9 +52,26 @@ class CompoundWordScan {
     std::map<std::pair<dictionary::Table, int>, FoldedChunk> folded_;
 };
 
-// Compounds whose kana reading stands inside the hiragana pad's composed term; their rows show
-// the glyphs in the large font.
-int scanCompoundKana(const dictionary::Store& store, std::string_view composedKana,
-                     pages::PageFile& page);
+// The kana search's scan. Every search reads every reading, so the readings of the chunks built
+// are filed once, folded and indexed (KanaReadings), the first time a scan meets them built, and
+// filed anew only when a scan finds more chunks built than were filed: a search then looks up the
+// few readings that could stand inside its term instead of testing every row. Safe to use from
+// more than one thread.
+class CompoundKanaScan {
+  public:
+    explicit CompoundKanaScan(const dictionary::Store& store) : store_(store) {}
+
+    // The CompoundRows whose kana reading stands inside the composed term followed by ", " (the
+    // rule of KanaMatch), in row order; the rows of a chunk not built are passed over.
+    std::vector<int> hits(std::string_view composedKana);
+    // Those compounds' rows; their rows show the glyphs in the large font.
+    int scan(std::string_view composedKana, pages::PageFile& page);
+
+  private:
+    const dictionary::Store& store_;
+    std::mutex mutex_;
+    std::uint32_t filedChunks_ = 0;  // a bit for each chunk filed in readings_
+    std::optional<KanaReadings> readings_;
+};
 
 }  // namespace quillory::search

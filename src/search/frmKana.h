@@ -5,6 +5,7 @@
 
 #include "mainwindow/Form1.h"
 #include "pages/PageWriter.h"
+#include "search/Scans.h"
 #include "search/frmSearch.h"
 #include "startup/Module1.h"
 #include "ui/CommandButton.h"
@@ -87,6 +88,8 @@ class frmKana : public ui::Form {
     Module1& module_;
     Form1& mainWindow_;
     frmSearch& resultsWindow_;
+    // The search's readings, filed at its first search.
+    search::CompoundKanaScan kanaScan_{store_};
 };
 
 }  // namespace quillory

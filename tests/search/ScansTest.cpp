@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "dictionary/Shares.h"
 #include "search/Matching.h"
 #include "search/Scans.h"
 #include "search/SearchPage.h"
@@ -228,6 +232,211 @@ TEST(Scans, CompoundWordsFindWhatWordMatchFinds) {
             EXPECT_EQ(compoundWords().hits(tested, term), plain)
                 << dictionary::tableName(tested) << " '" << term << "'";
         }
+    }
+}
+
+std::string foldedText(std::string_view text) {
+    std::string folded;
+    for (const char c : text) {
+        folded.push_back(static_cast<char>(foldCase(static_cast<unsigned char>(c))));
+    }
+    return folded;
+}
+
+// Each compound row's reading, folded; nothing for the rows of a chunk not built.
+using FoldedReadings = std::vector<std::optional<std::string>>;
+FoldedReadings foldedReadings(const Store& store) {
+    FoldedReadings readings;
+    for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
+        const auto reading = store.compoundText(Table::CompoundKanaTable, row);
+        readings.push_back(reading ? std::optional(foldedText(*reading)) : std::nullopt);
+    }
+    return readings;
+}
+
+// The rows of the built chunks whose reading the kana search's rule finds, put as plainly as it
+// can be: the reading is not empty and, folded, stands inside the folded term followed by ", ".
+std::vector<int> plainKanaHits(const FoldedReadings& readings, std::string_view term) {
+    const std::string text = foldedText(term) + ", ";
+    std::vector<int> rows;
+    for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
+        const auto& reading = readings[static_cast<std::size_t>(row)];
+        if (reading && !reading->empty() && text.find(*reading) != std::string::npos) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::string kanaReferences(std::initializer_list<int> codePoints) {
+    std::string text;
+    for (const int codePoint : codePoints) {
+        text += "&#" + std::to_string(codePoint) + ";";
+    }
+    return text;
+}
+
+// Terms of every kind the pad composes, and some it cannot: each is looked up through the
+// index and must find exactly what the plain rule finds.
+std::vector<std::string> kanaTerms(const Store& store) {
+    std::vector<std::string> terms = {
+        // An empty term, and terms of no kana at all.
+        "", ",", " ", ", ", ";", "&", "&#", "#", "8", "AB", "\xc9",
+        // One kana, with and without its ";"; small kana; long vowels, and the long vowel mark.
+        kanaReferences({12365}), "&#12365", kanaReferences({12387}), kanaReferences({12423}),
+        kanaReferences({12365, 12423}), kanaReferences({12365, 12423, 12358}),
+        kanaReferences({12365, 12421, 12358}), kanaReferences({12362, 12358}),
+        kanaReferences({12358, 12358}), kanaReferences({12365, 12540}),
+        // Kyuujitsu and shoukaijou; the ideographic comma between two readings.
+        kanaReferences({12365, 12421, 12358, 12376, 12388}),
+        kanaReferences({12375, 12423, 12358, 12363, 12356, 12376, 12423, 12358}),
+        kanaReferences({12289}), " &#12289;"};
+    // Every kana of the pad's range, one after the other.
+    std::string everyKana;
+    for (int codePoint = 12353; codePoint <= 12435; ++codePoint) {
+        everyKana += kanaReferences({codePoint});
+    }
+    terms.push_back(everyKana);
+    // Sixty kana: the long reading again and again, with "n" between.
+    std::string sixty;
+    while (sixty.size() < 60 * 8) {
+        sixty += kanaReferences({12375, 12423, 12358, 12363, 12356, 12376, 12423, 12358, 12435});
+    }
+    terms.push_back(sixty.substr(0, 60 * 8));
+    // Readings from all over the dictionary: whole, at the term's start or end, cut at either end,
+    // run into the next, with a blank or ", " after them, and shouted.
+    for (int row = 0; row + 1 < dictionary::kCompoundRowCount; row += 17) {
+        const std::string reading(*store.compoundText(Table::CompoundKanaTable, row));
+        const std::string next(*store.compoundText(Table::CompoundKanaTable, row + 1));
+        terms.push_back(reading);
+        terms.push_back(reading + ";");
+        terms.push_back(reading + "; ");
+        terms.push_back(reading + ", ");
+        terms.push_back(kanaReferences({12435}) + reading);
+        terms.push_back(reading + ";" + kanaReferences({12435}));
+        terms.push_back(reading + ";" + next);
+        if (reading.size() > 8) {
+            terms.push_back(reading.substr(1));
+            terms.push_back(reading.substr(8));
+            terms.push_back(reading.substr(0, reading.size() - 1));
+            terms.push_back(reading.substr(0, reading.size() - 8));
+            terms.push_back(reading.substr(0, 7));
+            terms.push_back(reading.substr(reading.size() - 7));
+        }
+        std::string shouted = reading;
+        std::transform(shouted.begin(), shouted.end(), shouted.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+        terms.push_back(shouted);
+    }
+    // The readings that begin with a blank, and one that ends with ";".
+    for (const int row : {0, 215, 2792}) {
+        terms.emplace_back(*store.compoundText(Table::CompoundKanaTable, row));
+    }
+    return terms;
+}
+
+// The kana search finds its rows through an index of the folded readings; its hits must be exactly
+// the rows whose reading the plain rule finds, over the whole dictionary.
+TEST(Scans, CompoundKanaFindsWhatThePlainRuleFinds) {
+    const Store& store = testing::wholeStore();
+    const FoldedReadings readings = foldedReadings(store);
+    CompoundKanaScan scan(store);
+    int found = 0;
+    for (const std::string& term : kanaTerms(store)) {
+        const std::vector<int> plain = plainKanaHits(readings, term);
+        EXPECT_EQ(scan.hits(term), plain) << "'" << term << "'";
+        found += plain.empty() ? 0 : 1;
+        for (const int row : plain) {
+            EXPECT_TRUE(KanaMatch(*store.compoundText(Table::CompoundKanaTable, row), term));
+        }
+    }
+    EXPECT_GT(found, 100) << "the terms find rows";
+    EXPECT_EQ(scan.hits(kanaReferences({12365, 12421, 12358, 12376, 12388})),
+              (std::vector<int>{0, 1844}));
+}
+
+// Readings of every shape, as another store may hold them: short ones, blanks, commas, letters in
+// either case, the same reading in several rows, and readings that begin other readings.
+TEST(Scans, CompoundKanaFindsWhatThePlainRuleFindsInReadingsOfAnyShape) {
+    static const std::vector<std::string> shapes = {
+        // Blank, short, and in either case.
+        "", "a", "A", "ab", "AB", "aB", "b", ",", ", ", ",,", " ", "  ", ", , ", "x, ", "X, ", ";",
+        // References, whole or cut, that begin one another.
+        "&", "&#", "&#12365", "&#12365;", "&#12365;&#12365", "&#12365;&#12365;&#12365",
+        "&#12365;&#12423", "&#12365;&#12423;&#12358", "&#12365;&#12423;&#12358;", "&#12365;, ",
+        "5;&#1",
+        // Windows-1252 letters that fold, and signs that do not.
+        "\xc9", "\xe9", "\xc9t\xc9", "\xe9T\xe9", "\xd7", "\xf7", "\x8a", "\x9a", "\x9f", "\xff",
+        // Repeats that overlap themselves.
+        "zz", "abcabc", "abcabcabc", "bca", "cab"};
+    std::vector<const char*> values;
+    for (int i = 0; i < dictionary::chunkSize(19); ++i) {
+        values.push_back(shapes[static_cast<std::size_t>(i) % shapes.size()].c_str());
+    }
+    Store store;
+    store.build(Table::CompoundKanaTable, 19, values);
+    CompoundKanaScan scan(store);
+    std::vector<std::string> terms = {
+        // Besides the shapes themselves, doubled, and between two letters (below): letters,
+        "", "a", "A", "abcabc", "ABCABCABC", "\xc9T\xc9", "\xe9t\xe9", "\xd7\xf7", "\x8a\x9f", "x",
+        // commas and references,
+        ", ", ",", "&#12365;&#12365;&#12365;", "&#12365;&#12423;&#12358;", "&#12365;&#1",
+        // and repeats.
+        "zzz", "cabcab"};
+    for (const std::string& shape : shapes) {
+        terms.push_back(shape);
+        terms.push_back(shape + shape);
+        terms.push_back("q" + shape + "q");
+    }
+    const FoldedReadings readings = foldedReadings(store);
+    for (const std::string& term : terms) {
+        const std::vector<int> plain = plainKanaHits(readings, term);
+        EXPECT_EQ(scan.hits(term), plain) << "'" << term << "'";
+        for (const int row : plain) {
+            EXPECT_GE(row, dictionary::chunkStart(19));
+        }
+    }
+    // Shapes 1 to 3 ("a", "A", "ab") are the chunk's rows 1 to 3.
+    const int start = dictionary::chunkStart(19);
+    const std::vector<int> a = scan.hits("A");
+    EXPECT_NE(std::find(a.begin(), a.end(), start + 1), a.end());
+    EXPECT_NE(std::find(a.begin(), a.end(), start + 2), a.end());
+    EXPECT_EQ(std::find(a.begin(), a.end(), start + 3), a.end());
+    EXPECT_EQ(std::find(a.begin(), a.end(), start), a.end()) << "an empty reading";
+}
+
+// Chunks are filed as the scan finds them built: as the start-up chain builds the shares one by
+// one, a scan made before them all finds the rows of the chunks built so far, and no others.
+TEST(Scans, CompoundKanaFindsTheRowsOfTheChunksBuiltSoFar) {
+    Store store;
+    CompoundKanaScan scan(store);
+    const std::vector<std::string> terms = kanaTerms(testing::wholeStore());
+    EXPECT_TRUE(scan.hits(terms.back()).empty());
+    for (const dictionary::Share& share : dictionary::kShares) {
+        share.build(store);
+        const FoldedReadings readings = foldedReadings(store);
+        for (std::size_t i = 0; i < terms.size(); i += 13) {
+            EXPECT_EQ(scan.hits(terms[i]), plainKanaHits(readings, terms[i]))
+                << share.name << " '" << terms[i] << "'";
+        }
+    }
+}
+
+// Searches from several threads at once, the first of them filing the readings.
+TEST(Scans, CompoundKanaSearchesFromSeveralThreadsAtOnce) {
+    CompoundKanaScan scan(testing::wholeStore());
+    const std::string term =
+        kanaReferences({12375, 12423, 12358, 12363, 12356, 12376, 12423, 12358});
+    const std::vector<int> expected = plainKanaHits(foldedReadings(testing::wholeStore()), term);
+    std::vector<std::vector<int>> hits(4);
+    {
+        std::vector<std::jthread> threads;
+        for (std::vector<int>& result : hits) {
+            threads.emplace_back([&scan, &term, &result] { result = scan.hits(term); });
+        }
+    }
+    for (const std::vector<int>& result : hits) {
+        EXPECT_EQ(result, expected);
     }
 }
 
