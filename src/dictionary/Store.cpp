@@ -43,17 +43,20 @@ Store::Slot& Store::freshSlot(Table table, int part, std::size_t valueCount, boo
     return target;
 }
 
-void Store::build(Table table, int part, std::span<const char* const> values) {
+void Store::build(Table table, int part, std::span<const std::string_view> values) {
     Slot& target = freshSlot(table, part, values.size(), false);
-    TextArray array(values.begin(), values.end());
-    target.text = std::move(array);
+    target.text.emplace(values.begin(), values.end());
     buildRecord_.push_back({table, part});
+}
+
+void Store::build(Table table, int part, std::span<const char* const> values) {
+    const TextArray measured(values.begin(), values.end());
+    build(table, part, measured);
 }
 
 void Store::build(Table table, int part, std::span<const std::int16_t> values) {
     Slot& target = freshSlot(table, part, values.size(), true);
-    NumberArray array(values.begin(), values.end());
-    target.numbers = std::move(array);
+    target.numbers.emplace(values.begin(), values.end());
     buildRecord_.push_back({table, part});
 }
 

@@ -30,11 +30,14 @@ class Store {
 
     // Build one array: stores the values in list order into a new array of the band's or chunk's
     // size, which becomes that band's or chunk's array once complete. Text values are
-    // Windows-1252 bytes that live as long as the program (the compiled-in content). Throws
-    // std::logic_error when the table is of the other element type, the part or the number of
-    // values does not fit, or the array was already built.
-    void build(Table table, int part, std::span<const char* const> values);
+    // Windows-1252 bytes that live as long as the program (the compiled-in content, whose
+    // lengths the compiler has counted). Throws std::logic_error when the table is of the other
+    // element type, the part or the number of values does not fit, or the array was already
+    // built.
+    void build(Table table, int part, std::span<const std::string_view> values);
     void build(Table table, int part, std::span<const std::int16_t> values);
+    // The same from C strings, each measured here.
+    void build(Table table, int part, std::span<const char* const> values);
 
     bool isBuilt(Table table, int part) const;
 

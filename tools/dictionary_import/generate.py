@@ -1,4 +1,7 @@
-"""Writes a share's content as a C++ source of plain constant arrays and its builder function."""
+"""Writes a share's content as a C++ source of constant arrays and its builder function.
+
+Text values are string_view literals, so their lengths are counted by the compiler and building
+a share costs no scan of its strings."""
 
 from .handfiles import ContentError
 from .layout import NUMBER_TABLES
@@ -11,6 +14,7 @@ HEADER = """\
 // Do not edit: change those files and regenerate. Content derived from KANJIDIC and EDICT
 // (Electronic Dictionary Research and Development Group, CC BY-SA 3.0).
 #include <cstdint>
+#include <string_view>
 
 #include "dictionary/Shares.h"
 
@@ -18,11 +22,14 @@ namespace quillory::dictionary {{
 
 namespace {{
 
+using namespace std::string_view_literals;
+
 """
 
 
 def c_string(value, where):
-    """A C++ literal of the value's Windows-1252 bytes; octal escapes for the upper half."""
+    """A C++ string_view literal of the value's Windows-1252 bytes; octal escapes for the upper
+    half."""
     try:
         data = value.encode("cp1252")
     except UnicodeEncodeError as error:
@@ -35,7 +42,7 @@ def c_string(value, where):
             out.append(chr(byte))
         else:
             out.append(f"\\{byte:03o}")
-    return '"' + "".join(out) + '"'
+    return '"' + "".join(out) + '"sv'
 
 
 def array_name(table, part):
@@ -52,7 +59,7 @@ def render_share(share, builder, arrays, sources):
                 chunk = ", ".join(str(v) for v in values[start:start + 10])
                 out.append(f"    /* {first_row + start} */ {chunk},\n")
         else:
-            out.append(f"constexpr const char* {array_name(table, part)}[] = {{\n")
+            out.append(f"constexpr std::string_view {array_name(table, part)}[] = {{\n")
             for index, value in enumerate(values):
                 literal = c_string(value, f"{table} row {first_row + index}")
                 out.append(f"    /* {first_row + index} */ {literal},\n")
