@@ -43,15 +43,25 @@ Store::Slot& Store::freshSlot(Table table, int part, std::size_t valueCount, boo
     return target;
 }
 
-void Store::build(Table table, int part, std::span<const std::string_view> values) {
-    Slot& target = freshSlot(table, part, values.size(), false);
-    target.text.emplace(values.begin(), values.end());
+const std::string_view& TextArray::at(std::size_t index) const {
+    if (index >= size()) {
+        throw std::out_of_range("text array index " + std::to_string(index) + " of " +
+                                std::to_string(size()));
+    }
+    return (*this)[index];
+}
+
+void Store::build(Table table, int part, std::span<const std::string_view> content) {
+    Slot& target = freshSlot(table, part, content.size(), false);
+    target.text.emplace(content.data(), content.size());
     buildRecord_.push_back({table, part});
 }
 
 void Store::build(Table table, int part, std::span<const char* const> values) {
-    const TextArray measured(values.begin(), values.end());
-    build(table, part, measured);
+    Slot& target = freshSlot(table, part, values.size(), false);
+    const auto& measured = measured_.emplace_back(values.begin(), values.end());
+    target.text.emplace(measured.data(), measured.size());
+    buildRecord_.push_back({table, part});
 }
 
 void Store::build(Table table, int part, std::span<const std::int16_t> values) {

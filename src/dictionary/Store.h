@@ -13,8 +13,14 @@
 // until its builder creates it with build(), whole, and never changes after that.
 namespace quillory::dictionary {
 
-// Views of the constant content compiled into the program, which lives as long as the program.
-using TextArray = std::vector<std::string_view>;
+// A text array as readers see it: its values in row order, views of bytes that live as long as
+// the store.
+class TextArray : public std::span<const std::string_view> {
+  public:
+    using std::span<const std::string_view>::span;
+    // The value at `index`; throws std::out_of_range past the end.
+    const std::string_view& at(std::size_t index) const;
+};
 using NumberArray = std::vector<std::int16_t>;
 
 // One band or chunk array of one table.
@@ -27,16 +33,23 @@ struct ArrayId {
 class Store {
   public:
     Store();
+    // Readers hold views into the store, which a copy would not own.
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    Store(Store&&) = default;
+    Store& operator=(Store&&) = default;
 
-    // Build one array: stores the values in list order into a new array of the band's or chunk's
-    // size, which becomes that band's or chunk's array once complete. Text values are
-    // Windows-1252 bytes that live as long as the program (the compiled-in content, whose
-    // lengths the compiler has counted). Throws std::logic_error when the table is of the other
-    // element type, the part or the number of values does not fit, or the array was already
-    // built.
-    void build(Table table, int part, std::span<const std::string_view> values);
+    // Build one array: the values in list order become the band's or chunk's array, of its size,
+    // at once and whole. Text values are Windows-1252 bytes. Throws std::logic_error when the
+    // table is of the other element type, the part or the number of values does not fit, or the
+    // array was already built.
+    //
+    // From the constant content compiled into the program: the array and its bytes live as long
+    // as the program, so the store keeps a view of them and copies nothing.
+    void build(Table table, int part, std::span<const std::string_view> content);
+    // From values the caller keeps only for the call: the store keeps its own copy of the
+    // numbers, and of the views of the C strings (whose bytes must live as long as the store).
     void build(Table table, int part, std::span<const std::int16_t> values);
-    // The same from C strings, each measured here.
     void build(Table table, int part, std::span<const char* const> values);
 
     bool isBuilt(Table table, int part) const;
@@ -65,6 +78,8 @@ class Store {
     const Slot* slot(Table table, int part) const;
 
     std::vector<std::vector<Slot>> tables_;
+    // The views of the C strings built from, which the text arrays of those builds show.
+    std::vector<std::vector<std::string_view>> measured_;
     std::vector<ArrayId> buildRecord_;
     mutable int absentReads_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -155,6 +156,24 @@ TEST(StoreTest, RejectsAnArrayThatDoesNotFitAndLeavesItAbsent) {
     EXPECT_THROW(store.build(Table::CompoundGlyphTable, -1, texts(320, "")), std::logic_error);
     EXPECT_FALSE(store.isBuilt(Table::MeaningTable, 1));
     EXPECT_TRUE(store.buildRecord().empty());
+}
+
+TEST(StoreTest, ValuesGivenAsCStringsOutliveTheListTheyCameIn) {
+    Store store;
+    {
+        auto values = texts(80, "");
+        values[0] = " ";
+        values[1] = "a  b ";
+        values[79] = "\xE9t\xE9";
+        store.build(Table::OnReadingTable, 0, values);
+        std::fill(values.begin(), values.end(), "overwritten");
+    }
+    const TextArray& array = *store.textArray(Table::OnReadingTable, 0);
+    EXPECT_EQ(array.at(0), " ");
+    EXPECT_EQ(array.at(1), "a  b ");
+    EXPECT_EQ(array.at(2), "");
+    EXPECT_EQ(array.at(79), "\xE9t\xE9");
+    EXPECT_THROW(array.at(80), std::out_of_range);
 }
 
 TEST(StoreTest, AnArrayIsBuiltOnlyOnce) {
