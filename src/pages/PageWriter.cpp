@@ -9,7 +9,10 @@ namespace quillory::pages {
 PageWriter::PageWriter(ui::Application& app) : app_(app) {}
 
 std::filesystem::path PageWriter::path(std::string_view name) const {
-    return app_.services().executable.folder() / "html" / name;
+    if (!folder_) {
+        folder_ = app_.services().executable.folder() / "html";
+    }
+    return *folder_ / name;
 }
 
 bool PageWriter::write(PageFile& page) {

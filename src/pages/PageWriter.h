@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class PageWriter {
 
   private:
     ui::Application& app_;
+    // The "html" folder, found on the first page's path: the executable does not move while it
+    // runs, and finding it may ask the system.
+    mutable std::optional<std::filesystem::path> folder_;
     bool startingUp_ = true;
     std::string startUpFailure_;
     int exitCode_ = 0;
