@@ -1,6 +1,5 @@
 #include "dictionary/Rules.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -19,11 +18,15 @@ constexpr std::array<int, kChunkCount> kChunkStart = [] {
 }();
 
 // The band or chunk holding a row, from the first rows of all of them; the caller keeps the row
-// within the table.
+// within the table. Counting the parts that start at or before the row takes no branch, where a
+// binary search over so few would mostly pay for its wrong guesses.
 template <std::size_t Parts>
 int partHolding(const std::array<int, Parts>& starts, int row) {
-    const auto after = std::upper_bound(starts.begin(), starts.end(), row);
-    return static_cast<int>(after - starts.begin()) - 1;
+    int part = -1;
+    for (const int start : starts) {
+        part += start <= row ? 1 : 0;
+    }
+    return part;
 }
 
 }  // namespace
