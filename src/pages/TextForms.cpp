@@ -22,7 +22,14 @@ std::string captionText(double number) {
 }
 
 std::string pageCell(std::int64_t number) {
-    return (number < 0 ? "" : " ") + std::to_string(number) + " ";
+    char cell[24];  // a blank or a minus sign, at most nineteen digits, a blank
+    char* end = cell;
+    if (number >= 0) {
+        *end++ = ' ';
+    }
+    end = std::to_chars(end, cell + sizeof cell - 1, number).ptr;
+    *end++ = ' ';
+    return std::string(cell, end);
 }
 
 std::string_view trimBlanks(std::string_view text) {

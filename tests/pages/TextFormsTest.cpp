@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "pages/TextForms.h"
 
 namespace quillory::pages {
@@ -14,6 +17,11 @@ TEST(TextForms, NumbersInCaptionsAndPageCells) {
     EXPECT_EQ(pageCell(142), " 142 ");
     EXPECT_EQ(pageCell(0), " 0 ");
     EXPECT_EQ(pageCell(-3), "-3 ");
+}
+
+TEST(TextForms, PageCellsOfTheWidestNumbersKeepEveryDigit) {
+    EXPECT_EQ(pageCell(std::numeric_limits<std::int64_t>::max()), " 9223372036854775807 ");
+    EXPECT_EQ(pageCell(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808 ");
 }
 
 TEST(TextForms, TrimmingRemovesBlanksOnly) {
