@@ -41,7 +41,11 @@ void Control::move(int left, int top) {
 void Control::setVisible(bool visible) {
     base_.visible = visible;
     markReachChanged();
-    form_.eraseHiddenDrawings();
+    // A window off screen holds no drawings (nothing draws on it, and leaving the screen erased
+    // them), so only a visible one has any to lose; its design sets many controls hidden.
+    if (form_.visible()) {
+        form_.eraseHiddenDrawings();
+    }
 }
 
 void Control::setEnabled(bool enabled) {

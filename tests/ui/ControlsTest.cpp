@@ -186,6 +186,34 @@ TEST_F(Controls, DrawingsLastOnlyUntilTheNextRepaint) {
     EXPECT_TRUE(panel.pad.dots().empty()) << "a hidden box shows nothing drawn on it";
 }
 
+// Off screen a window keeps nothing drawn: whichever way it left, a dot drawn on it then is lost
+// and hiding or showing its controls meanwhile erases nothing more, so it comes back blank with
+// one erasure only.
+TEST_F(Controls, AWindowOffScreenKeepsNothingDrawn) {
+    struct Case {
+        const char* why;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [&] { panel.hide(); }},
+        {"unloaded", [&] { panel.unload(); }},
+    };
+    for (const auto& c : cases) {
+        panel.pad.drawDot(100.0F, 200.0F);
+        const int erasuresBefore = panel.pad.erasures();
+        app.runUserAction([&] {
+            c.leave();
+            panel.pad.drawDot(1.0F, 1.0F);
+            panel.inPad.setVisible(false);
+            panel.pad.setVisible(false);
+            panel.pad.setVisible(true);
+        });
+        app.runUserAction([&] { panel.show(); });
+        EXPECT_TRUE(panel.pad.dots().empty()) << c.why;
+        EXPECT_EQ(panel.pad.erasures(), erasuresBefore + 1) << c.why;
+    }
+}
+
 // However long the pen moves, the drawing holds at most one dot per pixel of the box and pen:
 // the latest, so that what is seen stays the same.
 TEST_F(Controls, ADrawingIsBoundedByItsBoxNotByTheStrokes) {
