@@ -133,8 +133,14 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::Control& control = *controls[i];
         if (everyControl || changedSince(control.revision())) {
-            described->controls.push_back(describeControl(control));
-            changed = changed || described->controls.back() != before->controls[i];
+            auto text = std::make_shared<const std::string>(describeControl(control));
+            // Described again as it was: the text it had is kept, and compares as unchanged.
+            if (before != nullptr && *text == *before->controls[i]) {
+                described->controls.push_back(before->controls[i]);
+            } else {
+                described->controls.push_back(std::move(text));
+                changed = true;
+            }
         } else {
             described->controls.push_back(before->controls[i]);
         }
@@ -163,9 +169,9 @@ ScreenState::WindowChange ScreenState::windowChange(const ui::Form& form, const 
     }
     const auto& all = form.controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (before == nullptr || before->controls[i] != now.controls[i]) {
+        if (before == nullptr || !sameText(before->controls[i], now.controls[i])) {
             change.controls.push_back(i);
-            change.bytes += now.controls[i].size() + 1;
+            change.bytes += now.controls[i]->size() + 1;
         }
         if (all[i]->kind() != ui::ControlKind::PictureBox) {
             continue;
@@ -192,7 +198,7 @@ void ScreenState::writeWindowChange(JsonText& out, const WindowChange& change) {
     if (!change.controls.empty()) {
         out.key("controls").beginArray();
         for (const std::size_t i : change.controls) {
-            out.raw(change.now->controls[i]);
+            out.raw(*change.now->controls[i]);
         }
         out.endArray();
     }

@@ -44,11 +44,16 @@ class ScreenState {
         std::uint64_t lastSerial = 0;
         bool operator==(const Drawing&) const = default;
     };
+    // A control's description, shared by every description of its window until the control
+    // changes: a click re-describes a handful of a window's controls and copies none.
+    using ControlText = std::shared_ptr<const std::string>;
+    static bool sameText(const ControlText& one, const ControlText& other) {
+        return one == other || *one == *other;
+    }
     struct Described {
         std::string window;                 // the window's own properties
-        std::vector<std::string> controls;  // in the window's order of controls
+        std::vector<ControlText> controls;  // in the window's order of controls
         std::map<const ui::Control*, Drawing> drawings;
-        bool operator==(const Described&) const = default;
     };
     // A description shared by every remembered screen in which the window looked the same: the
     // same pointer means no change.
