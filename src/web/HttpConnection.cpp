@@ -40,11 +40,15 @@ void IoOutlet::close() {
 }
 
 void Reply::operator()(Response response) const {
-    outlet_->post([connection = connection_, response = std::move(response)]() mutable {
-        if (const auto alive = connection.lock()) {
-            alive->send(std::move(response));
-        }
+    outlet_->post([reply = *this, response = std::move(response)]() mutable {
+        reply.now(std::move(response));
     });
+}
+
+void Reply::now(Response response) const {
+    if (const auto alive = connection_.lock()) {
+        alive->send(std::move(response));
+    }
 }
 
 HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, const ServerLimits& limits,

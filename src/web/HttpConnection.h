@@ -39,6 +39,8 @@ class Reply {
     Reply(std::shared_ptr<IoOutlet> outlet, std::weak_ptr<HttpConnection> connection)
         : outlet_(std::move(outlet)), connection_(std::move(connection)) {}
     void operator()(Response response) const;
+    // The same, on the io thread: sent at once, without a trip through its queue.
+    void now(Response response) const;
 
   private:
     std::shared_ptr<IoOutlet> outlet_;

@@ -175,12 +175,13 @@ void WebServer::answerFromLoop(const Reply& reply, std::function<Response()> wor
                     return textAnswer(500, kFailed);
                 }
             }();
-            outlet->post([timer] {
+            // One trip to the io thread: the answer leaves first, then the patience ends.
+            outlet->post([reply, timer, response = std::move(response)]() mutable {
+                reply.now(std::move(response));
                 if (const auto waiting = timer.lock()) {
                     waiting->cancel();
                 }
             });
-            reply(std::move(response));
         },
         [reply] { reply(endedAnswer()); });
     timer->async_wait([reply, withdraw, timer](boost::system::error_code error) {
