@@ -1,5 +1,7 @@
 #include "ui/Application.h"
 
+#include "ui/Linger.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -38,6 +40,7 @@ void Application::post(std::function<void()> work) {
             return;  // nothing runs after the end; dropping the work tells invoke()
         }
         (dispatching == this ? followUps_ : queue_).push_back(std::move(work));
+        queueChanged();
     }
     wake_.notify_one();
 }
@@ -57,6 +60,7 @@ void Application::runFollowUps() {
             }
             work = std::move(followUps_.front());
             followUps_.pop_front();
+            queueChanged();
         }
         dispatch(work);
     }
@@ -66,6 +70,7 @@ std::function<void()> Application::takeNext() {
     auto& from = followUps_.empty() ? queue_ : followUps_;
     std::function<void()> work = std::move(from.front());
     from.pop_front();
+    queueChanged();
     return work;
 }
 
@@ -85,6 +90,7 @@ void Application::runPending() {
 
 void Application::run() {
     while (true) {
+        lingerFor([this] { return queued_.load() != 0; });
         std::function<void()> work;
         {
             std::unique_lock lock(mutex_);
@@ -102,6 +108,7 @@ void Application::run() {
     std::lock_guard lock(mutex_);
     dropped.swap(queue_);
     droppedFollowUps.swap(followUps_);
+    queueChanged();
 }
 
 std::function<bool()> Application::offer(std::function<void()> work,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -75,6 +76,8 @@ class Application {
     void requestActivation(Form& form);
     void formLeftScreen(Form& form);
     void checkForEnd();
+    // Called with the mutex held whenever either queue has changed.
+    void queueChanged() { queued_.store(followUps_.size() + queue_.size()); }
 
     Services services_;
     std::vector<std::unique_ptr<Form>> forms_;
@@ -87,6 +90,7 @@ class Application {
     std::condition_variable wake_;
     std::deque<std::function<void()>> followUps_;  // queued by the running procedure
     std::deque<std::function<void()>> queue_;      // queued from elsewhere
+    std::atomic<std::size_t> queued_{0};  // both queues' length, for the loop to watch unlocked
     bool ended_ = false;
 
     friend class Form;

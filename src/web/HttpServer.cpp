@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "ui/Linger.h"
+
 namespace quillory::web {
 
 namespace asio = boost::asio;
@@ -43,7 +45,16 @@ void HttpServer::start() {
         return;
     }
     accept();
-    thread_ = std::thread([this] { io_.run(); });
+    thread_ = std::thread([this] { serve(); });
+}
+
+void HttpServer::serve() {
+    while (!io_.stopped()) {
+        // Looks for more to do a moment before it sleeps in the wait for the network.
+        if (!ui::lingerFor([this] { return io_.poll() > 0 || io_.stopped(); })) {
+            io_.run_one();
+        }
+    }
 }
 
 void HttpServer::stop() {

@@ -37,6 +37,7 @@ class HttpServer {
 
   private:
     void accept();
+    void serve();
 
     ServerLimits limits_;
     HttpHandler handler_;
