@@ -221,6 +221,19 @@ TEST_F(ScreenStateTest, EachChangeAndOnlyItReachesTheNextAnswer) {
     EXPECT_EQ(control(describe(-1), "Desk", "Text")["text"], "typed");
 }
 
+// A tab that saw a control as it is now is not sent it again, though another tab saw it changed
+// and changed back meanwhile.
+TEST_F(ScreenStateTest, AControlChangedAndChangedBackIsNotSentToATabThatSawItSo) {
+    const long long first = describe(-1)["version"];
+    app.runUserAction([&] { desk.count.setCaption("changed"); });
+    const long long changed = describe(first)["version"];
+    app.runUserAction([&] { desk.count.setCaption("0"); });
+    const json back = describe(changed);
+    ASSERT_EQ(back["windows"]["Desk"]["controls"].size(), 1U);
+    EXPECT_EQ(back["windows"]["Desk"]["controls"][0]["caption"], "0");
+    EXPECT_TRUE(describe(first)["windows"].empty());
+}
+
 TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
     long long version = describe(-1)["version"];
     app.runUserAction([&] { note.show(); });
