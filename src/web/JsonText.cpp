@@ -49,19 +49,26 @@ JsonText& JsonText::value(std::string_view text) {
     static constexpr std::string_view kHexDigits = "0123456789abcdef";
     separate();
     text_ += '"';
-    for (const char c : text) {
+    // The characters that need no escape go in as whole runs.
+    std::size_t plainFrom = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text_ += '\\';
-            text_ += c;
-        } else if (byte < 0x20) {
+        if (c != '"' && c != '\\' && byte >= 0x20) {
+            continue;
+        }
+        text_.append(text.substr(plainFrom, at - plainFrom));
+        plainFrom = at + 1;
+        if (byte < 0x20) {
             text_ += "\\u00";
             text_ += kHexDigits[byte >> 4U];
             text_ += kHexDigits[byte & 0xFU];
         } else {
+            text_ += '\\';
             text_ += c;
         }
     }
+    text_.append(text.substr(plainFrom));
     text_ += '"';
     needsComma_ = true;
     return *this;
