@@ -82,6 +82,14 @@ bool PageFolder::inside(const fs::path& canonical) const {
 std::optional<std::string> PageFolder::addressOfPath(const fs::path& file) const {
     // Every screen names the views' pages, so a page's address is found from its name alone: the
     // folder was resolved once, and what a name inside it leads to is checked when it is served.
+    // The usual name, a plain one inside the folder by the name it was given, needs no parsing.
+    const std::string_view whole = file.native();
+    const std::string_view given = named_.native();
+    if (!given.empty() && given.back() != '/' && whole.size() > given.size() + 1 &&
+        whole.starts_with(given) && whole[given.size()] == '/' &&
+        isPlainRelative(whole.substr(given.size() + 1))) {
+        return "/html/" + percentEncoded(whole.substr(given.size() + 1));
+    }
     const fs::path named = fs::absolute(file).lexically_normal();
     for (const fs::path* folder : {&named_, &folder_}) {
         const fs::path relative = named.lexically_relative(*folder);

@@ -79,6 +79,11 @@ TEST_F(PageFolderTest, AddressesOfPagesAndPictures) {
     EXPECT_FALSE(pages.addressOfName("../secret.txt"));
 }
 
+TEST_F(PageFolderTest, AFolderBesideWhoseNameBeginsLikeTheFolderIsOutsideIt) {
+    EXPECT_FALSE(pages.addressOfPath(folder.path() / "html2" / "kandic.html"));
+    EXPECT_FALSE(pages.addressOfPath(folder.path() / "html.old" / "kandic.html"));
+}
+
 TEST_F(PageFolderTest, AddressesThroughALinkToTheFolder) {
     fs::create_directory_symlink(html, folder.path() / "linked");
     const web::PageFolder linked(folder.path() / "linked");
