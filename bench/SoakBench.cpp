@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 
+#include "FolderAsExecutable.h"
 #include "app/Program.h"
 #include "dictionary/Store.h"
 #include "ui/Application.h"
@@ -28,15 +29,6 @@ double residentMegabytes() {
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1.0e6;
 }
-
-class BesideExecutable : public ui::ExecutableLocation {
-  public:
-    explicit BesideExecutable(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::filesystem::path folder() override { return folder_; }
-
-  private:
-    std::filesystem::path folder_;
-};
 
 std::string event(const std::string& type, const std::string& control, int step) {
     if (type == "click") {
@@ -56,7 +48,7 @@ void Soak(benchmark::State& state) {
     const ui::Services real = system.services();
     const auto scratch = std::filesystem::temp_directory_path() / "quillory-bench-soak";
     std::filesystem::create_directories(scratch / "html");
-    BesideExecutable beside(scratch);
+    bench::FolderAsExecutable beside(scratch);
     ui::Application app(
         ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside});
     dictionary::Store store;

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "FolderAsExecutable.h"
 #include "PageWriteFloor.h"
 #include "app/Program.h"
 #include "dictionary/Store.h"
@@ -101,16 +102,6 @@ class Served {
     std::future<void> loop_;
 };
 
-// The folder beside this executable, where the build puts the "html" folder.
-class BesideExecutable : public ui::ExecutableLocation {
-  public:
-    explicit BesideExecutable(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::filesystem::path folder() override { return folder_; }
-
-  private:
-    std::filesystem::path folder_;
-};
-
 // The real program after start-up, with the machine's own services, over a scratch "html"
 // folder in the temporary folder (TMPDIR chooses the disk).
 struct StartedProgram {
@@ -130,7 +121,7 @@ struct StartedProgram {
 
     ui::SystemServices system;
     std::filesystem::path scratch = std::filesystem::temp_directory_path() / "quillory-bench-web";
-    BesideExecutable beside{scratch};
+    bench::FolderAsExecutable beside{scratch};
     ui::Services real = system.services();
     ui::Application app{
         ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside}};
