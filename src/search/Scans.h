@@ -1,17 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "dictionary/Store.h"
 #include "pages/PageFile.h"
 #include "search/KanaReadings.h"
+#include "search/WordFinder.h"
 
 // The scans of the searches: each finds the kanji, in KanjiIndex order, or the compound rows, in
 // row order, whose stored value of one table matches the term, and appends a row line to the page
@@ -19,21 +18,27 @@
 // passed over.
 namespace quillory::search {
 
-// Kanji whose meaning, On or Kun reading (the table given) holds the term as a whole word.
-int scanKanjiWords(const dictionary::Store& store, dictionary::Table tested, std::string_view term,
-                   pages::PageFile& page);
+// The kanji meaning and reading scans, through a WordFinder.
+class KanjiWordScan {
+  public:
+    explicit KanjiWordScan(const dictionary::Store& store) : store_(store), words_(store) {}
+
+    // Kanji whose meaning, On or Kun reading (the table given) holds the term as a whole word.
+    int scan(dictionary::Table tested, std::string_view term, pages::PageFile& page);
+
+  private:
+    const dictionary::Store& store_;
+    WordFinder words_;
+};
 
 // Kanji whose Nelson number, kanji number or stroke count (the table given) reads as the term.
 int scanKanjiValues(const dictionary::Store& store, dictionary::Table tested, std::string_view term,
                     pages::PageFile& page);
 
-// The compound meaning and romaji scans. Every search reads every row, so each chunk's values are
-// kept once more, case-folded and laid end to end, the first time a scan meets the chunk built: a
-// fast search of that copy finds the few places where the term could stand, and WordMatch decides
-// each of them on the stored value.
+// The compound meaning and romaji scans, through a WordFinder.
 class CompoundWordScan {
   public:
-    explicit CompoundWordScan(const dictionary::Store& store) : store_(store) {}
+    explicit CompoundWordScan(const dictionary::Store& store) : store_(store), words_(store) {}
 
     // The CompoundRows whose value of `tested` holds the term as a whole word, in row order.
     std::vector<int> hits(dictionary::Table tested, std::string_view term);
@@ -42,14 +47,8 @@ class CompoundWordScan {
     int scan(dictionary::Table tested, std::string_view term, pages::PageFile& page);
 
   private:
-    struct FoldedChunk {
-        std::string text;                 // each value folded, then a line end
-        std::vector<std::size_t> starts;  // where each row's value begins, and the text's end
-    };
-    const FoldedChunk* folded(dictionary::Table tested, int chunk);
-
     const dictionary::Store& store_;
-    std::map<std::pair<dictionary::Table, int>, FoldedChunk> folded_;
+    WordFinder words_;
 };
 
 // The kana search's scan. Every search reads every reading, so the readings of the chunks built

@@ -45,7 +45,7 @@ void SearchFrame::Command9_Click() {
         scanSelected({{form_.Option4, Table::MeaningTable, SearchKind::English},
                       {form_.Option5, Table::OnReadingTable, SearchKind::On},
                       {form_.Option6, Table::KunReadingTable, SearchKind::Kun}},
-                     std::bind_front(search::scanKanjiWords, std::cref(store_)), opened->term);
+                     std::bind_front(&search::KanjiWordScan::scan, &kanjiWords_), opened->term);
         for (ui::OptionButton* value : {&form_.Option7, &form_.Option8, &form_.Option9}) {
             if (value->value()) {
                 Command15_Click();

@@ -77,6 +77,7 @@ class SearchFrame {
     frmKana& pad_;
     const dictionary::Store& store_;
     pages::PageWriter& pages_;
+    search::KanjiWordScan kanjiWords_{store_};
     search::CompoundWordScan compoundWords_{store_};
     // The results page of the running click, held until Go writes it.
     std::optional<pages::PageFile> page_;

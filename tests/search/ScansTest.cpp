@@ -13,6 +13,7 @@
 #include "search/Matching.h"
 #include "search/Scans.h"
 #include "search/SearchPage.h"
+#include "search/WordFinder.h"
 #include "support/PageLines.h"
 #include "support/TempFolder.h"
 #include "support/WholeStore.h"
@@ -50,12 +51,23 @@ const std::vector<std::string>& compoundLines() {
     return lines;
 }
 
+// The kanji scans over the whole dictionary, as the tests below call them.
+KanjiWordScan& kanjiWords() {
+    static KanjiWordScan scan(testing::wholeStore());
+    return scan;
+}
+int scanKanjiWords(Table tested, std::string_view term, pages::PageFile& page) {
+    return kanjiWords().scan(tested, term, page);
+}
+int scanKanjiValues(Table tested, std::string_view term, pages::PageFile& page) {
+    return search::scanKanjiValues(testing::wholeStore(), tested, term, page);
+}
+
 // The KanjiIndex of every row line, each checked to hold exactly that kanji's stored values.
 std::vector<int> kanjiHits(Table tested, std::string_view term,
-                           int (*scan)(const Store&, Table, std::string_view, pages::PageFile&)) {
+                           int (*scan)(Table, std::string_view, pages::PageFile&)) {
     int count = -1;
-    const auto lines = pageLines(
-        [&](pages::PageFile& page) { count = scan(testing::wholeStore(), tested, term, page); });
+    const auto lines = pageLines([&](pages::PageFile& page) { count = scan(tested, term, page); });
     EXPECT_EQ(count, static_cast<int>(lines.size()));
     std::vector<int> hits;
     constexpr std::string_view opening = "<td width=\"35\"> ";
@@ -231,6 +243,72 @@ TEST(Scans, CompoundWordsFindWhatWordMatchFinds) {
             }
             EXPECT_EQ(compoundWords().hits(tested, term), plain)
                 << dictionary::tableName(tested) << " '" << term << "'";
+        }
+    }
+}
+
+// Likewise the kanji meaning and reading scans: their rows must be exactly the kanji whose stored
+// value WordMatch accepts, for words from all over the dictionary, in any case, and for terms that
+// span two values of the copy.
+TEST(Scans, KanjiWordsFindWhatWordMatchFinds) {
+    const Store& store = testing::wholeStore();
+    for (const Table tested :
+         {Table::MeaningTable, Table::OnReadingTable, Table::KunReadingTable}) {
+        const auto value = [&](int kanji) { return *store.kanjiText(tested, kanji); };
+        std::vector<std::string> terms = {"", ",", " ", "\n", "--", "REST", "Res", "\xc9T\xc9"};
+        for (int kanji = 0; kanji + 1 < dictionary::kKanjiCount; kanji += 37) {
+            const auto words = wordsOf(value(kanji));
+            for (const std::string& word : words) {
+                terms.push_back(word);
+                std::string shouted = word;
+                std::transform(shouted.begin(), shouted.end(), shouted.begin(), [](char c) {
+                    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                });
+                terms.push_back(std::move(shouted));
+            }
+            const auto opening = wordsOf(value(kanji + 1));
+            if (!words.empty() && !opening.empty()) {
+                terms.push_back(words.back() + " \n " + opening.front());
+            }
+        }
+        for (const std::string& term : terms) {
+            SCOPED_TRACE(std::string(dictionary::tableName(tested)) + " '" + term + "'");
+            std::vector<int> plain;
+            for (int kanji = 0; kanji < dictionary::kKanjiCount; ++kanji) {
+                if (WordMatch(value(kanji), term)) {
+                    plain.push_back(kanji);
+                }
+            }
+            EXPECT_EQ(kanjiHits(tested, term, &scanKanjiWords), plain);
+        }
+    }
+}
+
+// The folded copy of an array is made when a search first meets it built: as the start-up chain
+// builds the shares one by one, each array's hits are the places WordMatch accepts once it is
+// built, and none before.
+TEST(Scans, WordsAreFoundInTheArraysBuiltSoFar) {
+    Store store;
+    WordFinder words(store);
+    for (const dictionary::Share& share : dictionary::kShares) {
+        share.build(store);
+        for (const Table tested : {Table::MeaningTable, Table::KunReadingTable,
+                                   Table::CompoundMeaningTable, Table::CompoundRomajiTable}) {
+            for (int part = 0; part < dictionary::partCount(tested); ++part) {
+                const dictionary::TextArray* values = store.textArray(tested, part);
+                for (const std::string_view term : {"rest", "--", "HOLIDAY", ""}) {
+                    std::vector<int> plain;
+                    for (std::size_t place = 0; values != nullptr && place < values->size();
+                         ++place) {
+                        if (WordMatch((*values)[place], term)) {
+                            plain.push_back(static_cast<int>(place));
+                        }
+                    }
+                    EXPECT_EQ(words.hits(tested, part, term), plain)
+                        << share.name << " " << dictionary::tableName(tested) << " " << part << " '"
+                        << term << "'";
+                }
+            }
         }
     }
 }
