@@ -24,6 +24,11 @@ const WordFinder::FoldedArray& WordFinder::folded(dictionary::Table tested, int 
     const auto [place, fresh] = folded_.try_emplace({tested, part});
     FoldedArray& copy = place->second;
     if (fresh) {
+        std::size_t length = values.size();  // the line ends
+        for (const std::string_view value : values) {
+            length += value.size();
+        }
+        copy.text.reserve(length);
         copy.starts.reserve(values.size() + 1);
         for (const std::string_view value : values) {
             copy.starts.push_back(copy.text.size());
