@@ -10,28 +10,8 @@ namespace quillory::search {
 
 namespace {
 
-constexpr std::string_view kTail = ", ";
-
 // The hash of a text is the polynomial of its bytes in this odd base, modulo 2^64.
 constexpr std::uint64_t kBase = 0x100000001B3ULL;
-
-// The case fold as a table, so that folding makes no call per character.
-const std::array<unsigned char, 256> kFold = [] {
-    std::array<unsigned char, 256> fold{};
-    for (std::size_t i = 0; i < fold.size(); ++i) {
-        fold[i] = foldCase(static_cast<unsigned char>(i));
-    }
-    return fold;
-}();
-
-void appendFolded(std::string& out, std::string_view text) {
-    const std::size_t at = out.size();
-    out.resize(at + text.size());
-    std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
-                   [](char character) {
-                       return static_cast<char>(kFold[static_cast<unsigned char>(character)]);
-                   });
-}
 
 std::uint64_t hashOf(std::string_view text) {
     std::uint64_t hash = 0;
@@ -148,9 +128,9 @@ bool KanaReadings::lookUp(std::uint64_t hash, std::string_view stretch,
 
 std::vector<int> KanaReadings::rowsWithin(std::string_view composedKana) const {
     std::string text;
-    text.reserve(composedKana.size() + kTail.size());
+    text.reserve(composedKana.size() + kKanaTermEnd.size());
     appendFolded(text, composedKana);
-    text.append(kTail);
+    text.append(kKanaTermEnd);
 
     // prefixes[i] is the hash of the text's first i bytes.
     std::vector<std::uint64_t> prefixes(text.size() + 1);

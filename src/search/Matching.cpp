@@ -1,5 +1,6 @@
 #include "search/Matching.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -41,6 +42,13 @@ unsigned char foldCase(unsigned char character) {
     return kFold[character];
 }
 
+void appendFolded(std::string& to, std::string_view text) {
+    const std::size_t at = to.size();
+    to.resize(at + text.size());
+    std::transform(text.begin(), text.end(), to.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char c) { return static_cast<char>(kFold[static_cast<unsigned char>(c)]); });
+}
+
 bool equalIgnoringCase(std::string_view left, std::string_view right) {
     if (left.size() != right.size()) {
         return false;
@@ -78,14 +86,11 @@ bool KanaMatch(std::string_view kanaValue, std::string_view composedKana) {
     if (kanaValue.empty()) {
         return false;
     }
-    std::string text(composedKana);
-    text.append(", ");
-    std::string value(kanaValue);
-    for (std::string* folded : {&text, &value}) {
-        for (char& character : *folded) {
-            character = static_cast<char>(kFold[static_cast<unsigned char>(character)]);
-        }
-    }
+    std::string text;
+    appendFolded(text, composedKana);
+    text.append(kKanaTermEnd);
+    std::string value;
+    appendFolded(value, kanaValue);
     return text.find(value) != std::string::npos;
 }
 

@@ -2,22 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "search/Matching.h"
 
 namespace quillory::search {
-
-namespace {
-
-void appendFolded(std::string& to, std::string_view text) {
-    std::transform(text.begin(), text.end(), std::back_inserter(to), [](char c) {
-        return static_cast<char>(foldCase(static_cast<unsigned char>(c)));
-    });
-}
-
-}  // namespace
 
 const WordFinder::FoldedArray& WordFinder::folded(dictionary::Table tested, int part,
                                                   const dictionary::TextArray& values) {
