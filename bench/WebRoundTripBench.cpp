@@ -10,11 +10,13 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "BrowserConnection.h"
 #include "FolderAsExecutable.h"
 #include "PageWriteFloor.h"
 #include "app/Program.h"
@@ -65,35 +67,32 @@ class Served {
     Served& operator=(const Served&) = delete;
 
     // A keep-alive connection, as a browser tab holds one.
-    std::unique_ptr<httplib::Client> connect() const {
-        auto client = std::make_unique<httplib::Client>("127.0.0.1", frontEnd_.port());
-        client->set_keep_alive(true);
-        client->set_tcp_nodelay(true);  // as browsers do
-        return client;
+    std::unique_ptr<bench::BrowserConnection> connect() const {
+        return std::make_unique<bench::BrowserConnection>(frontEnd_.port(), tokenHeader());
     }
-    httplib::Headers headers() const { return {{"X-Quillory-Token", frontEnd_.token()}}; }
+    bench::BrowserConnection::Headers tokenHeader() const {
+        return {"X-Quillory-Token", frontEnd_.token()};
+    }
 
     // The version of an answer, read as the page needs it first, without the rest of the body:
     // the clients here must not load the machine more than a browser's tabs would.
-    static long long versionOf(const httplib::Result& answer) {
+    static long long versionOf(const std::string& answer) {
         constexpr std::string_view kVersion = R"("version":)";
-        const std::size_t at = answer->body.find(kVersion);
-        return std::stoll(answer->body.substr(at + kVersion.size(), 20));
+        const std::size_t at = answer.find(kVersion);
+        return std::stoll(answer.substr(at + kVersion.size(), 20));
     }
 
     // Asks for the screen; returns its version.
-    long long state(httplib::Client& client, long long seenVersion) const {
-        return versionOf(
-            client.Get("/api/state?version=" + std::to_string(seenVersion), headers()));
+    static long long state(bench::BrowserConnection& client, long long seenVersion) {
+        return versionOf(client.get("/api/state?version=" + std::to_string(seenVersion)));
     }
     // Posts one click; returns the answer's version.
-    long long click(httplib::Client& client, long long version, const std::string& form,
-                    const std::string& control) const {
-        return versionOf(client.Post("/api/events", headers(),
-                                     "{\"version\":" + std::to_string(version) +
-                                         R"(,"events":[{"type":"click","form":")" + form +
-                                         R"(","control":")" + control + R"("}]})",
-                                     "application/json"));
+    static long long click(bench::BrowserConnection& client, long long version,
+                           const std::string& form, const std::string& control) {
+        return versionOf(client.post("/api/events", "{\"version\":" + std::to_string(version) +
+                                                        R"(,"events":[{"type":"click","form":")" +
+                                                        form + R"(","control":")" + control +
+                                                        R"("}]})"));
     }
 
   private:
@@ -196,6 +195,7 @@ void StateWhenNothingChanged(benchmark::State& state) {
     auto handOffLoop = std::async(std::launch::async, [&] { handOff.run(); });
     httplib::Server minimal;
     minimal.set_tcp_nodelay(true);
+    minimal.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());  // as the front end
     minimal.Get("/api/state", [&](const httplib::Request&, httplib::Response& response) {
         std::promise<std::string> answered;
         handOff.offer(
@@ -208,18 +208,15 @@ void StateWhenNothingChanged(benchmark::State& state) {
     while (!minimal.is_running()) {
         std::this_thread::yield();
     }
-    httplib::Client minimalClient("127.0.0.1", minimalPort);
-    minimalClient.set_keep_alive(true);
-    minimalClient.set_tcp_nodelay(true);
+    bench::BrowserConnection minimalClient(static_cast<unsigned short>(minimalPort),
+                                           served.tokenHeader());
 
     const auto client = served.connect();
     const long long version = served.state(*client, -1);
     bench::SideBySide timed;
     for (auto _ : state) {
         timed.work(state, [&] { benchmark::DoNotOptimize(served.state(*client, version)); });
-        timed.floor([&] {
-            benchmark::DoNotOptimize(minimalClient.Get("/api/state?version=1", served.headers()));
-        });
+        timed.floor([&] { benchmark::DoNotOptimize(minimalClient.get("/api/state?version=1")); });
     }
     timed.report(state);
     state.counters["windows"] = static_cast<double>(started.app.zOrder().size());
