@@ -80,7 +80,9 @@ JsonText& JsonText::value(const std::optional<std::string>& text) {
 
 JsonText& JsonText::value(long long number) {
     separate();
-    text_ += std::to_string(number);
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text_.append(digits.data(), written.ptr);
     needsComma_ = true;
     return *this;
 }

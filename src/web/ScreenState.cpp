@@ -57,6 +57,7 @@ ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageF
 std::string ScreenState::describeControl(const ui::Control& control) const {
     const ui::Font& font = control.font();
     JsonText out;
+    out.reserve(kControlText);
     out.beginObject();
     out.key("name").value(editableText(control.name()));
     const KindHandling& kind = kindHandling(control.kind());

@@ -38,6 +38,8 @@ class ScreenState {
     static constexpr std::size_t kRememberedScreens = 8;
     // Room for an answer's own fields beside the windows' descriptions and a few dots.
     static constexpr std::size_t kAnswerFrame = 4096;
+    // Room for most controls' descriptions, so that one is written without growing.
+    static constexpr std::size_t kControlText = 512;
 
     struct Drawing {
         int erasures = 0;
