@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -16,9 +15,9 @@ namespace quillory::bench {
 // request (its headers and a small body together) sent in one write, as browsers send them.
 class BrowserConnection {
   public:
-    using Headers = std::pair<std::string, std::string>;
+    using Header = std::pair<std::string, std::string>;
 
-    BrowserConnection(unsigned short port, Headers header)
+    BrowserConnection(unsigned short port, Header header)
         : host_("127.0.0.1:" + std::to_string(port)), header_(std::move(header)) {
         stream_.connect(
             boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
@@ -59,7 +58,7 @@ class BrowserConnection {
     boost::beast::tcp_stream stream_{io_};
     boost::beast::flat_buffer buffer_;
     std::string host_;
-    Headers header_;
+    Header header_;
 };
 
 }  // namespace quillory::bench

@@ -70,7 +70,7 @@ class Served {
     std::unique_ptr<bench::BrowserConnection> connect() const {
         return std::make_unique<bench::BrowserConnection>(frontEnd_.port(), tokenHeader());
     }
-    bench::BrowserConnection::Headers tokenHeader() const {
+    bench::BrowserConnection::Header tokenHeader() const {
         return {"X-Quillory-Token", frontEnd_.token()};
     }
 

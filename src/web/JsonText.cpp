@@ -78,25 +78,25 @@ JsonText& JsonText::value(const std::optional<std::string>& text) {
     return text ? value(*text) : null();
 }
 
-JsonText& JsonText::value(long long number) {
+template <typename Number>
+JsonText& JsonText::writeNumber(Number number) {
     separate();
-    std::array<char, 24> digits{};
+    std::array<char, 32> digits{};  // the shortest form of any double fits
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     text_.append(digits.data(), written.ptr);
     needsComma_ = true;
     return *this;
 }
 
+JsonText& JsonText::value(long long number) {
+    return writeNumber(number);
+}
+
 JsonText& JsonText::value(double number) {
     if (!std::isfinite(number)) {
         return null();
     }
-    separate();
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    text_.append(digits.data(), written.ptr);
-    needsComma_ = true;
-    return *this;
+    return writeNumber(number);
 }
 
 JsonText& JsonText::value(bool flag) {

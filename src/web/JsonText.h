@@ -35,6 +35,9 @@ class JsonText {
 
   private:
     void separate();
+    // A number in its shortest form.
+    template <typename Number>
+    JsonText& writeNumber(Number number);
 
     std::string text_;
     bool needsComma_ = false;
