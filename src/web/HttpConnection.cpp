@@ -88,33 +88,49 @@ void HttpConnection::readHead() {
     parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeadBytes));
     parser_->body_limit(limits_.maxBodyBytes);
     stream_.expires_after(limits_.arrivalLimit);
-    http::async_read_header(
-        stream_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
-            if (!error) {
-                return self->headRead();
-            }
-            if (error == http::error::header_limit) {
-                return self->refuse(431, "A request's headers are too long.");
-            }
-            if (error == http::error::body_limit || error == http::error::bad_content_length) {
-                return self->refuse(413, "A request's body may be at most " +
-                                             std::to_string(self->limits_.maxBodyBytes) +
-                                             " bytes.");
-            }
-            if (error == http::error::multiple_content_length) {
-                return self->refuse(400, "A request gives its length only once.");
-            }
-            if (error == http::error::bad_transfer_encoding) {
-                return self->refuse(411,
-                                    "Send a request's body with its "
-                                    "length; chunked bodies are refused.");
-            }
-            if (error == beast::error::timeout || error == http::error::end_of_stream ||
-                self->buffer_.size() == 0) {
-                return self->close();
-            }
-            self->refuse(400, "The request was refused.");
-        });
+    // A small request comes whole in one read, as browsers send it: it is taken from the buffer
+    // at once, without another turn of the io loop.
+    if (const error_code error = parseBuffered(); error != http::error::need_more) {
+        return headParsed(error);
+    }
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, std::size_t) {
+                                self->headParsed(error);
+                            });
+}
+
+error_code HttpConnection::parseBuffered() {
+    error_code error = http::error::need_more;
+    if (buffer_.size() > 0) {
+        buffer_.consume(parser_->put(buffer_.data(), error));
+    }
+    return error;
+}
+
+void HttpConnection::headParsed(error_code error) {
+    if (!error) {
+        return headRead();
+    }
+    if (error == http::error::header_limit) {
+        return refuse(431, "A request's headers are too long.");
+    }
+    if (error == http::error::body_limit || error == http::error::bad_content_length) {
+        return refuse(413, "A request's body may be at most " +
+                               std::to_string(limits_.maxBodyBytes) + " bytes.");
+    }
+    if (error == http::error::multiple_content_length) {
+        return refuse(400, "A request gives its length only once.");
+    }
+    if (error == http::error::bad_transfer_encoding) {
+        return refuse(411,
+                      "Send a request's body with its "
+                      "length; chunked bodies are refused.");
+    }
+    if (error == beast::error::timeout || error == http::error::end_of_stream ||
+        buffer_.size() == 0) {
+        return close();
+    }
+    refuse(400, "The request was refused.");
 }
 
 void HttpConnection::headRead() {
@@ -154,6 +170,15 @@ void HttpConnection::headRead() {
 }
 
 void HttpConnection::readBody() {
+    const error_code buffered = parseBuffered();
+    if (buffered != http::error::need_more) {
+        if (buffered) {
+            return close();
+        }
+        if (parser_->is_done()) {
+            return handOver();
+        }
+    }
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](error_code error, std::size_t) {
                          if (error) {

@@ -73,6 +73,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   private:
     void waitForRequest();
     void readHead();
+    // Parses what the buffer holds; need_more when it held too little.
+    boost::system::error_code parseBuffered();
+    void headParsed(boost::system::error_code error);
     void headRead();
     void readBody();
     void handOver();
