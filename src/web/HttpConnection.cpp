@@ -60,6 +60,9 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, const Server
       handler_(handler),
       outlet_(std::move(outlet)),
       open_(open) {
+    // Written without waiting where the socket takes the bytes at once (see send).
+    error_code ignored;
+    stream_.socket().non_blocking(true, ignored);
     ++open_;
 }
 
@@ -189,11 +192,16 @@ void HttpConnection::readBody() {
 }
 
 void HttpConnection::handOver() {
-    // Nothing is read or written while the answer is made; this wait keeps the connection alive
-    // meanwhile, and lets it go with the io context if the server stops first.
-    answerWait_.expires_at(boost::asio::steady_timer::time_point::max());
-    answerWait_.async_wait([self = shared_from_this()](error_code) {});
+    awaitingAnswer_ = true;
     handler_.answer(parser_->release(), Reply(outlet_, weak_from_this()));
+    // Nothing is read or written while the answer is made; this wait keeps the connection alive
+    // meanwhile, and lets it go with the io context if the server stops first. It is set up once
+    // the work is on its way, so that the two go on side by side; an answer given at once needs
+    // none.
+    if (awaitingAnswer_) {
+        answerWait_.expires_at(boost::asio::steady_timer::time_point::max());
+        answerWait_.async_wait([self = shared_from_this()](error_code) {});
+    }
 }
 
 void HttpConnection::refuse(unsigned status, std::string_view sentence) {
@@ -206,22 +214,38 @@ void HttpConnection::sendAndClose(Response response) {
 }
 
 void HttpConnection::send(Response response) {
+    awaitingAnswer_ = false;
     answerWait_.cancel();
     response_ = std::move(response);
     response_->keep_alive(keepAlive_);
     response_->prepare_payload();
+    serializer_.emplace(*response_);
+    // Most answers fit in the socket's buffer and leave at once, with no deadline to keep; only
+    // what is left waits for the peer to read, within the limit.
+    error_code atOnce;
+    http::write(stream_.socket(), *serializer_, atOnce);
+    if (atOnce != boost::asio::error::would_block) {
+        boost::asio::post(stream_.get_executor(),
+                          [self = shared_from_this(), atOnce] { self->sent(atOnce); });
+        return;
+    }
     stream_.expires_after(limits_.sendLimit);
-    http::async_write(stream_, *response_,
+    http::async_write(stream_, *serializer_,
                       [self = shared_from_this()](error_code error, std::size_t) {
-                          self->response_.reset();
-                          if (error) {
-                              return self->close();
-                          }
-                          if (!self->keepAlive_) {
-                              return self->finish();
-                          }
-                          self->waitForRequest();
+                          self->sent(error);
                       });
+}
+
+void HttpConnection::sent(error_code error) {
+    serializer_.reset();
+    response_.reset();
+    if (error) {
+        return close();
+    }
+    if (!keepAlive_) {
+        return finish();
+    }
+    waitForRequest();
 }
 
 void HttpConnection::finish() {

@@ -5,6 +5,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 #include <functional>
 #include <memory>
@@ -81,6 +83,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     void handOver();
     void refuse(unsigned status, std::string_view sentence);
     void sendAndClose(Response response);
+    void sent(boost::system::error_code error);
     // Closes after the answer has gone; `close` at once.
     void finish();
     void drain();
@@ -91,6 +94,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     std::optional<Response> response_;
+    std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>>
+        serializer_;
+    bool awaitingAnswer_ = false;
     bool keepAlive_ = false;
     const ServerLimits& limits_;
     const HttpHandler& handler_;
