@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +23,9 @@ std::string reasonOf(int error) {
             return std::strerror(error);
     }
 }
+
+// What more is asked for at a time of a file that grew since its size was looked at.
+constexpr std::size_t kGrowth = 16384;
 
 // Closes the file whichever way the read ends.
 struct Descriptor {
@@ -57,21 +59,28 @@ FileContents readRegularFile(int descriptor) {
     if (!S_ISREG(status.st_mode)) {
         return {{}, "it is not an ordinary file"};
     }
+    // Read straight into the text, with a byte of room past the size the file had: a read that
+    // leaves room unfilled has reached the end, so a file that has not grown is read in one call.
+    // A file that gives no size (as the kernel's own files do) is read until a read finds nothing.
+    const bool sized = status.st_size > 0;
     FileContents contents;
-    contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
-    std::array<char, 16384> buffer{};
+    std::size_t filled = 0;
+    std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
     while (true) {
-        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
-        if (got == 0) {
-            return contents;
-        }
+        contents.bytes.resize(filled + room);
+        const ssize_t got = ::read(descriptor, contents.bytes.data() + filled, room);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return {{}, reasonOf(errno)};
         }
-        contents.bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
+        if (got == 0 || (sized && static_cast<std::size_t>(got) < room)) {
+            contents.bytes.resize(filled);
+            return contents;
+        }
+        room = kGrowth;
     }
 }
 

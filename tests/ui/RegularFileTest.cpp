@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/TempFolder.h"
+#include "ui/RegularFile.h"
+
+namespace quillory::testing {
+namespace {
+
+// The reader asks for the size the file gives and a byte more, and goes on in steps when the
+// file turns out longer: every length around those edges comes back byte for byte.
+TEST(RegularFile, ReadsFilesOfEveryLengthWhole) {
+    TempFolder folder;
+    for (const std::size_t length : {0UL, 1UL, 2UL, 16383UL, 16384UL, 16385UL, 100000UL}) {
+        std::string bytes(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) {
+            bytes[i] = static_cast<char>(i * 7 % 251);
+        }
+        const auto file = folder.path() / ("file-" + std::to_string(length));
+        std::ofstream(file, std::ios::binary) << bytes;
+        const ui::FileContents contents = ui::readRegularFile(file);
+        ASSERT_TRUE(contents.read()) << length << ": " << contents.failure;
+        EXPECT_EQ(contents.bytes, bytes) << length;
+    }
+}
+
+}  // namespace
+}  // namespace quillory::testing
