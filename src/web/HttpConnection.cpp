@@ -29,14 +29,52 @@ constexpr std::chrono::seconds kLingerLimit{1};
 
 void IoOutlet::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
-    if (io_ != nullptr) {
-        boost::asio::post(*io_, std::move(work));
+    if (io_ == nullptr) {
+        return;
+    }
+    sent_.push_back(std::move(work));
+    anySent_ = true;
+    // Seen after the work is queued: either the io thread sees the work before it sleeps, or
+    // this sees it asleep and wakes it.
+    if (asleep_) {
+        boost::asio::post(*io_, [] {});
     }
 }
 
 void IoOutlet::close() {
+    std::vector<std::function<void()>> dropped;
     std::lock_guard lock(mutex_);
     io_ = nullptr;
+    dropped.swap(sent_);
+}
+
+bool IoOutlet::runSent() {
+    if (!anySent_) {
+        return false;
+    }
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(mutex_);
+        work.swap(sent_);
+        anySent_ = false;
+    }
+    for (auto& each : work) {
+        each();
+    }
+    return !work.empty();
+}
+
+bool IoOutlet::sleeping() {
+    asleep_ = true;
+    if (anySent_) {
+        asleep_ = false;
+        return false;
+    }
+    return true;
+}
+
+void IoOutlet::awake() {
+    asleep_ = false;
 }
 
 void Reply::operator()(Response response) const {

@@ -8,10 +8,12 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "web/HttpTypes.h"
 #include "web/ServerLimits.h"
@@ -21,7 +23,10 @@ namespace quillory::web {
 class HttpConnection;
 
 // The server's io context as other threads may reach it: open until the server stops, after
-// which whatever they send is dropped without touching it.
+// which whatever they send is dropped without touching it. What they send waits in a queue of
+// its own that the io thread looks at between its turns, so that work sent while that thread is
+// awake reaches it without interrupting its wait for the network; only a sleeping io thread is
+// woken.
 class IoOutlet {
   public:
     explicit IoOutlet(boost::asio::io_context& io) : io_(&io) {}
@@ -29,9 +34,19 @@ class IoOutlet {
     void post(std::function<void()> work);
     void close();
 
+    // On the io thread: runs what was sent; whether there was anything.
+    bool runSent();
+    // On the io thread, before it sleeps in the io context: false when work has come meanwhile
+    // and it must not sleep. Work sent from then on wakes it, until awake().
+    bool sleeping();
+    void awake();
+
   private:
     std::mutex mutex_;
     boost::asio::io_context* io_;
+    std::vector<std::function<void()>> sent_;
+    std::atomic<bool> anySent_ = false;
+    std::atomic<bool> asleep_ = false;
 };
 
 // The way back to the connection a request came on; from any thread, once. An answer to a

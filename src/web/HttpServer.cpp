@@ -51,8 +51,13 @@ void HttpServer::start() {
 void HttpServer::serve() {
     while (!io_.stopped()) {
         // Looks for more to do a moment before it sleeps in the wait for the network.
-        if (!ui::lingerFor([this] { return io_.poll() > 0 || io_.stopped(); })) {
+        const bool found = ui::lingerFor([this] {
+            const bool sent = outlet_->runSent();
+            return io_.poll() > 0 || sent || io_.stopped();
+        });
+        if (!found && outlet_->sleeping()) {
             io_.run_one();
+            outlet_->awake();
         }
     }
 }
