@@ -1,5 +1,6 @@
 #include "web/Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -116,9 +117,18 @@ std::optional<char32_t> readUtf8(std::string_view text, std::size_t& at) {
     return value;
 }
 
+// Text in ASCII alone, as most of the program's is, is the same bytes in UTF-8.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string displayText(std::string_view windows1252) {
+    if (isAscii(windows1252) && windows1252.find('&') == std::string_view::npos) {
+        return std::string(windows1252);
+    }
     std::string out;
     out.reserve(windows1252.size());
     std::size_t at = 0;
@@ -133,6 +143,9 @@ std::string displayText(std::string_view windows1252) {
 }
 
 std::string editableText(std::string_view windows1252) {
+    if (isAscii(windows1252)) {
+        return std::string(windows1252);
+    }
     std::string out;
     out.reserve(windows1252.size());
     for (const char byte : windows1252) {

@@ -134,10 +134,9 @@ void HttpConnection::readHead() {
     if (const error_code error = parseBuffered(); error != http::error::need_more) {
         return headParsed(error);
     }
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = shared_from_this()](error_code error, std::size_t) {
-                                self->headParsed(error);
-                            });
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](error_code error, std::size_t) { self->headParsed(error); });
 }
 
 error_code HttpConnection::parseBuffered() {
@@ -268,10 +267,9 @@ void HttpConnection::send(Response response) {
         return;
     }
     stream_.expires_after(limits_.sendLimit);
-    http::async_write(stream_, *serializer_,
-                      [self = shared_from_this()](error_code error, std::size_t) {
-                          self->sent(error);
-                      });
+    http::async_write(
+        stream_, *serializer_,
+        [self = shared_from_this()](error_code error, std::size_t) { self->sent(error); });
 }
 
 void HttpConnection::sent(error_code error) {
