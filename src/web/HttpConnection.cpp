@@ -24,6 +24,8 @@ namespace {
 constexpr std::size_t kFirstRead = 4096;
 // How long a closing connection's last bytes are read and dropped.
 constexpr std::chrono::seconds kLingerLimit{1};
+constexpr std::string_view kChunkedRefused =
+    "Send a request's body with its length; chunked bodies are refused.";
 
 }  // namespace
 
@@ -162,9 +164,7 @@ void HttpConnection::headParsed(error_code error) {
         return refuse(400, "A request gives its length only once.");
     }
     if (error == http::error::bad_transfer_encoding) {
-        return refuse(411,
-                      "Send a request's body with its "
-                      "length; chunked bodies are refused.");
+        return refuse(411, kChunkedRefused);
     }
     if (error == beast::error::timeout || error == http::error::end_of_stream ||
         buffer_.size() == 0) {
@@ -180,7 +180,7 @@ void HttpConnection::headRead() {
         return refuse(400, "A request names its host once.");
     }
     if (head.count(http::field::transfer_encoding) > 0) {
-        return refuse(411, "Send a request's body with its length; chunked bodies are refused.");
+        return refuse(411, kChunkedRefused);
     }
     if (head.method() == http::verb::post && !parser_->content_length()) {
         return refuse(411, "Send a request's body with its length.");
@@ -229,13 +229,12 @@ void HttpConnection::readBody() {
 }
 
 void HttpConnection::handOver() {
-    awaitingAnswer_ = true;
     handler_.answer(parser_->release(), Reply(outlet_, weak_from_this()));
     // Nothing is read or written while the answer is made; this wait keeps the connection alive
     // meanwhile, and lets it go with the io context if the server stops first. It is set up once
     // the work is on its way, so that the two go on side by side; an answer given at once needs
     // none.
-    if (awaitingAnswer_) {
+    if (!response_) {
         answerWait_.expires_at(boost::asio::steady_timer::time_point::max());
         answerWait_.async_wait([self = shared_from_this()](error_code) {});
     }
@@ -251,7 +250,6 @@ void HttpConnection::sendAndClose(Response response) {
 }
 
 void HttpConnection::send(Response response) {
-    awaitingAnswer_ = false;
     answerWait_.cancel();
     response_ = std::move(response);
     response_->keep_alive(keepAlive_);
@@ -262,6 +260,8 @@ void HttpConnection::send(Response response) {
     error_code atOnce;
     http::write(stream_.socket(), *serializer_, atOnce);
     if (atOnce != boost::asio::error::would_block) {
+        // Finished from the io loop, as an asynchronous write is: the next request is not read
+        // from inside whatever called send.
         boost::asio::post(stream_.get_executor(),
                           [self = shared_from_this(), atOnce] { self->sent(atOnce); });
         return;

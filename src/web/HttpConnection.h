@@ -111,7 +111,6 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     std::optional<Response> response_;
     std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>>
         serializer_;
-    bool awaitingAnswer_ = false;
     bool keepAlive_ = false;
     const ServerLimits& limits_;
     const HttpHandler& handler_;

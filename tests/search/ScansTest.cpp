@@ -315,9 +315,7 @@ TEST(Scans, WordsAreFoundInTheArraysBuiltSoFar) {
 
 std::string foldedText(std::string_view text) {
     std::string folded;
-    for (const char c : text) {
-        folded.push_back(static_cast<char>(foldCase(static_cast<unsigned char>(c))));
-    }
+    appendFolded(folded, text);
     return folded;
 }
 
