@@ -46,8 +46,27 @@ void Application::post(std::function<void()> work) {
 }
 
 void Application::runUserAction(const std::function<void()>& action) {
+    const bool outermost = dispatching != this;
     dispatch(action);
     runFollowUps();
+    if (outermost) {
+        runAfterAction();
+    }
+}
+
+void Application::afterAction(std::function<void()> work) {
+    afterAction_.push_back(std::move(work));
+}
+
+void Application::runAfterAction() {
+    // Swapped out first: the work may ask for more.
+    while (!afterAction_.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(afterAction_);
+        for (const auto& each : work) {
+            each();
+        }
+    }
 }
 
 void Application::runFollowUps() {
@@ -163,6 +182,7 @@ void Application::dispatch(const std::function<void()>& work) {
     if (ended()) {
         return;
     }
+    runAfterAction();
     const Application* outer = dispatching;
     dispatching = this;
     struct Restore {

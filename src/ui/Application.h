@@ -59,6 +59,12 @@ class Application {
     // true, while the loop has not begun it; withdrawn work and its `dropped` never run.
     std::function<bool()> offer(std::function<void()> work, std::function<void()> dropped);
 
+    // Runs `work` once the outermost action now running is over, follow-ups and all, or before
+    // any other work begins, whichever comes first; user-interface thread only. A view reads the
+    // page it loads this way: the answer that tells the browser of the load leaves first, and no
+    // procedure can run in between and change the file.
+    void afterAction(std::function<void()> work);
+
     // Stops the program at once: the running procedure goes no further and nothing else runs.
     [[noreturn]] void End();
     // The program has ended, by End or because no window is loaded any more.
@@ -72,6 +78,7 @@ class Application {
   private:
     void dispatch(const std::function<void()>& work);
     void runFollowUps();
+    void runAfterAction();
     std::function<void()> takeNext();
     void requestActivation(Form& form);
     void formLeftScreen(Form& form);
@@ -85,6 +92,7 @@ class Application {
     Form* active_ = nullptr;
     bool started_ = false;
     std::uint64_t changeClock_ = 0;
+    std::vector<std::function<void()>> afterAction_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -35,6 +35,10 @@ void WebBrowser::loadPage() {
     if (queuedLoads_ != 0) {
         return;
     }
+    form().app().afterAction([this] { readPage(); });
+}
+
+void WebBrowser::readPage() {
     FileContents contents = readRegularFile(*location_);
     if (!contents.read()) {
         shownPage_.reset();

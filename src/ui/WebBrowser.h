@@ -9,7 +9,8 @@
 namespace quillory::ui {
 
 // A browser view of a page file. Navigate and Refresh take effect once the running procedure has
-// returned; the view then reads the file as it is on disk at that moment.
+// returned; the view then reads the file as it is on disk once the action is over, before any
+// other procedure runs.
 class WebBrowser : public Control {
   public:
     WebBrowser(Form& form, std::string name, Placement placement = {})
@@ -32,6 +33,7 @@ class WebBrowser : public Control {
 
   private:
     void loadPage();
+    void readPage();
 
     std::optional<std::filesystem::path> location_;
     std::optional<std::string> shownPage_;

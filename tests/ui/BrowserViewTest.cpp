@@ -67,6 +67,25 @@ TEST_F(BrowserView, TwoLoadsInOneProcedureShowThePageAsItIsAfterIt) {
     EXPECT_EQ(form.view.shownPage(), "last");
 }
 
+// A front end describes the screen, the load included, inside the action that ran the user's
+// procedure; the page is read after that, and still before any other procedure could change it.
+TEST_F(BrowserView, APageIsReadWhenTheWholeActionIsOverOrBeforeTheNextProcedure) {
+    writeFile(page, "loaded");
+    app.runUserAction([&] {
+        app.runUserAction([&] { form.view.navigate(page); });
+        EXPECT_EQ(form.view.loadCount(), 1) << "the load has taken effect";
+        EXPECT_FALSE(form.view.shownPage()) << "and is read once the whole action is over";
+    });
+    EXPECT_EQ(form.view.shownPage(), "loaded");
+
+    writeFile(page, "loaded again");
+    app.runUserAction([&] {
+        app.runUserAction([&] { form.view.refresh(); });
+        app.runUserAction([&] { writeFile(page, "changed by the next procedure"); });
+    });
+    EXPECT_EQ(form.view.shownPage(), "loaded again");
+}
+
 TEST_F(BrowserView, ARefreshBeforeAnyNavigationIsIgnored) {
     app.runUserAction([&] { form.view.refresh(); });
     EXPECT_EQ(form.view.loadCount(), 0);
