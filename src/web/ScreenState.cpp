@@ -54,14 +54,12 @@ ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageF
                          PrintCopies& printCopies)
     : app_(app), notices_(notices), pages_(pages), printCopies_(printCopies) {}
 
-std::string ScreenState::describeControl(const ui::Control& control) const {
+std::string ScreenState::describeFrame(const ui::Control& control) const {
     const ui::Font& font = control.font();
     JsonText out;
-    out.reserve(kControlText);
     out.beginObject();
     out.key("name").value(editableText(control.name()));
-    const KindHandling& kind = kindHandling(control.kind());
-    out.key("kind").value(kind.name);
+    out.key("kind").value(kindHandling(control.kind()).name);
     out.key("container");
     if (control.container() != nullptr) {
         out.value(editableText(control.container()->name()));
@@ -85,7 +83,28 @@ std::string ScreenState::describeControl(const ui::Control& control) const {
     out.endObject();
     out.key("fore").value(optionalColour(control.foreColour()));
     out.key("back").value(optionalColour(control.backColour()));
-    kind.describe(control, pages_, out);
+    return out.take();
+}
+
+std::string ScreenState::describeControl(const ui::Control& control, Frame& frame) const {
+    Frame::MadeOf madeOf{control.left(),
+                         control.top(),
+                         control.width(),
+                         control.height(),
+                         control.effectivelyVisible(),
+                         control.effectivelyEnabled(),
+                         control.hasFocus(),
+                         control.font(),
+                         control.foreColour(),
+                         control.backColour()};
+    if (frame.text.empty() || frame.madeOf != madeOf) {
+        frame.text = describeFrame(control);
+        frame.madeOf = std::move(madeOf);
+    }
+    JsonText out;
+    out.reserve(kControlText);
+    out.raw(frame.text);
+    kindHandling(control.kind()).describe(control, pages_, out);
     out.endObject();
     return out.take();
 }
@@ -131,10 +150,12 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     const bool everyControl = changedSince(form.everyControlRevision());
     const auto& controls = form.controls();
     described->controls.reserve(controls.size());
+    latest.frames.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::Control& control = *controls[i];
         if (everyControl || changedSince(control.revision())) {
-            auto text = std::make_shared<const std::string>(describeControl(control));
+            auto text =
+                std::make_shared<const std::string>(describeControl(control, latest.frames[i]));
             // Described again as it was: the text it had is kept, and compares as unchanged.
             if (before != nullptr && *text == *before->controls[i]) {
                 described->controls.push_back(before->controls[i]);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,17 +66,41 @@ class ScreenState {
         std::vector<std::string> order;  // the windows on screen, the topmost last
         std::map<std::string, SharedDescription> windows;
     };
-    // A window's latest description and the change clock when it was made.
+    // The fields every control has, from its name to its colours, as JSON text: an object begun
+    // and left open for the fields of its kind. Most changes of a control leave them as they were
+    // (a caption, a page), so the text is kept with what it was made of and used again while that
+    // stays the same; its name, kind and place never change.
+    struct Frame {
+        struct MadeOf {
+            int left = 0;
+            int top = 0;
+            int width = 0;
+            int height = 0;
+            bool visible = false;
+            bool enabled = false;
+            bool focused = false;
+            ui::Font font;
+            std::optional<ui::Colour> fore;
+            std::optional<ui::Colour> back;
+            bool operator==(const MadeOf&) const = default;
+        };
+        MadeOf madeOf;
+        std::string text;
+    };
+    // A window's latest description, the change clock when it was made, and its controls'
+    // frames.
     struct Latest {
         SharedDescription described;
         std::uint64_t madeAt = 0;
+        std::vector<Frame> frames;
     };
 
     // The window as it is now, described again only where it changed since its latest
     // description.
     SharedDescription describeWindow(const ui::Form& form);
     std::string describeWindowProperties(const ui::Form& form) const;
-    std::string describeControl(const ui::Control& control) const;
+    std::string describeControl(const ui::Control& control, Frame& frame) const;
+    std::string describeFrame(const ui::Control& control) const;
     struct DrawingChange {
         const ui::PictureBox* box;
         bool reset;           // the drawing was erased: it is sent whole

@@ -221,6 +221,45 @@ TEST_F(ScreenStateTest, EachChangeAndOnlyItReachesTheNextAnswer) {
     EXPECT_EQ(control(describe(-1), "Desk", "Text")["text"], "typed");
 }
 
+// The fields every control has are kept between its changes and described again when one of
+// them changes, whether it was set on the control or came from its container: each answer sends
+// the control as a new tab is sent it.
+TEST_F(ScreenStateTest, AControlIsSentAsANewTabSeesItWhateverOfItChanged) {
+    const struct {
+        const char* change;
+        std::function<void(Desk&)> make;
+        const char* control;
+    } cases[] = {
+        {"its place", [](Desk& d) { d.count.move(120, 240, 900, 300); }, "Count"},
+        {"its font",
+         [](Desk& d) {
+             d.count.setFont({"MS Mincho", 12, true, false, true});
+         },
+         "Count"},
+        {"its colours",
+         [](Desk& d) {
+             d.count.setForeColour(ui::rgb(1, 2, 3));
+             d.count.setBackColour(ui::rgb(4, 5, 6));
+         },
+         "Count"},
+        {"hidden", [](Desk& d) { d.count.setVisible(false); }, "Count"},
+        {"its container enabled", [](Desk& d) { d.frame.setEnabled(true); }, "InFrame"},
+        {"its tab put behind", [](Desk& d) { d.tabs.setCurrentTab(1); }, "Clear"},
+        {"the focus", [](Desk& d) { d.button.setFocus(); }, "Button"},
+        {"the focus gone", [](Desk& d) { d.text.setFocus(); }, "Button"},
+    };
+    long long version = describe(-1)["version"];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        app.runUserAction([&] { c.make(desk); });
+        const json answer = describe(version);
+        version = answer["version"];
+        web::ScreenState newTab{app, notices, pages, printCopies};
+        const json whole = json::parse(newTab.changesSince(-1));
+        EXPECT_EQ(control(answer, "Desk", c.control), control(whole, "Desk", c.control));
+    }
+}
+
 // A tab that saw a control as it is now is not sent it again, though another tab saw it changed
 // and changed back meanwhile.
 TEST_F(ScreenStateTest, AControlChangedAndChangedBackIsNotSentToATabThatSawItSo) {
