@@ -6,16 +6,21 @@
 namespace quillory::ui {
 
 Control::Control(Form& form, std::string name, ControlKind kind, Placement placement)
-    : form_(form), name_(std::move(name)), kind_(kind), placement_(placement) {
+    : form_(form),
+      name_(std::move(name)),
+      kind_(kind),
+      placement_(placement),
+      index_(form.controls_.size()) {
     form_.controls_.push_back(this);
+    form_.controlRevisions_.push_back(0);
     if (placement_.container != nullptr) {
         placement_.container->holdsControls_ = true;
     }
 }
 
 void Control::markChanged() {
-    revision_ = form_.app().tick();
-    form_.revision_ = revision_;
+    form_.revision_ = form_.app().tick();
+    form_.controlRevisions_[index_] = form_.revision_;
 }
 
 void Control::markReachChanged() {

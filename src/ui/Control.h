@@ -113,11 +113,6 @@ class Control {
     virtual void saveDesign() { baseDesign_ = base_; }
     virtual void restoreDesign() { changeBase() = baseDesign_; }
 
-    // When the control last changed anything a screen shows of it, on its application's change
-    // clock (Application::changeClock): a screen describes again only what changed after it
-    // looked.
-    std::uint64_t revision() const { return revision_; }
-
   protected:
     virtual bool takesFocus() const { return false; }
     virtual void gotFocus() {}
@@ -151,7 +146,7 @@ class Control {
     BaseState base_;
     BaseState baseDesign_;
     bool holdsControls_ = false;
-    std::uint64_t revision_ = 0;
+    std::size_t index_;  // its place in the form's order of controls
 
     friend class Form;
 };

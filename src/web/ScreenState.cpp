@@ -149,11 +149,20 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     }
     const bool everyControl = changedSince(form.everyControlRevision());
     const auto& controls = form.controls();
+    if (latest.frames.empty()) {
+        latest.frames.resize(controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i]->kind() == ui::ControlKind::PictureBox) {
+                latest.pictureBoxes.push_back(i);
+            }
+        }
+    }
+    // Only the controls that changed are visited: the others keep their text.
+    const auto& revisions = form.controlRevisions();
     described->controls.reserve(controls.size());
-    latest.frames.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ui::Control& control = *controls[i];
-        if (everyControl || changedSince(control.revision())) {
+        if (everyControl || changedSince(revisions[i])) {
+            const ui::Control& control = *controls[i];
             auto text =
                 std::make_shared<const std::string>(describeControl(control, latest.frames[i]));
             // Described again as it was: the text it had is kept, and compares as unchanged.
@@ -166,10 +175,10 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
         } else {
             described->controls.push_back(before->controls[i]);
         }
-        if (control.kind() == ui::ControlKind::PictureBox) {
-            const auto& box = static_cast<const ui::PictureBox&>(control);
-            described->drawings[&control] = {box.erasures(), box.drawing().lastSerial()};
-        }
+    }
+    for (const std::size_t i : latest.pictureBoxes) {
+        const auto& box = static_cast<const ui::PictureBox&>(*controls[i]);
+        described->drawings.push_back({i, box.erasures(), box.drawing().lastSerial()});
     }
     changed = changed || described->drawings != before->drawings;
     if (changed) {
@@ -189,17 +198,16 @@ ScreenState::WindowChange ScreenState::windowChange(const ui::Form& form, const 
         change.window = true;
         change.bytes += now.window.size();
     }
-    const auto& all = form.controls();
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t i = 0; i < now.controls.size(); ++i) {
         if (before == nullptr || !sameText(before->controls[i], now.controls[i])) {
             change.controls.push_back(i);
             change.bytes += now.controls[i]->size() + 1;
         }
-        if (all[i]->kind() != ui::ControlKind::PictureBox) {
-            continue;
-        }
-        const auto& box = static_cast<const ui::PictureBox&>(*all[i]);
-        const Drawing drawn = before == nullptr ? Drawing{} : before->drawings.at(all[i]);
+    }
+    for (std::size_t k = 0; k < now.drawings.size(); ++k) {
+        const auto& box =
+            static_cast<const ui::PictureBox&>(*form.controls()[now.drawings[k].control]);
+        const Drawing drawn = before == nullptr ? Drawing{} : before->drawings[k];
         const bool reset = before == nullptr || drawn.erasures != box.erasures();
         const std::uint64_t since = reset ? 0 : drawn.lastSerial;
         if (reset || since != box.drawing().lastSerial()) {
@@ -238,6 +246,14 @@ void ScreenState::writeWindowChange(JsonText& out, const WindowChange& change) {
 }
 
 std::string ScreenState::changesSince(long long seenVersion) {
+    JsonText out;
+    out.beginObject();
+    writeChangesSince(seenVersion, out);
+    out.endObject();
+    return out.take();
+}
+
+void ScreenState::writeChangesSince(long long seenVersion, JsonText& out) {
     Screen now;
     for (const ui::Form* form : app_.zOrder()) {
         now.order.push_back(form->name());
@@ -274,9 +290,7 @@ std::string ScreenState::changesSince(long long seenVersion) {
         bytes += changes.back().bytes;
     }
 
-    JsonText out;
-    out.reserve(bytes);
-    out.beginObject();
+    out.reserve(out.text().size() + bytes);
     out.key("version").value(version_);
     out.key("full").value(seen == nullptr);
     out.key("order").beginArray();
@@ -297,8 +311,6 @@ std::string ScreenState::changesSince(long long seenVersion) {
     out.endObject();
     out.key("notices");
     writeNotices(out);
-    out.endObject();
-    return out.take();
 }
 
 void ScreenState::writeNotices(JsonText& out) {

@@ -34,6 +34,9 @@ class ScreenState {
     // beep, pause, message) go with it, in the order they were asked for; a print names the
     // address of its page's copy.
     std::string changesSince(long long seenVersion);
+    // The same fields, written into an object the caller has begun (after fields of its own) and
+    // ends.
+    void writeChangesSince(long long seenVersion, JsonText& out);
 
   private:
     static constexpr std::size_t kRememberedScreens = 8;
@@ -43,6 +46,7 @@ class ScreenState {
     static constexpr std::size_t kControlText = 512;
 
     struct Drawing {
+        std::size_t control = 0;  // the picture box's place in the window's order of controls
         int erasures = 0;
         std::uint64_t lastSerial = 0;
         bool operator==(const Drawing&) const = default;
@@ -56,7 +60,7 @@ class ScreenState {
     struct Described {
         std::string window;                 // the window's own properties
         std::vector<ControlText> controls;  // in the window's order of controls
-        std::map<const ui::Control*, Drawing> drawings;
+        std::vector<Drawing> drawings;      // of its picture boxes, in the window's order
     };
     // A description shared by every remembered screen in which the window looked the same: the
     // same pointer means no change.
@@ -87,12 +91,13 @@ class ScreenState {
         MadeOf madeOf;
         std::string text;
     };
-    // A window's latest description, the change clock when it was made, and its controls'
-    // frames.
+    // A window's latest description, the change clock when it was made, its controls' frames and
+    // where its picture boxes are among them (a window's controls are all made with it).
     struct Latest {
         SharedDescription described;
         std::uint64_t madeAt = 0;
         std::vector<Frame> frames;
+        std::vector<std::size_t> pictureBoxes;
     };
 
     // The window as it is now, described again only where it changed since its latest

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "web/HttpAnswers.h"
+#include "web/JsonText.h"
 #include "web/PageSettings.h"
 #include "web/RequestTarget.h"
 #include "web/UserEvents.h"
@@ -258,9 +259,11 @@ void WebServer::takeEvents(const Request& request, const Reply& reply) {
             return endedAnswer();
         }
         // The changes are one JSON object; the count of refused events goes in front.
-        const std::string changes = screen_.changesSince(seen);
-        return answer(200, "{\"refused\":" + std::to_string(refused) + "," + changes.substr(1),
-                      kJsonType);
+        JsonText out;
+        out.beginObject().key("refused").value(refused);
+        screen_.writeChangesSince(seen, out);
+        out.endObject();
+        return answer(200, out.take(), kJsonType);
     });
 }
 
