@@ -73,7 +73,7 @@ class ScreenState {
     // The fields every control has, from its name to its colours, as JSON text: an object begun
     // and left open for the fields of its kind. Most changes of a control leave them as they were
     // (a caption, a page), so the text is kept with what it was made of and used again while that
-    // stays the same; its name, kind and place never change.
+    // stays the same; its name, kind, container and tab never change.
     struct Frame {
         struct MadeOf {
             int left = 0;
