@@ -166,6 +166,28 @@ void EventRoundTrip(benchmark::State& state) {
     measureClicks(state, served, "Counter", {"Button"});
 }
 
+// The same click, writing a page of the card page's size as well: what a page-writing click
+// costs through the front end with nothing of the program around it, beside the same write alone.
+// The main-window case is read against it: on a virtual machine, a page written in the middle of
+// an exchange costs the exchange more than the write itself.
+void PageWritingClick(benchmark::State& state) {
+    constexpr std::size_t kCardPageBytes = 82;
+    const std::string line(kCardPageBytes, 'x');
+    const auto folder = std::filesystem::temp_directory_path();
+    const bench::PageWriteFloor clickPage(folder / "quillory-bench-click.html", line);
+    const bench::PageWriteFloor floor(folder / "quillory-bench-alone.html", line);
+    ui::SystemServices system;
+    ui::Application app(system.services());
+    auto& counter = app.addForm<Counter>();
+    counter.button.onClick = [&] {
+        counter.count.setCaption(std::to_string(++counter.clicks));
+        clickPage.write();
+    };
+    app.runUserAction([&] { counter.show(); });
+    const Served served(app, system.notices(), folder);
+    measureClicks(state, served, "Counter", {"Button"}, &floor);
+}
+
 // Increment and Decrement on the main window, each writing the card page and refreshing its
 // view.
 void MainWindowRoundTrip(benchmark::State& state) {
@@ -267,6 +289,7 @@ void IncrementsPerSecond(benchmark::State& state) {
 }
 
 BENCHMARK(EventRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
+BENCHMARK(PageWritingClick)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(StateWhenNothingChanged)
     ->Unit(benchmark::kMicrosecond)
