@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -21,6 +22,8 @@
 #include "PageWriteFloor.h"
 #include "app/Program.h"
 #include "dictionary/Store.h"
+#include "pages/PageFile.h"
+#include "pages/PageTexts.h"
 #include "ui/Application.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
@@ -166,26 +169,30 @@ void EventRoundTrip(benchmark::State& state) {
     measureClicks(state, served, "Counter", {"Button"});
 }
 
-// The same click, writing a page of the card page's size as well: what a page-writing click
+// The same click, writing a card page as well (the first kanji's): what a page-writing click
 // costs through the front end with nothing of the program around it, beside the same write alone.
 // The main-window case is read against it: on a virtual machine, a page written in the middle of
 // an exchange costs the exchange more than the write itself.
 void PageWritingClick(benchmark::State& state) {
-    constexpr std::size_t kCardPageBytes = 82;
-    const std::string line(kCardPageBytes, 'x');
+    const std::string cardLine = std::string(pages::kKanjiPageHead) + "&#20241";
     const auto folder = std::filesystem::temp_directory_path();
-    const bench::PageWriteFloor clickPage(folder / "quillory-bench-click.html", line);
-    const bench::PageWriteFloor floor(folder / "quillory-bench-alone.html", line);
+    const std::filesystem::path clickPage = folder / "quillory-bench-click.html";
+    const bench::PageWriteFloor floor(clickPage, cardLine + "\r\n");
     ui::SystemServices system;
     ui::Application app(system.services());
     auto& counter = app.addForm<Counter>();
     counter.button.onClick = [&] {
         counter.count.setCaption(std::to_string(++counter.clicks));
-        clickPage.write();
+        pages::PageFile page(clickPage);
+        page.writeLine(cardLine);
+        if (const auto failed = page.close()) {
+            throw std::runtime_error(failed->message);
+        }
     };
     app.runUserAction([&] { counter.show(); });
     const Served served(app, system.notices(), folder);
     measureClicks(state, served, "Counter", {"Button"}, &floor);
+    std::filesystem::remove(clickPage);
 }
 
 // Increment and Decrement on the main window, each writing the card page and refreshing its

@@ -59,12 +59,13 @@ void Application::afterAction(std::function<void()> work) {
 }
 
 void Application::runAfterAction() {
-    // Swapped out first: the work may ask for more.
+    // Swapped out first: the work may ask for more. Each piece runs as a procedure does: a
+    // failure is told and the rest goes on, and nothing runs once the program has ended.
     while (!afterAction_.empty()) {
         std::vector<std::function<void()>> work;
         work.swap(afterAction_);
         for (const auto& each : work) {
-            each();
+            dispatch(each);
         }
     }
 }

@@ -146,7 +146,7 @@ class Control {
     BaseState base_;
     BaseState baseDesign_;
     bool holdsControls_ = false;
-    std::size_t index_;  // its place in the form's order of controls
+    std::size_t index_;  // in the form's controls, where the form keeps its revision
 
     friend class Form;
 };

@@ -101,7 +101,7 @@ class Form {
     std::uint64_t windowRevision() const { return windowRevision_; }
     std::uint64_t everyControlRevision() const { return everyControlRevision_; }
     // When each control last changed anything a screen shows of it, in the order of controls():
-    // a screen finds what changed here without visiting every control.
+    // a screen finds what changed here without touching the controls that did not.
     const std::vector<std::uint64_t>& controlRevisions() const { return controlRevisions_; }
     void markEveryControlChanged();
 
@@ -146,7 +146,7 @@ class Form {
     bool loaded_ = false;
     bool visible_ = false;
     std::vector<Control*> controls_;
-    std::vector<std::uint64_t> controlRevisions_;  // beside controls_
+    std::vector<std::uint64_t> controlRevisions_;  // by Control::index_, as long as controls_
     Control* focused_ = nullptr;
     std::uint64_t revision_ = 0;
     std::uint64_t windowRevision_ = 0;

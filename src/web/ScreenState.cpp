@@ -54,8 +54,21 @@ ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageF
                          PrintCopies& printCopies)
     : app_(app), notices_(notices), pages_(pages), printCopies_(printCopies) {}
 
-std::string ScreenState::describeFrame(const ui::Control& control) const {
-    const ui::Font& font = control.font();
+ScreenState::CommonFields::Values ScreenState::commonValues(const ui::Control& control) {
+    return {control.left(),
+            control.top(),
+            control.width(),
+            control.height(),
+            control.effectivelyVisible(),
+            control.effectivelyEnabled(),
+            control.hasFocus(),
+            control.font(),
+            control.foreColour(),
+            control.backColour()};
+}
+
+std::string ScreenState::describeCommonFields(const ui::Control& control,
+                                              const CommonFields::Values& values) {
     JsonText out;
     out.beginObject();
     out.key("name").value(editableText(control.name()));
@@ -67,43 +80,34 @@ std::string ScreenState::describeFrame(const ui::Control& control) const {
         out.null();
     }
     out.key("tab").value(control.tab());
-    out.key("left").value(control.left());
-    out.key("top").value(control.top());
-    out.key("width").value(control.width());
-    out.key("height").value(control.height());
-    out.key("visible").value(control.effectivelyVisible());
-    out.key("enabled").value(control.effectivelyEnabled());
-    out.key("focused").value(control.hasFocus());
+    out.key("left").value(values.left);
+    out.key("top").value(values.top);
+    out.key("width").value(values.width);
+    out.key("height").value(values.height);
+    out.key("visible").value(values.visible);
+    out.key("enabled").value(values.enabled);
+    out.key("focused").value(values.focused);
     out.key("font").beginObject();
-    out.key("name").value(displayText(font.name));
-    out.key("size").value(font.size);
-    out.key("bold").value(font.bold);
-    out.key("italic").value(font.italic);
-    out.key("underline").value(font.underline);
+    out.key("name").value(displayText(values.font.name));
+    out.key("size").value(values.font.size);
+    out.key("bold").value(values.font.bold);
+    out.key("italic").value(values.font.italic);
+    out.key("underline").value(values.font.underline);
     out.endObject();
-    out.key("fore").value(optionalColour(control.foreColour()));
-    out.key("back").value(optionalColour(control.backColour()));
+    out.key("fore").value(optionalColour(values.fore));
+    out.key("back").value(optionalColour(values.back));
     return out.take();
 }
 
-std::string ScreenState::describeControl(const ui::Control& control, Frame& frame) const {
-    Frame::MadeOf madeOf{control.left(),
-                         control.top(),
-                         control.width(),
-                         control.height(),
-                         control.effectivelyVisible(),
-                         control.effectivelyEnabled(),
-                         control.hasFocus(),
-                         control.font(),
-                         control.foreColour(),
-                         control.backColour()};
-    if (frame.text.empty() || frame.madeOf != madeOf) {
-        frame.text = describeFrame(control);
-        frame.madeOf = std::move(madeOf);
+std::string ScreenState::describeControl(const ui::Control& control, CommonFields& common) const {
+    CommonFields::Values values = commonValues(control);
+    if (common.text.empty() || common.values != values) {
+        common.text = describeCommonFields(control, values);
+        common.values = std::move(values);
     }
     JsonText out;
     out.reserve(kControlText);
-    out.raw(frame.text);
+    out.raw(common.text);
     kindHandling(control.kind()).describe(control, pages_, out);
     out.endObject();
     return out.take();
@@ -149,8 +153,8 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     }
     const bool everyControl = changedSince(form.everyControlRevision());
     const auto& controls = form.controls();
-    if (latest.frames.empty()) {
-        latest.frames.resize(controls.size());
+    if (before == nullptr) {
+        latest.commonFields.resize(controls.size());
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (controls[i]->kind() == ui::ControlKind::PictureBox) {
                 latest.pictureBoxes.push_back(i);
@@ -163,8 +167,8 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (everyControl || changedSince(revisions[i])) {
             const ui::Control& control = *controls[i];
-            auto text =
-                std::make_shared<const std::string>(describeControl(control, latest.frames[i]));
+            auto text = std::make_shared<const std::string>(
+                describeControl(control, latest.commonFields[i]));
             // Described again as it was: the text it had is kept, and compares as unchanged.
             if (before != nullptr && *text == *before->controls[i]) {
                 described->controls.push_back(before->controls[i]);

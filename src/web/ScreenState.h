@@ -72,10 +72,10 @@ class ScreenState {
     };
     // The fields every control has, from its name to its colours, as JSON text: an object begun
     // and left open for the fields of its kind. Most changes of a control leave them as they were
-    // (a caption, a page), so the text is kept with what it was made of and used again while that
-    // stays the same; its name, kind, container and tab never change.
-    struct Frame {
-        struct MadeOf {
+    // (a caption, a page), so the text is kept with the values it was written from and used again
+    // while they stay the same; a control's name, kind, container and tab never change.
+    struct CommonFields {
+        struct Values {
             int left = 0;
             int top = 0;
             int width = 0;
@@ -86,17 +86,18 @@ class ScreenState {
             ui::Font font;
             std::optional<ui::Colour> fore;
             std::optional<ui::Colour> back;
-            bool operator==(const MadeOf&) const = default;
+            bool operator==(const Values&) const = default;
         };
-        MadeOf madeOf;
+        Values values;
         std::string text;
     };
-    // A window's latest description, the change clock when it was made, its controls' frames and
-    // where its picture boxes are among them (a window's controls are all made with it).
+    // A window's latest description, the change clock when it was made, its controls' common
+    // fields and where its picture boxes are among them (a window's controls are all made with
+    // it).
     struct Latest {
         SharedDescription described;
         std::uint64_t madeAt = 0;
-        std::vector<Frame> frames;
+        std::vector<CommonFields> commonFields;
         std::vector<std::size_t> pictureBoxes;
     };
 
@@ -104,8 +105,10 @@ class ScreenState {
     // description.
     SharedDescription describeWindow(const ui::Form& form);
     std::string describeWindowProperties(const ui::Form& form) const;
-    std::string describeControl(const ui::Control& control, Frame& frame) const;
-    std::string describeFrame(const ui::Control& control) const;
+    std::string describeControl(const ui::Control& control, CommonFields& common) const;
+    static CommonFields::Values commonValues(const ui::Control& control);
+    static std::string describeCommonFields(const ui::Control& control,
+                                            const CommonFields::Values& values);
     struct DrawingChange {
         const ui::PictureBox* box;
         bool reset;           // the drawing was erased: it is sent whole

@@ -244,5 +244,26 @@ TEST_F(FormLifecycle, AFailingProcedureIsReportedAndTheProgramGoesOn) {
     EXPECT_FALSE(app.ended());
 }
 
+// Work kept for the end of an action runs as a procedure does: a failure is told and the rest
+// goes on, and nothing of it runs once the program has ended.
+TEST_F(FormLifecycle, WorkAfterAnActionFailsAsAProcedureDoesAndNeverOutlivesTheEnd) {
+    app.runUserAction([&] { first.show(); });
+    Log ran;
+    app.runUserAction([&] {
+        app.afterAction([] { throw std::runtime_error("disk full"); });
+        app.afterAction([&] { ran.push_back("the rest"); });
+    });
+    ASSERT_EQ(fakes.messages().size(), 1U);
+    EXPECT_NE(fakes.messages()[0].text.find("disk full"), std::string::npos);
+    EXPECT_EQ(ran, Log{"the rest"});
+
+    app.runUserAction([&] {
+        app.afterAction([&] { ran.push_back("after the end"); });
+        app.End();
+    });
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(ran, Log{"the rest"});
+}
+
 }  // namespace
 }  // namespace quillory::testing
