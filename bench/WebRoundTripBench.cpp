@@ -6,7 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -27,6 +32,7 @@
 #include "ui/Application.h"
 #include "ui/CommandButton.h"
 #include "ui/Label.h"
+#include "ui/Linger.h"
 #include "ui/SystemServices.h"
 #include "web/FrontEnd.h"
 
@@ -195,6 +201,57 @@ void PageWritingClick(benchmark::State& state) {
     std::filesystem::remove(clickPage);
 }
 
+// The floor of the exchange itself: the same click's request and a short answer over one
+// loopback connection, served by a thread that only waits for the request as the front end's io
+// thread does (lingering, then asleep), writes the card page and answers. What a page-writing
+// click costs above its write on this machine before anything of the front end or the program
+// is added.
+void BareExchangeWritingPage(benchmark::State& state) {
+    namespace asio = boost::asio;
+    const bench::PageWriteFloor page(
+        std::filesystem::temp_directory_path() / "quillory-bench-bare.html",
+        std::string(pages::kKanjiPageHead) + "&#20241\r\n");
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::thread server([&] {
+        constexpr std::string_view kAnswer =
+            "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n{\"version\":1}";
+        asio::ip::tcp::socket peer = acceptor.accept();
+        peer.set_option(asio::ip::tcp::no_delay(true));
+        peer.non_blocking(true);
+        std::array<char, 4096> request{};
+        while (true) {
+            boost::system::error_code error;
+            ui::lingerFor([&] {
+                peer.read_some(asio::buffer(request), error);
+                return error != asio::error::would_block;
+            });
+            if (error == asio::error::would_block) {
+                peer.non_blocking(false);
+                peer.read_some(asio::buffer(request), error);
+                peer.non_blocking(true);
+            }
+            if (error) {
+                return;
+            }
+            page.write();
+            asio::write(peer, asio::buffer(kAnswer), error);
+        }
+    });
+    {
+        bench::BrowserConnection client(acceptor.local_endpoint().port(), {"X-Quillory-Token", ""});
+        bench::SideBySide timed;
+        for (auto _ : state) {
+            timed.work(state, [&] {
+                benchmark::DoNotOptimize(Served::click(client, 1, "Counter", "Button"));
+            });
+            timed.floor([&] { page.write(); });
+        }
+        timed.report(state);
+    }
+    server.join();
+}
+
 // Increment and Decrement on the main window, each writing the card page and refreshing its
 // view.
 void MainWindowRoundTrip(benchmark::State& state) {
@@ -297,6 +354,10 @@ void IncrementsPerSecond(benchmark::State& state) {
 
 BENCHMARK(EventRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(PageWritingClick)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
+BENCHMARK(BareExchangeWritingPage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->UseManualTime();
 BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(StateWhenNothingChanged)
     ->Unit(benchmark::kMicrosecond)
