@@ -25,8 +25,52 @@ const WordFinder::FoldedArray& WordFinder::folded(dictionary::Table tested, int 
             copy.text.push_back('\n');
         }
         copy.starts.push_back(copy.text.size());
+        fileWords(copy);
     }
     return copy;
+}
+
+void WordFinder::fileWords(FoldedArray& copy) {
+    for (std::size_t place = 0; place + 1 < copy.starts.size(); ++place) {
+        const std::size_t start = copy.starts[place];
+        const std::string_view value(copy.text.data() + start, copy.starts[place + 1] - 1 - start);
+        for (std::size_t blank = value.find(' '); blank != std::string_view::npos;) {
+            const std::size_t next = value.find(' ', blank + 1);
+            if (next != std::string_view::npos && next > blank + 1) {
+                copy.words.push_back({static_cast<std::uint32_t>(start + blank + 1),
+                                      static_cast<std::uint32_t>(next - blank - 1)});
+            }
+            blank = next;
+        }
+    }
+    copy.words.shrink_to_fit();
+    std::sort(copy.words.begin(), copy.words.end(), [&](const Word& left, const Word& right) {
+        const int order = copy.word(left).compare(copy.word(right));
+        return order < 0 || (order == 0 && left.at < right.at);
+    });
+}
+
+std::vector<std::size_t> WordFinder::candidates(const FoldedArray& copy, std::string_view term) {
+    std::vector<std::size_t> places;
+    std::string sought = " ";
+    appendFolded(sought, term);
+    if (!term.empty() && term.find(' ') == std::string_view::npos) {
+        const std::string_view word = std::string_view(sought).substr(1);
+        const auto [first, last] =
+            std::equal_range(copy.words.begin(), copy.words.end(), word, WordOrder{copy});
+        for (auto each = first; each != last; ++each) {
+            places.push_back(each->at - 1);
+        }
+        return places;
+    }
+    sought.push_back(' ');
+    const char* const text = copy.text.data();
+    for (std::size_t from = 0; const void* found = ::memmem(text + from, copy.text.size() - from,
+                                                            sought.data(), sought.size());) {
+        places.push_back(static_cast<std::size_t>(static_cast<const char*>(found) - text));
+        from = places.back() + 1;
+    }
+    return places;
 }
 
 std::vector<int> WordFinder::hits(dictionary::Table tested, int part, std::string_view term) {
@@ -36,21 +80,13 @@ std::vector<int> WordFinder::hits(dictionary::Table tested, int part, std::strin
         return places;
     }
     const FoldedArray& copy = folded(tested, part, *values);
-    std::string sought = " ";
-    appendFolded(sought, term);
-    sought.push_back(' ');
-    const char* const text = copy.text.data();
-    std::size_t from = 0;
-    while (const void* found =
-               ::memmem(text + from, copy.text.size() - from, sought.data(), sought.size())) {
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text);
+    for (const std::size_t at : candidates(copy, term)) {
         const auto next = std::upper_bound(copy.starts.begin(), copy.starts.end(), at);
-        const auto place = static_cast<std::size_t>(next - copy.starts.begin() - 1);
-        if (WordMatch((*values)[place], term)) {
-            places.push_back(static_cast<int>(place));
-            from = *next;  // a value is a hit once: go on from the next one
-        } else {
-            from = at + 1;
+        const auto place = static_cast<int>(next - copy.starts.begin() - 1);
+        // A value is a hit once, however often the term stands in it.
+        if ((places.empty() || places.back() != place) &&
+            WordMatch((*values)[static_cast<std::size_t>(place)], term)) {
+            places.push_back(place);
         }
     }
     return places;
