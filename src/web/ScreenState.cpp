@@ -1,5 +1,7 @@
 #include "web/ScreenState.h"
 
+#include <boost/smart_ptr/make_local_shared.hpp>
+
 #include "ui/PictureBox.h"
 #include "web/ColourText.h"
 #include "web/ControlKinds.h"
@@ -143,7 +145,7 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     const auto changedSince = [&](std::uint64_t revision) {
         return before == nullptr || revision > latest.madeAt;
     };
-    auto described = std::make_shared<Described>();
+    auto described = boost::make_local_shared<Described>();
     bool changed = before == nullptr;
     if (changedSince(form.windowRevision())) {
         described->window = describeWindowProperties(form);
@@ -167,7 +169,7 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (everyControl || changedSince(revisions[i])) {
             const ui::Control& control = *controls[i];
-            auto text = std::make_shared<const std::string>(
+            auto text = boost::make_local_shared<const std::string>(
                 describeControl(control, latest.commonFields[i]));
             // Described again as it was: the text it had is kept, and compares as unchanged.
             if (before != nullptr && *text == *before->controls[i]) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <boost/smart_ptr/local_shared_ptr.hpp>
+
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,8 +53,10 @@ class ScreenState {
         bool operator==(const Drawing&) const = default;
     };
     // A control's description, shared by every description of its window until the control
-    // changes: a click re-describes a handful of a window's controls and copies none.
-    using ControlText = std::shared_ptr<const std::string>;
+    // changes: a click re-describes a handful of a window's controls and copies none. Descriptions
+    // never leave this thread, so their counts of holders are kept without atomic operations,
+    // which a click would otherwise pay for each control of a window.
+    using ControlText = boost::local_shared_ptr<const std::string>;
     static bool sameText(const ControlText& one, const ControlText& other) {
         return one == other || *one == *other;
     }
@@ -64,7 +67,7 @@ class ScreenState {
     };
     // A description shared by every remembered screen in which the window looked the same: the
     // same pointer means no change.
-    using SharedDescription = std::shared_ptr<const Described>;
+    using SharedDescription = boost::local_shared_ptr<const Described>;
     struct Screen {
         long long version = 0;
         std::vector<std::string> order;  // the windows on screen, the topmost last
