@@ -79,8 +79,8 @@ BENCHMARK_CAPTURE(search, romaji_kyuujitsu, 1, &Form1::optJap, "kyuujitsu")->Use
 BENCHMARK_CAPTURE(search, compound_comma, 1, &Form1::optEng, ",")->UseManualTime();
 BENCHMARK_CAPTURE(search, hiragana_nothing_scanned, 1, &Form1::optHira, "")->UseManualTime();
 
-// The compound meaning scan alone, its few rows kept in memory, beside its floor: one memmem of the
-// blank-framed term over all the meanings laid end to end.
+// The compound meaning scan alone, its few rows kept in memory, beside what reading every meaning
+// once costs: one memmem of the blank-framed term over all the meanings laid end to end.
 void compoundMeaningScan(benchmark::State& state, const std::string& term) {
     using quillory::dictionary::Table;
     const quillory::dictionary::Store& store = quillory::testing::wholeStore();

@@ -2,7 +2,8 @@
 // click, the click runs on the user-interface thread, the changes come back as JSON), the screen
 // asked for when nothing changed, and the clicks of several tabs at once. A main-window click
 // writes the card page, so those cases are measured beside that page's write alone: the floor
-// under them.
+// under them. Beside them, the bare exchange of such a click, with neither the front end nor the
+// program: the floor of the exchange itself.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -213,10 +214,11 @@ void BareExchangeWritingPage(benchmark::State& state) {
         std::string(pages::kKanjiPageHead) + "&#20241\r\n");
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    std::thread server([&] {
+    std::jthread server;  // joined once the client has closed its end, however the case ends
+    bench::BrowserConnection client(acceptor.local_endpoint().port(), {"X-Quillory-Token", ""});
+    server = std::jthread([&page, peer = acceptor.accept()]() mutable {
         constexpr std::string_view kAnswer =
             "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n{\"version\":1}";
-        asio::ip::tcp::socket peer = acceptor.accept();
         peer.set_option(asio::ip::tcp::no_delay(true));
         peer.non_blocking(true);
         std::array<char, 4096> request{};
@@ -238,18 +240,14 @@ void BareExchangeWritingPage(benchmark::State& state) {
             asio::write(peer, asio::buffer(kAnswer), error);
         }
     });
-    {
-        bench::BrowserConnection client(acceptor.local_endpoint().port(), {"X-Quillory-Token", ""});
-        bench::SideBySide timed;
-        for (auto _ : state) {
-            timed.work(state, [&] {
-                benchmark::DoNotOptimize(Served::click(client, 1, "Counter", "Button"));
-            });
-            timed.floor([&] { page.write(); });
-        }
-        timed.report(state);
+    bench::SideBySide timed;
+    for (auto _ : state) {
+        timed.work(state, [&] {
+            benchmark::DoNotOptimize(Served::click(client, 1, "Counter", "Button"));
+        });
+        timed.floor([&] { page.write(); });
     }
-    server.join();
+    timed.report(state);
 }
 
 // Increment and Decrement on the main window, each writing the card page and refreshing its

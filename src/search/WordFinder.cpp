@@ -45,7 +45,7 @@ void WordFinder::fileWords(FoldedArray& copy) {
     }
     copy.words.shrink_to_fit();
     std::sort(copy.words.begin(), copy.words.end(), [&](const Word& left, const Word& right) {
-        const int order = copy.word(left).compare(copy.word(right));
+        const int order = copy.textOf(left).compare(copy.textOf(right));
         return order < 0 || (order == 0 && left.at < right.at);
     });
 }

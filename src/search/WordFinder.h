@@ -35,7 +35,7 @@ class WordFinder {
         std::string text;                 // each value folded, then a line end
         std::vector<std::size_t> starts;  // where each value begins, and the text's end
         std::vector<Word> words;          // in the order of their text, then of their place
-        std::string_view word(const Word& word) const {
+        std::string_view textOf(const Word& word) const {
             return std::string_view(text).substr(word.at, word.size);
         }
     };
@@ -43,10 +43,10 @@ class WordFinder {
     struct WordOrder {
         const FoldedArray& copy;
         bool operator()(const Word& word, std::string_view text) const {
-            return copy.word(word) < text;
+            return copy.textOf(word) < text;
         }
         bool operator()(std::string_view text, const Word& word) const {
-            return text < copy.word(word);
+            return text < copy.textOf(word);
         }
     };
     const FoldedArray& folded(dictionary::Table tested, int part,

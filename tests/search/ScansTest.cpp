@@ -217,7 +217,8 @@ TEST(Scans, CompoundWordsFindWhatWordMatchFinds) {
     const Store& store = testing::wholeStore();
     for (const Table tested : {Table::CompoundMeaningTable, Table::CompoundRomajiTable}) {
         const auto value = [&](int row) { return *store.compoundText(tested, row); };
-        std::vector<std::string> terms = {"", ",", " ", "\n", "HOLIDAY", "Holi", "\xc9T\xc9"};
+        std::vector<std::string> terms = {"",        ",",    " ",         "\n",
+                                          "HOLIDAY", "Holi", "\xc9T\xc9", "PROT\xc9G\xc9"};
         for (int row = 0; row < dictionary::kCompoundRowCount; row += 67) {
             for (std::string& word : wordsOf(value(row))) {
                 std::string shouted = word;
@@ -255,7 +256,8 @@ TEST(Scans, KanjiWordsFindWhatWordMatchFinds) {
     for (const Table tested :
          {Table::MeaningTable, Table::OnReadingTable, Table::KunReadingTable}) {
         const auto value = [&](int kanji) { return *store.kanjiText(tested, kanji); };
-        std::vector<std::string> terms = {"", ",", " ", "\n", "--", "REST", "Res", "\xc9T\xc9"};
+        std::vector<std::string> terms = {"",     ",",   " ",         "\n",     "--",
+                                          "REST", "Res", "\xc9T\xc9", "SAK\xc9"};
         for (int kanji = 0; kanji + 1 < dictionary::kKanjiCount; kanji += 37) {
             const auto words = wordsOf(value(kanji));
             for (const std::string& word : words) {
