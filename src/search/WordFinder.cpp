@@ -52,18 +52,17 @@ void WordFinder::fileWords(FoldedArray& copy) {
 
 std::vector<std::size_t> WordFinder::candidates(const FoldedArray& copy, std::string_view term) {
     std::vector<std::size_t> places;
-    std::string sought = " ";
-    appendFolded(sought, term);
-    if (!term.empty() && term.find(' ') == std::string_view::npos) {
-        const std::string_view word = std::string_view(sought).substr(1);
+    std::string folded;
+    appendFolded(folded, term);
+    if (!folded.empty() && folded.find(' ') == std::string::npos) {
         const auto [first, last] =
-            std::equal_range(copy.words.begin(), copy.words.end(), word, WordOrder{copy});
+            std::equal_range(copy.words.begin(), copy.words.end(), folded, WordOrder{copy});
         for (auto each = first; each != last; ++each) {
-            places.push_back(each->at - 1);
+            places.push_back(each->at - 1);  // the blank before the word
         }
         return places;
     }
-    sought.push_back(' ');
+    const std::string sought = " " + folded + " ";
     const char* const text = copy.text.data();
     for (std::size_t from = 0; const void* found = ::memmem(text + from, copy.text.size() - from,
                                                             sought.data(), sought.size());) {
