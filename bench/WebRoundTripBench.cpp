@@ -176,12 +176,17 @@ void EventRoundTrip(benchmark::State& state) {
     measureClicks(state, served, "Counter", {"Button"});
 }
 
-// The same click, writing a card page as well (the first kanji's): what a page-writing click
-// costs through the front end with nothing of the program around it, beside the same write alone.
-// The main-window case is read against it: on a virtual machine, a page written in the middle of
-// an exchange costs the exchange more than the write itself.
+// The card page of the first kanji, the one line it holds, as the page-writing cases write it.
+std::string cardPageLine() {
+    return std::string(pages::kKanjiPageHead) + "&#20241";
+}
+
+// The same click, writing a card page as well: what a page-writing click costs through the front
+// end with nothing of the program around it, beside the same write alone. The main-window case is
+// read against it: on a virtual machine, a page written in the middle of an exchange costs the
+// exchange more than the write itself.
 void PageWritingClick(benchmark::State& state) {
-    const std::string cardLine = std::string(pages::kKanjiPageHead) + "&#20241";
+    const std::string cardLine = cardPageLine();
     const auto folder = std::filesystem::temp_directory_path();
     const std::filesystem::path clickPage = folder / "quillory-bench-click.html";
     const bench::PageWriteFloor floor(clickPage, cardLine + "\r\n");
@@ -211,7 +216,7 @@ void BareExchangeWritingPage(benchmark::State& state) {
     namespace asio = boost::asio;
     const bench::PageWriteFloor page(
         std::filesystem::temp_directory_path() / "quillory-bench-bare.html",
-        std::string(pages::kKanjiPageHead) + "&#20241\r\n");
+        cardPageLine() + "\r\n");
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
     std::jthread server;  // joined once the client has closed its end, however the case ends
