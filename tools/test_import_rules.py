@@ -12,6 +12,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from dictionary_import.handfiles import ContentError, read_chunk_reasons  # noqa: E402
 from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
 from dictionary_import.romaji import kana_to_romaji  # noqa: E402
 from dictionary_import.sources import Kanji, read_edict  # noqa: E402
@@ -29,6 +30,13 @@ EDICT header
 稚子 [ちし] /(n) (arch) newborn baby/
 稚子 [みずこ] /(n) (1) aborted foetus/(n) (2) (arch) newborn baby/
 古語 [こご] /(n) (1) (arch) old word/(n) (2) archaism/
+若気 [にゃけ] /(n) buttocks/
+若気 [わかげ] /(n) youthful impetuosity/
+下手 [したて] /(n) humble position/(P)/
+下手 [へた] /(adj-na,n) unskillful/(P)/
+明日 [あした] /(n-t) tomorrow/(P)/
+明日 [みょうにち] /(n-t) tomorrow/
+電話 [でんわ] /(n) telephone call/(P)/
 """
 
 
@@ -72,6 +80,63 @@ class EdictEntryTest(unittest.TestCase):
         for glosses, kept in cases:
             with self.subTest(glosses=glosses):
                 self.assertEqual(current_senses(glosses), kept)
+
+
+class UndecidedReadingTest(unittest.TestCase):
+    """A compound whose EDICT readings no single common entry decides needs its reading pinned
+    in the row list with a reason, and the pinned reading must be one of EDICT's."""
+
+    def test_pins_and_reasons(self):
+        importer = Importer({}, edict_fixture(), None, kept_notes={})
+        importer._reasons[0] = {1: "the word in use"}
+        cases = [
+            # written, row, pinned reading, the problem named (None: decided)
+            ("若気", 0, None, "にゃけ、わかげ"),  # no entry is common
+            ("下手", 0, None, "したて、へた"),  # two are
+            ("若気", 1, "わかげ", None),
+            ("若気", 0, "わかげ", "reason"),  # pinned without a reason
+            ("若気", 1, "わかめ", "none of EDICT's"),
+            ("稚子", 1, "ちし", None),  # an archaic reading may be pinned
+            ("明日", 0, None, None),  # one entry of two is common
+            ("雲上", 0, None, None),  # the other entry is an outdated reading
+            ("電話", 0, None, None),
+            ("惨酷", 0, None, None),
+        ]
+        for written, row, pinned, problem in cases:
+            with self.subTest(written=written, pinned=pinned):
+                if problem is None:
+                    importer.check_decided(row, written, written, pinned)
+                    continue
+                with self.assertRaises(ContentError) as raised:
+                    importer.check_decided(row, written, written, pinned)
+                self.assertIn(problem, str(raised.exception))
+
+    def test_a_reason_stands_right_before_the_line_of_its_compound(self):
+        first = "0 字: 天 / 若気[わかげ] / 明日 / 地"
+        slots = [f"{k} 字: 甲{k} / 乙{k} / 丙{k} / 丁{k}" for k in range(2, 80)]
+        reason = "# 若気: the word in use"
+        cases = [
+            # the lines of the file's first two slots, the reasons read (None: an error)
+            ([reason, first, "1 字: 甲 / 乙 / 丙 / 丁"], {1: "the word in use"}),
+            ([first, reason, "1 字: 甲 / 乙 / 丙 / 丁"], None),  # slot 1 has no 若気
+            ([reason, "", first, "1 字: 甲 / 乙 / 丙 / 丁"], None),
+            (["# The compounds: a comment, not a reason", reason, "# 明日: said so", first,
+              "# 乙: a second slot", "1 字: 甲 / 乙 / 丙 / 乙"],
+             {1: "the word in use", 2: "said so", 5: "a second slot", 7: "a second slot"}),
+        ]
+        for lines, reasons in cases:
+            with self.subTest(lines=lines):
+                with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt",
+                                                 delete=False) as f:
+                    f.write("\n".join(lines + slots) + "\n")
+                try:
+                    if reasons is None:
+                        with self.assertRaises(ContentError):
+                            read_chunk_reasons(0, f.name)
+                    else:
+                        self.assertEqual(read_chunk_reasons(0, f.name), reasons)
+                finally:
+                    os.unlink(f.name)
 
 
 class KanjiReadingTest(unittest.TestCase):

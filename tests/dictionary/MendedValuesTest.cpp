@@ -1,6 +1,7 @@
 // Values a reader of Japanese marked wrong or misleading, as mended: kana and romaji that name
-// one reading, the reading in use rather than an outdated one, meanings that keep the sense
-// their EDICT gloss gave in parentheses, kanji readings that are the kanji's own.
+// one reading, the reading in use rather than an outdated one or the first in kana order,
+// meanings that keep the sense their EDICT gloss gave in parentheses, kanji readings that are
+// the kanji's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,23 @@ std::vector<Mended> mendedValues() {
         {Table::CompoundMeaningTable, 1812, " Shinto ritual prayer , invocation of the gods "},
         {Table::CompoundRomajiTable, 1598, " satchi "},
         {Table::CompoundRomajiTable, 4115, " matcha "},
+        // The word in use where EDICT's common mark decides no reading, not the first in kana
+        // order, with that reading's meaning.
+        {Table::CompoundKanaTable, 18, references("へた")},
+        {Table::CompoundMeaningTable, 18, " unskillful , poor , awkward , imprudent "},
+        {Table::CompoundKanaTable, 99, references("りっぽう")},
+        {Table::CompoundRomajiTable, 99, " rippou "},
+        {Table::CompoundMeaningTable, 99, " cube "},
+        {Table::CompoundKanaTable, 175, references("むかで")},
+        {Table::CompoundKanaTable, 786, references("とりめ")},
+        {Table::CompoundMeaningTable, 786,
+         " night blindness , poor sight at dusk , poor sight in the dark "},
+        {Table::CompoundKanaTable, 1811, references("しゅうげん")},
+        {Table::CompoundMeaningTable, 1811,
+         " festivities , celebration , wedding , marriage ceremony "},
+        {Table::CompoundKanaTable, 2976, references("わかげ")},
+        {Table::CompoundMeaningTable, 2976, " youthful impetuosity , youthful vitality "},
+        {Table::CompoundKanaTable, 4776, references("やくびょうがみ")},
         // Meanings that keep the sense of their gloss's note, or leave out an archaic sense.
         {Table::CompoundMeaningTable, 3803, " death of an emperor , demise "},
         {Table::CompoundMeaningTable, 1511, " death of a noble "},

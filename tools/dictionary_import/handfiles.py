@@ -53,14 +53,14 @@ def read_band_rows(band):
 _TOKEN = re.compile(r"^(?P<glyph>[^\[\]]+?)(?:\[(?P<reading>[^\[\]]+)\])?$")
 
 
-def read_chunk_rows(chunk):
+def read_chunk_rows(chunk, path=None):
     """The compounds of a chunk, one per CompoundRow: None for a blank row, else (glyph, reading)
     where reading is None (take EDICT's) or the hand-given kana: words split by one blank,
     alternative readings by "、".
 
     Lines: "<KanjiIndex> <kanji>: <compound> / <compound> / ...", one line per slot, "(blank)"
     for a blank row, a compound optionally followed by its reading in brackets: 窓硝子[まど がらす]."""
-    path = chunk_rows_path(chunk)
+    path = path or chunk_rows_path(chunk)
     if not os.path.exists(path):
         raise ContentError(f"{path}: missing (the row list of chunk {chunk})")
     rows = []
@@ -87,6 +87,43 @@ def read_chunk_rows(chunk):
     if len(rows) != chunk_size(chunk):
         raise ContentError(f"{path}: {len(rows)} rows for {chunk_size(chunk)}")
     return rows
+
+
+# A reason comment: "# 若気: わかげ, youthful impetuosity; ..." names a compound of the slot line
+# that follows it (a name without ASCII letters or blanks).
+_REASON = re.compile(r"^#\s*(?P<glyph>[^\sA-Za-z:()]+):\s*(?P<reason>\S.*)$")
+
+
+def read_chunk_reasons(chunk, path=None):
+    """The reasons written for the compounds of a chunk: CompoundRow -> reason. A reason is a
+    comment line "# <compound>: <reason>" among the comments right before the compound's slot
+    line; one that names no compound of that line is an error."""
+    path = path or chunk_rows_path(chunk)
+    rows = read_chunk_rows(chunk, path)
+    reasons, pending, first = {}, [], chunk_start(chunk)
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line and pending:
+                raise ContentError(f"{path}:{pending[0][0]}: a reason stands right before the "
+                                   f"line of its compound")
+            if not line:
+                continue
+            if line.startswith("#"):
+                match = _REASON.match(line)
+                if match:
+                    pending.append((number, match["glyph"], match["reason"]))
+            else:
+                slot = slot_rows(int(line.split()[0]))
+                for at, glyph, reason in pending:
+                    named = [row for row in slot if rows[row - first]
+                             and rows[row - first][0] == glyph]
+                    if not named:
+                        raise ContentError(f"{path}:{at}: the reason names {glyph}, which the "
+                                           f"next line does not hold")
+                    reasons.update(dict.fromkeys(named, reason))
+                pending = []
+    return reasons
 
 
 def exact_path(share):

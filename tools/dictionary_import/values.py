@@ -4,7 +4,7 @@ rules; the program's exact values and the supplied values win over the rules."""
 import re
 
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
-from .handfiles import all_shares, read_kept_notes, read_share, read_supplied
+from .handfiles import all_shares, read_chunk_reasons, read_kept_notes, read_share, read_supplied
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
 from .sources import entry_tags
@@ -120,6 +120,7 @@ class Importer:
         self._arrays = {}
         self._kept_notes = read_kept_notes() if kept_notes is None else kept_notes
         self._used_notes = set()
+        self._reasons = {}  # chunk -> {CompoundRow: the reason its reading is pinned}
         self.flattened = []  # (row, compound, EDICT gloss, item): glosses that lost a note
 
     # --- shares -------------------------------------------------------------------------------
@@ -333,21 +334,72 @@ class Importer:
         words = [w for w in words if not w.outdated] or words
         return next((w for w in words if w.common), words[0])
 
+    def open_readings(self, written):
+        """The readings among which EDICT's common mark does not choose one for a written form:
+        those of its entries in use where they are two or more and not exactly one entry is
+        marked common, else none. EDICT lists them in kana order, so the first of them is no
+        more the word in use than the others (若気 にゃけ before わかげ)."""
+        words = self.edict.get(written) or []
+        words = [w for w in words if not w.outdated] or words
+        readings = list(dict.fromkeys(to_hiragana(r) for w in words for r in w.readings))
+        if len(readings) < 2 or sum(w.common for w in words) == 1:
+            return []
+        return readings
+
+    def all_readings(self, written):
+        """Every reading EDICT gives a written form, in hiragana, in its order."""
+        words = self.edict.get(written) or []
+        return list(dict.fromkeys(to_hiragana(r) for w in words for r in w.readings))
+
+    def reasons(self, row):
+        part = part_of("CompoundGlyphTable", row)
+        if part not in self._reasons:
+            self._reasons[part] = read_chunk_reasons(part)
+        return self._reasons[part]
+
+    def check_decided(self, row, glyph, written, pinned):
+        """A compound whose EDICT readings the common mark does not decide needs its reading in
+        use pinned in the row list, with a reason comment, and the pinned reading must be one
+        of EDICT's, so that its meaning is that reading's."""
+        readings = self.open_readings(written)
+        if not readings:
+            return
+        where = f"compound row {row} ({glyph})"
+        choices = "、".join(self.all_readings(written))
+        if pinned is None:
+            raise ContentError(f"{where}: EDICT's readings {choices} are not decided by one "
+                               f"common entry: pin the reading in use in the row list as "
+                               f"{glyph}[よみ], with a '# {glyph}: <reason>' line above it")
+        if pinned not in self.all_readings(written):
+            raise ContentError(f"{where}: the pinned reading {pinned} is none of EDICT's "
+                               f"{choices}")
+        if row not in self.reasons(row):
+            raise ContentError(f"{where}: the pinned reading {pinned} needs a '# {glyph}: "
+                               f"<reason>' line above its row-list line")
+
     def compound_reading(self, share, row, glyph, given_reading):
         """The compound's readings in hiragana (words split by one blank) and its EDICT word."""
         split = self.rule(share, "CompoundRomajiTable", row)["split_suffixes"]
         first_reading = given_reading.split("、")[0].replace(" ", "") if given_reading else None
         word = self.lookup(glyph, first_reading)
-        suffix = ""
+        written, pinned, suffix = glyph, first_reading, ""
         if word is None or any(glyph.endswith(s) and len(glyph) > len(s) for s in split):
             for candidate in LOOKUP_SUFFIXES:
                 if glyph.endswith(candidate) and len(glyph) > len(candidate):
-                    stem_word = self.lookup(glyph[: -len(candidate)])
+                    stem = glyph[: -len(candidate)]
+                    stem_reading = first_reading
+                    if (first_reading and first_reading.endswith(candidate)
+                            and first_reading not in self.all_readings(stem)):
+                        stem_reading = first_reading[: -len(candidate)]
+                    stem_word = self.lookup(stem, stem_reading)
                     if stem_word is not None:
                         word, suffix = stem_word, candidate
+                        written, pinned = stem, stem_reading
                         break
         if given_reading is None and all("ぁ" <= c <= "ゖ" for c in glyph):
-            given_reading = glyph  # written in kana: reads as written
+            given_reading = pinned = glyph  # written in kana: reads as written
+        if word is not None:
+            self.check_decided(row, glyph, written, pinned)
         if given_reading is not None:
             return given_reading.split("、"), word
         if word is None:
