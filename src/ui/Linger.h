@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sched.h>
+
 #include <chrono>
 
 namespace quillory::ui {
@@ -9,7 +11,9 @@ namespace quillory::ui {
 // a virtual machine waking a thread whose processor has gone idle costs more than a click.
 inline constexpr std::chrono::microseconds kLinger{400};
 
-// Asks `found` until it says yes or the lingering time has passed; returns its last answer.
+// Asks `found` until it says yes or the lingering time has passed; returns its last answer. It
+// gives its processor up between asks: a thread it has just woken is often queued on that very
+// processor, and would otherwise wait for the lingering to end before it could run.
 template <typename Found>
 bool lingerFor(Found&& found) {
     const auto until = std::chrono::steady_clock::now() + kLinger;
@@ -17,9 +21,7 @@ bool lingerFor(Found&& found) {
         if (std::chrono::steady_clock::now() >= until) {
             return false;
         }
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();  // lets the other hardware thread of the core run meanwhile
-#endif
+        ::sched_yield();
     }
     return true;
 }

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace quillory::ui {
 
@@ -62,6 +64,15 @@ FileContents readRegularFile(int descriptor) {
     // Read straight into the text, with a byte of room past the size the file had: a read that
     // leaves room unfilled has reached the end, so a file that has not grown is read in one call.
     // A file that gives no size (as the kernel's own files do) is read until a read finds nothing.
+    const auto tooLarge = [] {
+        return FileContents{{},
+                            "it is larger than the " +
+                                std::to_string(kLargestFileRead / (1024 * 1024)) +
+                                " MB Quillory reads"};
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestFileRead) {
+        return tooLarge();
+    }
     const bool sized = status.st_size > 0;
     FileContents contents;
     std::size_t filled = 0;
@@ -79,6 +90,9 @@ FileContents readRegularFile(int descriptor) {
         if (got == 0 || (sized && static_cast<std::size_t>(got) < room)) {
             contents.bytes.resize(filled);
             return contents;
+        }
+        if (filled > kLargestFileRead) {
+            return tooLarge();
         }
         room = kGrowth;
     }

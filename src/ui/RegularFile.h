@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,10 @@ struct FileContents {
     std::string failure;  // empty when the file was read
     bool read() const { return failure.empty(); }
 };
+
+// The largest file read: far past any page the program writes or ships, and short of what would
+// exhaust the memory of the machine it runs on.
+inline constexpr std::size_t kLargestFileRead = 64 * 1024 * 1024;
 
 FileContents readRegularFile(const std::filesystem::path& file);
 // The same for a file already opened (non-blocking); the caller keeps the descriptor.

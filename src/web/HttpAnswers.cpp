@@ -1,5 +1,7 @@
 #include "web/HttpAnswers.h"
 
+#include <iostream>
+
 namespace quillory::web {
 
 namespace http = boost::beast::http;
@@ -16,6 +18,15 @@ Response answer(unsigned status, std::string body, std::string_view type) {
 
 Response textAnswer(unsigned status, std::string_view sentence) {
     return answer(status, std::string(sentence) + "\n", "text/plain; charset=utf-8");
+}
+
+Response failureAnswer() {
+    return textAnswer(
+        500, "Quillory could not finish that request; the reason is written where it was started.");
+}
+
+void reportFailure(std::string_view reason) {
+    std::cerr << "Quillory could not answer a request: " << reason << std::endl;
 }
 
 }  // namespace quillory::web

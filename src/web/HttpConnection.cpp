@@ -7,7 +7,9 @@
 #include <boost/beast/http/write.hpp>
 
 #include <array>
+#include <cassert>
 #include <chrono>
+#include <exception>
 #include <string>
 
 #include "web/HttpAnswers.h"
@@ -20,64 +22,19 @@ using boost::system::error_code;
 
 namespace {
 
-// How much is read at once while waiting for a request's first byte.
-constexpr std::size_t kFirstRead = 4096;
+// How much is read at once while a request's head arrives.
+constexpr std::size_t kHeadRead = 4096;
 // How long a closing connection's last bytes are read and dropped.
-constexpr std::chrono::seconds kLingerLimit{1};
+constexpr std::chrono::seconds kDrainLimit{1};
 constexpr std::string_view kChunkedRefused =
     "Send a request's body with its length; chunked bodies are refused.";
 
+bool isRefusal(const Response& response) {
+    const unsigned status = response.result_int();
+    return status >= 400 && status < 500;
+}
+
 }  // namespace
-
-void IoOutlet::post(std::function<void()> work) {
-    std::lock_guard lock(mutex_);
-    if (io_ == nullptr) {
-        return;
-    }
-    sent_.push_back(std::move(work));
-    anySent_ = true;
-    // Seen after the work is queued: either the io thread sees the work before it sleeps, or
-    // this sees it asleep and wakes it.
-    if (asleep_) {
-        boost::asio::post(*io_, [] {});
-    }
-}
-
-void IoOutlet::close() {
-    std::vector<std::function<void()>> dropped;
-    std::lock_guard lock(mutex_);
-    io_ = nullptr;
-    dropped.swap(sent_);
-}
-
-bool IoOutlet::runSent() {
-    if (!anySent_) {
-        return false;
-    }
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(mutex_);
-        work.swap(sent_);
-        anySent_ = false;
-    }
-    for (auto& each : work) {
-        each();
-    }
-    return !work.empty();
-}
-
-bool IoOutlet::sleeping() {
-    asleep_ = true;
-    if (anySent_) {
-        asleep_ = false;
-        return false;
-    }
-    return true;
-}
-
-void IoOutlet::awake() {
-    asleep_ = false;
-}
 
 void Reply::operator()(Response response) const {
     outlet_->post([reply = *this, response = std::move(response)]() mutable {
@@ -91,23 +48,22 @@ void Reply::now(Response response) const {
     }
 }
 
-HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, const ServerLimits& limits,
-                               const HttpHandler& handler, std::shared_ptr<IoOutlet> outlet,
-                               std::size_t& open)
-    : stream_(std::move(socket)),
-      answerWait_(stream_.get_executor()),
-      limits_(limits),
-      handler_(handler),
-      outlet_(std::move(outlet)),
-      open_(open) {
-    // Written without waiting where the socket takes the bytes at once (see send).
+HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket,
+                               std::shared_ptr<ConnectionShared> shared)
+    : shared_(std::move(shared)),
+      place_(shared_->roster, *this),
+      stream_(std::move(socket)),
+      answerWait_(stream_.get_executor()) {
+    // Written without waiting where the socket takes the bytes at once (see respond).
     error_code ignored;
     stream_.socket().non_blocking(true, ignored);
-    ++open_;
 }
 
-HttpConnection::~HttpConnection() {
-    --open_;
+bool HttpConnection::onIoThread() const {
+    const auto* io = const_cast<beast::tcp_stream&>(stream_)
+                         .get_executor()
+                         .target<boost::asio::io_context::executor_type>();
+    return io != nullptr && io->running_in_this_thread();
 }
 
 void HttpConnection::waitForRequest() {
@@ -115,8 +71,8 @@ void HttpConnection::waitForRequest() {
         readHead();  // the next request came with the last one
         return;
     }
-    stream_.expires_after(limits_.idleLimit);
-    stream_.async_read_some(buffer_.prepare(kFirstRead),
+    stream_.expires_after(shared_->limits.idleLimit);
+    stream_.async_read_some(buffer_.prepare(kHeadRead),
                             [self = shared_from_this()](error_code error, std::size_t bytes) {
                                 if (error) {
                                     return self->close();
@@ -128,23 +84,50 @@ void HttpConnection::waitForRequest() {
 
 void HttpConnection::readHead() {
     parser_.emplace();
-    parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeadBytes));
-    parser_->body_limit(limits_.maxBodyBytes);
-    stream_.expires_after(limits_.arrivalLimit);
+    parser_->header_limit(static_cast<std::uint32_t>(shared_->limits.maxHeadBytes));
+    parser_->body_limit(shared_->limits.maxBodyBytes);
+    headBytes_ = 0;
+    stream_.expires_after(shared_->limits.arrivalLimit);
+    continueHead();
+}
+
+void HttpConnection::continueHead() {
     // A small request comes whole in one read, as browsers send it: it is taken from the buffer
     // at once, without another turn of the io loop.
     if (const error_code error = parseBuffered(); error != http::error::need_more) {
         return headParsed(error);
     }
-    http::async_read_header(
-        stream_, buffer_, *parser_,
-        [self = shared_from_this()](error_code error, std::size_t) { self->headParsed(error); });
+    stream_.async_read_some(buffer_.prepare(kHeadRead),
+                            [self = shared_from_this()](error_code error, std::size_t bytes) {
+                                if (error) {
+                                    return self->close();  // gone, or too slow to arrive
+                                }
+                                self->buffer_.commit(bytes);
+                                self->continueHead();
+                            });
 }
 
 error_code HttpConnection::parseBuffered() {
     error_code error = http::error::need_more;
-    if (buffer_.size() > 0) {
+    if (buffer_.size() == 0) {
+        return error;
+    }
+    if (parser_->is_header_done()) {
         buffer_.consume(parser_->put(buffer_.data(), error));
+        return error;
+    }
+    // The parser is shown no more of the head than the limit leaves, so every byte of the
+    // request line and the headers counts, however the parser splits them.
+    const std::size_t room = shared_->limits.maxHeadBytes - headBytes_;
+    const std::size_t offered = std::min(buffer_.size(), room);
+    const std::size_t taken =
+        parser_->put(boost::asio::buffer(buffer_.data().data(), offered), error);
+    buffer_.consume(taken);
+    if (!parser_->is_header_done()) {
+        headBytes_ += taken;
+        if (error == http::error::need_more && offered == room) {
+            error = http::error::header_limit;
+        }
     }
     return error;
 }
@@ -158,17 +141,13 @@ void HttpConnection::headParsed(error_code error) {
     }
     if (error == http::error::body_limit || error == http::error::bad_content_length) {
         return refuse(413, "A request's body may be at most " +
-                               std::to_string(limits_.maxBodyBytes) + " bytes.");
+                               std::to_string(shared_->limits.maxBodyBytes) + " bytes.");
     }
     if (error == http::error::multiple_content_length) {
         return refuse(400, "A request gives its length only once.");
     }
     if (error == http::error::bad_transfer_encoding) {
         return refuse(411, kChunkedRefused);
-    }
-    if (error == beast::error::timeout || error == http::error::end_of_stream ||
-        buffer_.size() == 0) {
-        return close();
     }
     refuse(400, "The request was refused.");
 }
@@ -186,12 +165,11 @@ void HttpConnection::headRead() {
         return refuse(411, "Send a request's body with its length.");
     }
     keepAlive_ = parser_->keep_alive();
-    if (auto refusal = handler_.screen(head)) {
-        if (parser_->is_done()) {
-            return send(std::move(*refusal));
-        }
-        return sendAndClose(std::move(*refusal));
+    if (auto refusal = shared_->handler.screen(head)) {
+        answerDue_ = true;
+        return respond(std::move(*refusal));
     }
+    place_.keyShown();
     if (parser_->is_done()) {
         return handOver();
     }
@@ -229,29 +207,39 @@ void HttpConnection::readBody() {
 }
 
 void HttpConnection::handOver() {
-    handler_.answer(parser_->release(), Reply(outlet_, weak_from_this()));
+    answerDue_ = true;
     // Nothing is read or written while the answer is made; this wait keeps the connection alive
-    // meanwhile, and lets it go with the io context if the server stops first. It is set up once
-    // the work is on its way, so that the two go on side by side; an answer given at once needs
-    // none.
-    if (!response_) {
-        answerWait_.expires_at(boost::asio::steady_timer::time_point::max());
-        answerWait_.async_wait([self = shared_from_this()](error_code) {});
+    // meanwhile, and lets it go with the io context if the server stops first.
+    answerWait_.expires_at(boost::asio::steady_timer::time_point::max());
+    answerWait_.async_wait([self = shared_from_this()](error_code) {});
+    try {
+        shared_->handler.answer(parser_->release(), Reply(shared_->outlet, weak_from_this()));
+    } catch (const std::exception& error) {
+        reportFailure(error.what());
+        send(failureAnswer());
     }
 }
 
 void HttpConnection::refuse(unsigned status, std::string_view sentence) {
-    sendAndClose(textAnswer(status, sentence));
-}
-
-void HttpConnection::sendAndClose(Response response) {
-    keepAlive_ = false;
-    send(std::move(response));
+    answerDue_ = true;
+    respond(textAnswer(status, sentence));
 }
 
 void HttpConnection::send(Response response) {
+    assert(onIoThread());
+    assert(answerDue_ && "one answer a request");
+    if (answerDue_) {
+        respond(std::move(response));
+    }
+}
+
+void HttpConnection::respond(Response response) {
+    answerDue_ = false;
     answerWait_.cancel();
     response_ = std::move(response);
+    if (isRefusal(*response_)) {
+        keepAlive_ = false;
+    }
     response_->keep_alive(keepAlive_);
     response_->prepare_payload();
     serializer_.emplace(*response_);
@@ -266,7 +254,7 @@ void HttpConnection::send(Response response) {
                           [self = shared_from_this(), atOnce] { self->sent(atOnce); });
         return;
     }
-    stream_.expires_after(limits_.sendLimit);
+    stream_.expires_after(shared_->limits.sendLimit);
     http::async_write(
         stream_, *serializer_,
         [self = shared_from_this()](error_code error, std::size_t) { self->sent(error); });
@@ -289,7 +277,7 @@ void HttpConnection::finish() {
     // closing with unread bytes does not reset the connection before the peer reads the answer.
     error_code ignored;
     stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-    stream_.expires_after(kLingerLimit);
+    stream_.expires_after(kDrainLimit);
     drain();
 }
 
@@ -305,6 +293,7 @@ void HttpConnection::drain() {
 }
 
 void HttpConnection::close() {
+    place_.leave();
     stream_.close();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -8,46 +7,18 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <vector>
 
+#include "web/ConnectionRoster.h"
 #include "web/HttpTypes.h"
+#include "web/IoOutlet.h"
 #include "web/ServerLimits.h"
 
 namespace quillory::web {
 
 class HttpConnection;
-
-// The server's io context as other threads may reach it: open until the server stops, after
-// which whatever they send is dropped without touching it. What they send waits in a queue of
-// its own that the io thread looks at between its turns, so that work sent while that thread is
-// awake reaches it without interrupting its wait for the network; only a sleeping io thread is
-// woken.
-class IoOutlet {
-  public:
-    explicit IoOutlet(boost::asio::io_context& io) : io_(&io) {}
-    // Runs `work` on the io thread, unless the server has stopped.
-    void post(std::function<void()> work);
-    void close();
-
-    // On the io thread: runs what was sent; whether there was anything.
-    bool runSent();
-    // On the io thread, before it sleeps in the io context: false when work has come meanwhile
-    // and it must not sleep. Work sent from then on wakes it, until awake().
-    bool sleeping();
-    void awake();
-
-  private:
-    std::mutex mutex_;
-    boost::asio::io_context* io_;
-    std::vector<std::function<void()>> sent_;
-    std::atomic<bool> anySent_ = false;
-    std::atomic<bool> asleep_ = false;
-};
 
 // The way back to the connection a request came on; from any thread, once. An answer to a
 // connection that has closed meanwhile goes nowhere.
@@ -71,25 +42,36 @@ struct HttpHandler {
     std::function<void(Request request, Reply reply)> answer;
 };
 
-// One connection, read and written without ever blocking the io thread. A request must arrive
-// whole within `arrivalLimit` of its first byte, its head and body within their sizes, framed
-// as RFC 9112 asks; a connection waits `idleLimit` for its next request and `sendLimit` for
-// its answer to leave. Anything else closes it.
+// What a server's connections share with it. Each connection holds it, so it lasts as long as
+// the last of them, however the server and its io context are taken down.
+struct ConnectionShared {
+    ServerLimits limits;
+    HttpHandler handler;
+    std::shared_ptr<IoOutlet> outlet;
+    ConnectionRoster roster;
+};
+
+// One connection, read and written without ever blocking the io thread, on which alone it is
+// used. A request must arrive whole within `arrivalLimit` of its first byte, its head and body
+// within their sizes, framed as RFC 9112 asks; a connection waits `idleLimit` for its next
+// request and `sendLimit` for its answer to leave. Anything else closes it, and so does a
+// refusal: a peer refused once is not served on.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   public:
-    HttpConnection(boost::asio::ip::tcp::socket socket, const ServerLimits& limits,
-                   const HttpHandler& handler, std::shared_ptr<IoOutlet> outlet, std::size_t& open);
-    ~HttpConnection();
+    HttpConnection(boost::asio::ip::tcp::socket socket, std::shared_ptr<ConnectionShared> shared);
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
 
     void start() { waitForRequest(); }
-    // On the io thread: sends the answer to the request in hand.
+    // Sends the answer to the request in hand; one answer a request.
     void send(Response response);
+    // Closes at once, whatever it was doing.
+    void close();
 
   private:
     void waitForRequest();
     void readHead();
+    void continueHead();
     // Parses what the buffer holds; need_more when it held too little.
     boost::system::error_code parseBuffered();
     void headParsed(boost::system::error_code error);
@@ -97,25 +79,26 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     void readBody();
     void handOver();
     void refuse(unsigned status, std::string_view sentence);
-    void sendAndClose(Response response);
+    void respond(Response response);
     void sent(boost::system::error_code error);
-    // Closes after the answer has gone; `close` at once.
+    // Closes after the answer has gone.
     void finish();
     void drain();
-    void close();
+    bool onIoThread() const;
 
+    std::shared_ptr<ConnectionShared> shared_;
+    ConnectionRoster::Place place_;
     boost::beast::tcp_stream stream_;
     boost::asio::steady_timer answerWait_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+    // What of the request in hand's head the parser has taken so far.
+    std::size_t headBytes_ = 0;
+    bool answerDue_ = false;
     std::optional<Response> response_;
     std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>>
         serializer_;
     bool keepAlive_ = false;
-    const ServerLimits& limits_;
-    const HttpHandler& handler_;
-    std::shared_ptr<IoOutlet> outlet_;
-    std::size_t& open_;
 };
 
 }  // namespace quillory::web

@@ -1,9 +1,13 @@
 #include "web/HttpServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <stdexcept>
 
 #include "ui/Linger.h"
+#include "web/DescriptorLimit.h"
+#include "web/HttpAnswers.h"
 
 namespace quillory::web {
 
@@ -13,17 +17,25 @@ using asio::ip::tcp;
 namespace {
 
 constexpr std::chrono::milliseconds kAcceptPause{50};
+// Descriptors kept for what is not a connection: the listening socket, the page folder, the
+// pages being written and read, the pipes of the signal watch.
+constexpr std::size_t kOtherDescriptors = 64;
 
 }  // namespace
 
 HttpServer::HttpServer(const ServerLimits& limits, HttpHandler handler)
-    : limits_(limits), handler_(std::move(handler)) {}
+    : shared_(std::make_shared<ConnectionShared>(ConnectionShared{
+          limits, std::move(handler), std::make_shared<IoOutlet>(io_), ConnectionRoster{}})) {}
 
 HttpServer::~HttpServer() {
     stop();
 }
 
 int HttpServer::bind() {
+    const std::size_t descriptors = raiseDescriptorLimit();
+    shared_->roster.setCapacity(
+        std::min(shared_->limits.maxConnections,
+                 descriptors > kOtherDescriptors ? descriptors - kOtherDescriptors : 1));
     boost::system::error_code error;
     const tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
     acceptor_.open(loopback.protocol(), error);
@@ -50,20 +62,21 @@ void HttpServer::start() {
 
 void HttpServer::serve() {
     while (!io_.stopped()) {
-        // Looks for more to do a moment before it sleeps in the wait for the network.
-        const bool found = ui::lingerFor([this] {
-            const bool sent = outlet_->runSent();
-            return io_.poll() > 0 || sent || io_.stopped();
-        });
-        if (!found && outlet_->sleeping()) {
-            io_.run_one();
-            outlet_->awake();
+        // A handler that fails ends its own request with a failure answer; whatever else escapes
+        // one is told and the server goes on.
+        try {
+            // Looks for more to do a moment before it sleeps in the wait for the network.
+            if (!ui::lingerFor([this] { return io_.poll() > 0 || io_.stopped(); })) {
+                io_.run_one();
+            }
+        } catch (const std::exception& error) {
+            reportFailure(error.what());
         }
     }
 }
 
 void HttpServer::stop() {
-    outlet_->close();
+    shared_->outlet->close();
     io_.stop();
     if (thread_.joinable()) {
         thread_.join();
@@ -85,12 +98,12 @@ void HttpServer::accept() {
             });
             return;
         }
-        // Past the most it keeps, a connection is closed at once rather than left waiting.
-        if (open_ < limits_.maxConnections) {
+        // At its capacity, the server closes a connection that never showed the key rather than
+        // turn a new one away; only when every connection has shown it is the new one closed.
+        if (shared_->roster.makeRoom()) {
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<HttpConnection>(std::move(socket), limits_, handler_, outlet_, open_)
-                ->start();
+            std::make_shared<HttpConnection>(std::move(socket), shared_)->start();
         }
         accept();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -8,14 +9,15 @@
 #include <thread>
 
 #include "web/HttpConnection.h"
+#include "web/IoOutlet.h"
 #include "web/ServerLimits.h"
 
 namespace quillory::web {
 
-// An HTTP/1.1 server on 127.0.0.1 driven by one io thread that never waits for anything but the
-// network: every connection is read and written as its bytes come (see HttpConnection), so
-// hundreds of slow, idle or never-reading peers cost memory, not service. Whole requests go to
-// the handler, which answers through their Reply from any thread.
+// An HTTP/1.1 server on 127.0.0.1 driven by one io thread: every connection is read and written
+// as its bytes come (see HttpConnection), so hundreds of slow, idle or never-reading peers cost
+// memory, not service, and every handler, the answers sent from other threads among them, takes
+// its turn. Whole requests go to the handler, which answers through their Reply from any thread.
 class HttpServer {
   public:
     HttpServer(const ServerLimits& limits, HttpHandler handler);
@@ -33,17 +35,18 @@ class HttpServer {
 
     // For the handler's own timers and for reaching the io thread from another.
     boost::asio::io_context& io() { return io_; }
-    const std::shared_ptr<IoOutlet>& outlet() const { return outlet_; }
+    const std::shared_ptr<IoOutlet>& outlet() const { return shared_->outlet; }
+    // The most connections it holds at once.
+    std::size_t capacity() const { return shared_->roster.capacity(); }
 
   private:
     void accept();
     void serve();
 
-    ServerLimits limits_;
-    HttpHandler handler_;
-    std::size_t open_ = 0;  // connections, counted on the io thread
     boost::asio::io_context io_{1};
-    std::shared_ptr<IoOutlet> outlet_ = std::make_shared<IoOutlet>(io_);
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> serving_{
+        io_.get_executor()};
+    std::shared_ptr<ConnectionShared> shared_;
     boost::asio::ip::tcp::acceptor acceptor_{io_};
     boost::asio::steady_timer acceptPause_{io_};
     std::thread thread_;

@@ -21,8 +21,9 @@ struct ServerLimits {
     std::chrono::milliseconds sendLimit{5000};
     // The longest a request waits for the windows to take it up before it is answered 503.
     std::chrono::milliseconds patience{5000};
-    // The most connections open at once; each costs only memory, a few kilobytes while it waits.
-    std::size_t maxConnections = 768;
+    // The most connections open at once, fewer where the process may hold fewer descriptors;
+    // each costs only memory, a few kilobytes while it waits.
+    std::size_t maxConnections = 4096;
 };
 
 }  // namespace quillory::web

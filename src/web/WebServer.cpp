@@ -3,7 +3,6 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <charconv>
-#include <iostream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +25,6 @@ namespace {
 constexpr const char* kOwnPagePolicy =
     "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
 constexpr std::string_view kNotFound = "Not found.";
-constexpr std::string_view kFailed =
-    "Quillory could not finish that request; the reason is written where it was started.";
 
 Response endedAnswer() {
     return answer(200, R"({"ended":true})", kJsonType);
@@ -171,9 +168,8 @@ void WebServer::answerFromLoop(const Reply& reply, std::function<Response()> wor
                 try {
                     return app_.ended() ? endedAnswer() : work();
                 } catch (const std::exception& error) {
-                    std::cerr << "Quillory could not answer a request: " << error.what()
-                              << std::endl;
-                    return textAnswer(500, kFailed);
+                    reportFailure(error.what());
+                    return failureAnswer();
                 }
             }();
             // One trip to the io thread: the answer leaves first, then the patience ends.

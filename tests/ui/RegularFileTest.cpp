@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -24,6 +25,16 @@ TEST(RegularFile, ReadsFilesOfEveryLengthWhole) {
         ASSERT_TRUE(contents.read()) << length << ": " << contents.failure;
         EXPECT_EQ(contents.bytes, bytes) << length;
     }
+}
+
+TEST(RegularFile, AFileLargerThanTheLimitIsRefusedUnread) {
+    TempFolder folder;
+    const auto file = folder.path() / "sparse";
+    std::ofstream(file, std::ios::binary).put('x');
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+    const ui::FileContents contents = ui::readRegularFile(file);
+    EXPECT_FALSE(contents.read());
+    EXPECT_NE(contents.failure.find("larger than"), std::string::npos) << contents.failure;
 }
 
 }  // namespace

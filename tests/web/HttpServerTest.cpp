@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "RawConnection.h"
+#include "web/HttpAnswers.h"
 #include "web/HttpServer.h"
 
 namespace quillory::testing {
@@ -11,13 +20,66 @@ namespace {
 
 using namespace std::chrono_literals;
 
+std::string get(std::string_view target, bool keyed = true) {
+    return "GET " + std::string(target) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+           (keyed ? "X-Key: yes\r\n" : "") + "\r\n";
+}
+
+int count(std::string_view text, std::string_view part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+// A server whose screen asks for a key header and whose handler answers with the target, from
+// the io thread or from a thread of its own, or fails as told.
 class HttpServerTest : public ::testing::Test {
   protected:
+    explicit HttpServerTest(web::ServerLimits limits = {.idleLimit = 30s})
+        : server(limits, handler()) {}
     void SetUp() override {
-        server.bind();
+        port = server.bind();
         server.start();
     }
-    web::HttpServer server{web::ServerLimits{}, web::HttpHandler{}};
+    void TearDown() override {
+        server.stop();
+        std::lock_guard lock(helpersMutex);
+        for (auto& helper : helpers) {
+            helper.join();
+        }
+    }
+
+    web::HttpHandler handler() {
+        return {[](const web::RequestHead& head) -> std::optional<web::Response> {
+                    if (head.target() == "/screen-fails") {
+                        throw std::runtime_error("the screen failed");
+                    }
+                    if (head["X-Key"] != "yes") {
+                        return web::textAnswer(403, "No key.");
+                    }
+                    return std::nullopt;
+                },
+                [this](web::Request request, web::Reply reply) {
+                    const std::string target(request.target());
+                    if (target == "/fails") {
+                        throw std::bad_alloc();
+                    }
+                    if (target == "/from-another-thread") {
+                        std::lock_guard lock(helpersMutex);
+                        helpers.emplace_back(
+                            [reply] { reply(web::answer(200, "elsewhere", "text/plain")); });
+                        return;
+                    }
+                    reply(web::answer(200, target, "text/plain"));
+                }};
+    }
+
+    std::mutex helpersMutex;
+    std::vector<std::thread> helpers;
+    web::HttpServer server;
+    int port = 0;
 };
 
 TEST_F(HttpServerTest, WorkSentToTheSleepingIoThreadWakesIt) {
@@ -31,11 +93,147 @@ TEST_F(HttpServerTest, WorkSentToTheSleepingIoThreadWakesIt) {
     EXPECT_NE(ran.get(), std::this_thread::get_id());
 }
 
-TEST_F(HttpServerTest, WorkSentAfterTheServerStoppedIsDropped) {
+TEST_F(HttpServerTest, WorkSentAfterTheServerStoppedIsReleasedUnrun) {
     server.stop();
-    bool ran = false;
-    server.outlet()->post([&] { ran = true; });
-    EXPECT_FALSE(ran);
+    const auto held = std::make_shared<bool>(false);
+    server.outlet()->post([held] { *held = true; });
+    EXPECT_EQ(held.use_count(), 1) << "the work is kept by a server that will never run it";
+    EXPECT_FALSE(*held);
+}
+
+TEST_F(HttpServerTest, PipelinedRequestsAreAnsweredInTurn) {
+    RawConnection peer(port);
+    ASSERT_TRUE(peer.send(get("/first") + get("/from-another-thread") + get("/third")));
+    EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/first"), std::string::npos);
+    EXPECT_NE(peer.nextAnswer().find("\r\n\r\nelsewhere"), std::string::npos);
+    EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/third"), std::string::npos);
+    EXPECT_FALSE(peer.closedByServer());
+}
+
+TEST_F(HttpServerTest, APeerRefusedOnceIsClosedAfterItsAnswer) {
+    RawConnection peer(port);
+    ASSERT_TRUE(peer.send(get("/", false) + get("/", false) + get("/")));
+    const std::string answers = peer.answer(5s);
+    EXPECT_EQ(count(answers, "HTTP/1.1 "), 1) << answers;
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 403"));
+    EXPECT_TRUE(peer.closedByServer());
+}
+
+TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheServer) {
+    // Peers without the key pipeline requests as fast as they can, reconnecting when cut.
+    std::atomic<bool> attacking = true;
+    std::vector<std::thread> attackers;
+    std::string burst;
+    for (int i = 0; i < 64; ++i) {
+        burst += get("/", false);
+    }
+    for (int i = 0; i < 3; ++i) {
+        attackers.emplace_back([&] {
+            while (attacking) {
+                RawConnection peer(port);
+                while (attacking && peer.send(burst)) {
+                    peer.answer(1ms);
+                    if (peer.closedByServer()) {
+                        break;
+                    }
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    RawConnection user(port);
+    ASSERT_TRUE(user.send(get("/from-another-thread")));
+    const std::string answer = user.nextAnswer(20s);
+    const bool duringTheAttack = attacking.exchange(false);
+    for (auto& attacker : attackers) {
+        attacker.join();
+    }
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    EXPECT_TRUE(duringTheAttack) << "the answer waited for the flood to end";
+}
+
+TEST_F(HttpServerTest, AFailingHandlerIsAnsweredAsAFailureAndTheServerGoesOn) {
+    {
+        RawConnection peer(port);
+        ASSERT_TRUE(peer.send(get("/fails")));
+        const std::string answer = peer.nextAnswer();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 500")) << answer;
+        EXPECT_NE(answer.find("Quillory could not finish that request"), std::string::npos);
+        ASSERT_TRUE(peer.send(get("/after")));
+        EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/after"), std::string::npos);
+    }
+    {
+        RawConnection peer(port);
+        ASSERT_TRUE(peer.send(get("/screen-fails")));
+        peer.answer(5s);
+        EXPECT_TRUE(peer.closedByServer());
+    }
+    RawConnection peer(port);
+    ASSERT_TRUE(peer.send(get("/still-here")));
+    EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/still-here"), std::string::npos);
+}
+
+TEST_F(HttpServerTest, TheHeadLimitCountsEveryByteOfTheRequestLineAndHeaders) {
+    const std::size_t limit = web::ServerLimits{}.maxHeadBytes;
+    const auto padded = [](std::string line, std::string filler, std::size_t total) {
+        std::string head = std::move(line);
+        while (head.size() + filler.size() + 2 <= total) {
+            head += filler;
+        }
+        return head;
+    };
+    const std::string host = "Host: 127.0.0.1\r\nX-Key: yes\r\n";
+    const struct {
+        const char* how;
+        std::string head;
+    } overLimit[] = {
+        {"many empty headers", padded("GET / HTTP/1.1\r\n" + host, "X:\r\n", limit + 200)},
+        {"a long request line and long headers",
+         padded("GET /" + std::string(limit / 2, 'a') + " HTTP/1.1\r\n" + host,
+                "X: " + std::string(100, 'b') + "\r\n", limit + 200)},
+        {"one long header", "GET / HTTP/1.1\r\n" + host + "X: " + std::string(limit, 'c') + "\r\n"},
+    };
+    for (const auto& c : overLimit) {
+        RawConnection peer(port);
+        ASSERT_TRUE(peer.send(c.head + "\r\n"));
+        EXPECT_TRUE(peer.answer(5s).starts_with("HTTP/1.1 431")) << c.how;
+    }
+    RawConnection peer(port);
+    ASSERT_TRUE(peer.send(padded("GET / HTTP/1.1\r\n" + host, "X:\r\n", limit - 10) + "\r\n"));
+    EXPECT_TRUE(peer.nextAnswer().starts_with("HTTP/1.1 200")) << "just under the limit";
+}
+
+// Four places at most.
+class FewPlaces : public HttpServerTest {
+  protected:
+    FewPlaces() : HttpServerTest({.idleLimit = 30s, .maxConnections = 4}) {}
+};
+
+TEST_F(FewPlaces, PeersWithoutTheKeyMakeRoomOldestFirstAndKeyedOnesKeepTheirPlaces) {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(port));
+        std::this_thread::sleep_for(20ms);  // accepted in this order
+    }
+    RawConnection user(port);
+    ASSERT_TRUE(user.send(get("/page")));
+    EXPECT_TRUE(user.nextAnswer().starts_with("HTTP/1.1 200"));
+    idle.front()->answer(2s);
+    EXPECT_TRUE(idle.front()->closedByServer()) << "the oldest peer without the key made room";
+    EXPECT_FALSE(idle.back()->closedByServer());
+
+    // Once every place is held by a connection that showed the key, a new one is turned away.
+    std::vector<std::unique_ptr<RawConnection>> keyed;
+    for (int i = 0; i < 3; ++i) {
+        keyed.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(keyed.back()->send(get("/held")));
+        EXPECT_TRUE(keyed.back()->nextAnswer().starts_with("HTTP/1.1 200"));
+    }
+    RawConnection turnedAway(port);
+    turnedAway.answer(2s);
+    EXPECT_TRUE(turnedAway.closedByServer());
+    ASSERT_TRUE(user.send(get("/again")));
+    EXPECT_TRUE(user.nextAnswer().starts_with("HTTP/1.1 200"));
 }
 
 }  // namespace

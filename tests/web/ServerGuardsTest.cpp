@@ -5,82 +5,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <utility>
 
 #include "FrontEndFixture.h"
+#include "RawConnection.h"
 
 namespace quillory::testing {
 namespace {
 
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
-
-// A raw connection to the server, for requests no well-behaved client sends.
-class RawConnection {
-  public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    }
-    ~RawConnection() { ::close(fd_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    bool connected() const { return connected_; }
-    // Whether the server still takes the bytes.
-    bool send(std::string_view bytes) {
-        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(bytes.size());
-    }
-    // Everything the server sends until it closes the connection or `wait` passes.
-    std::string answer(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
-        std::string text;
-        const auto until = Clock::now() + wait;
-        while (Clock::now() < until) {
-            pollfd entry{fd_, POLLIN, 0};
-            if (::poll(&entry, 1, 50) <= 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t got = ::recv(fd_, buffer, sizeof(buffer), 0);
-            if (got <= 0) {
-                closedByServer_ = true;
-                break;
-            }
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-        return text;
-    }
-    // The next whole answer, head and body, however long the server keeps the connection open.
-    std::string nextAnswer(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
-        const auto until = Clock::now() + wait;
-        while (Clock::now() < until && !closedByServer_) {
-            const std::size_t headEnd = pending_.find("\r\n\r\n");
-            if (headEnd != std::string::npos) {
-                const std::size_t length = pending_.find("Content-Length: ");
-                const std::size_t size =
-                    headEnd + 4 + (length < headEnd ? std::stoul(pending_.substr(length + 16)) : 0);
-                if (pending_.size() >= size) {
-                    std::string whole = pending_.substr(0, size);
-                    pending_.erase(0, size);
-                    return whole;
-                }
-            }
-            pending_ += answer(std::chrono::milliseconds(10));
-        }
-        return std::exchange(pending_, {});
-    }
-    bool closedByServer() const { return closedByServer_; }
-
-  private:
-    int fd_;
-    bool connected_ = false;
-    bool closedByServer_ = false;
-    std::string pending_;
-};
 
 class ServerGuards : public FrontEndTest {
   protected:
@@ -252,36 +187,6 @@ class CrowdedServer : public ServerGuards {
                                                       .idleLimit = std::chrono::seconds(30)};
 };
 
-// Past the most connections it keeps, a new one is closed at once; a place freed is taken again.
-class FewConnections : public ServerGuards {
-  protected:
-    FewConnections() : ServerGuards(kFewLimits) {}
-    static constexpr web::ServerLimits kFewLimits{.idleLimit = std::chrono::seconds(30),
-                                                  .maxConnections = 3};
-};
-
-TEST_F(FewConnections, OneTooManyIsClosedAtOnceAndAFreedPlaceIsTakenAgain) {
-    std::vector<std::unique_ptr<RawConnection>> held;
-    for (int i = 0; i < 3; ++i) {
-        held.push_back(std::make_unique<RawConnection>(frontEnd.port()));
-    }
-    RawConnection tooMany(frontEnd.port());
-    tooMany.answer(std::chrono::seconds(5));
-    EXPECT_TRUE(tooMany.closedByServer());
-    held.pop_back();
-    // Taken as soon as the server has seen that one go.
-    int status = 0;
-    for (int attempt = 0; attempt < 50 && status == 0; ++attempt) {
-        httplib::Client own("127.0.0.1", frontEnd.port());
-        if (const auto answer = own.Get("/api/state", authorised())) {
-            status = answer->status;
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    EXPECT_EQ(status, 200);
-}
-
 TEST_F(CrowdedServer, HundredsOfIdleSlowAndNeverReadingPeersHoldNoClickUp) {
     std::vector<std::unique_ptr<RawConnection>> peers;
     const std::string pipelined =
@@ -347,6 +252,19 @@ TEST_F(CrowdedServer, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgra
         EXPECT_EQ(answer.find("exception"), std::string::npos) << c.how << ": " << answer;
     }
     EXPECT_EQ(desk.clicks, 0);
+}
+
+TEST_F(ServerGuards, AFileTooLargeToServeIsAFailureToldAndTheProgramGoesOn) {
+    {
+        std::ofstream sparse(html / "huge.html", std::ios::binary);
+    }
+    std::filesystem::resize_file(html / "huge.html", std::uintmax_t{1} << 40);
+    RawConnection raw(frontEnd.port());
+    ASSERT_TRUE(raw.send(requestHead("GET", "/html/huge.html") + "\r\n"));
+    const std::string answer = raw.nextAnswer();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 500")) << answer;
+    EXPECT_NE(answer.find("Quillory could not finish that request"), std::string::npos);
+    EXPECT_EQ(client().Get("/api/state", authorised())->status, 200);
 }
 
 }  // namespace

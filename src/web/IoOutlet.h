@@ -1,0 +1,31 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace quillory::web {
+
+// The server's io context as other threads may reach it: open until the server stops, after
+// which whatever they send is released without being run. What they send takes its turn among
+// the io thread's handlers, however busy the network keeps that thread: a burst of work sent
+// together is one handler, and only the first of a burst wakes the thread.
+class IoOutlet : public std::enable_shared_from_this<IoOutlet> {
+  public:
+    explicit IoOutlet(boost::asio::io_context& io) : io_(&io) {}
+    // Runs `work` on the io thread, unless the server has stopped.
+    void post(std::function<void()> work);
+    void close();
+
+  private:
+    void runSent();
+
+    std::mutex mutex_;
+    boost::asio::io_context* io_;
+    std::vector<std::function<void()>> sent_;
+};
+
+}  // namespace quillory::web
