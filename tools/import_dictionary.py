@@ -2,9 +2,11 @@
 """Makes the dictionary content sources src/dictionary/content/<Share>Share.cpp from the Debian
 packages kanjidic and edict (tools/install-sources.sh) and the hand-kept files of tools/content/,
 checks the spelling of every English value it makes or a hand supplied against the word lists
-of wamerican and wbritish and tools/content/allowed-words.txt, and checks that every compound's
+of wamerican and wbritish and tools/content/allowed-words.txt, checks that every compound's
 kana and romaji name the same reading (tools/content/unmatched-readings.tsv lists those that
-stand apart).
+stand apart), that no compound's reading is left to EDICT's kana order (the row lists pin the
+reading in use, with a reason) and that no On reading is a loan word
+(tools/content/loan-readings.tsv).
 
   tools/import_dictionary.py                 regenerate every share that has a description
   tools/import_dictionary.py Startup Splash  regenerate only these shares

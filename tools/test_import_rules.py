@@ -140,15 +140,26 @@ class UndecidedReadingTest(unittest.TestCase):
 
 
 class KanjiReadingTest(unittest.TestCase):
-    def test_on_readings_without_bound_forms_beside_another(self):
+    def test_on_readings_without_loan_words_and_bound_forms_beside_another(self):
+        loans = {"フラン": "franc", "ダース": "dozen"}
         cases = [
             (["ジュウ", "ジッ", "ジュッ"], ["ジュウ"]),
-            (["ホウ", "ハッ", "ホッ", "フラン"], ["ホウ", "フラン"]),
+            (["ホウ", "ハッ", "ホッ", "フラン"], ["ホウ"]),
+            (["ダ", "ダース"], ["ダ"]),
             (["ボッ"], ["ボッ"]),  # its only On reading stays
         ]
         for on, kept in cases:
             with self.subTest(on=on):
-                self.assertEqual(on_readings(Kanji("字", None, None, on=on)), kept)
+                self.assertEqual(on_readings(Kanji("字", None, None, on=on), loans), kept)
+
+    def test_a_value_holding_a_loan_word_fails(self):
+        importer = Importer({}, {}, None, kept_notes={}, loans={"ダース": "dozen"})
+        importer._shares["S"] = {"rules": {}}
+        cases = [(" da , daasu ", True), (" daasu ", True), (" da ", False),
+                 (" daasuu ", False)]
+        for value, fails in cases:
+            with self.subTest(value=value):
+                self.assertEqual(bool(importer.loan_problems("S", 0, value)), fails)
 
     def test_kun_readings_without_bound_forms_and_on_readings_with_suru(self):
         cases = [

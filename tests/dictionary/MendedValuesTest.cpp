@@ -70,12 +70,16 @@ std::vector<Mended> mendedValues() {
         {Table::MeaningTable, 1112, " rin , one tenth of a sen (0.001 yen) "},
         {Table::MeaningTable, 1553, " harp , koto , zither , qin with 7 strings "},
         {Table::MeaningTable, 307, " breath , respiration , son , interest , coming to an end "},
-        // On readings without the bound forms ending in ッ.
+        // On readings without the bound forms ending in ッ, and without the loan words KANJIDIC
+        // lists among them (打 dozen, 志 shilling, 仙 cent, 法 franc).
         {Table::OnReadingTable, 56, " ju "},
         {Table::OnReadingTable, 72, " so "},
         {Table::OnReadingTable, 107, " go "},
-        {Table::OnReadingTable, 560, " hou "},
         {Table::OnReadingTable, 1149, " bou "},
+        {Table::OnReadingTable, 314, " da "},
+        {Table::OnReadingTable, 699, " shi "},
+        {Table::OnReadingTable, 1023, " sen "},
+        {Table::OnReadingTable, 560, " hou "},
         // Kun readings that are the kanji's own, not an On reading with suru.
         {Table::KunReadingTable, 176, " egaku , kagiru , hakarigoto , hakaru "},
         {Table::KunReadingTable, 474, " itawaru , tsukareru , negirau "},

@@ -195,6 +195,21 @@ def read_kept_notes(path=KEPT_NOTES_PATH):
     return notes
 
 
+LOAN_READINGS_PATH = os.path.join(CONTENT_DIR, "loan-readings.tsv")
+
+
+def read_loan_readings(path=LOAN_READINGS_PATH):
+    """KANJIDIC's katakana readings that are loan words, not On readings of a kanji: reading ->
+    the word and its source. Lines: "<katakana> TAB <word and source>"."""
+    loans = {}
+    for number, line in _lines(path):
+        reading, sep, why = line.partition("\t")
+        if not sep or not reading or not why.strip():
+            raise ContentError(f"{path}:{number}: expected '<katakana>\\t<word and source>'")
+        loans[reading] = why
+    return loans
+
+
 def share_path(share):
     return os.path.join(CONTENT_DIR, "shares", f"{share}.json")
 

@@ -4,7 +4,8 @@ rules; the program's exact values and the supplied values win over the rules."""
 import re
 
 from .handfiles import ContentError, SameAs, read_band_rows, read_chunk_rows, read_exact
-from .handfiles import all_shares, read_chunk_reasons, read_kept_notes, read_share, read_supplied
+from .handfiles import all_shares, read_chunk_reasons, read_kept_notes, read_loan_readings
+from .handfiles import read_share, read_supplied
 from .layout import COMPOUND_TABLES, NUMBER_TABLES, part_of, part_rows
 from .romaji import kana_to_romaji, spell_long_vowels, to_hiragana
 from .sources import entry_tags
@@ -63,10 +64,12 @@ def first_sense(glosses):
     return glosses[: ends[0]] if ends else glosses
 
 
-def on_readings(entry):
-    """KANJIDIC's On readings but the bound forms ending in ッ (十 ジッ, 法 ハッ), which romaji
-    spells as another reading (ji, ha), wherever the kanji has another On reading."""
-    return [k for k in entry.on if not k.endswith("ッ")] or entry.on
+def on_readings(entry, loans=()):
+    """KANJIDIC's On readings but the loan words it lists among them (打 ダース, 仙 セント; see
+    tools/content/loan-readings.tsv) and the bound forms ending in ッ (十 ジッ, 法 ハッ), which
+    romaji spells as another reading (ji, ha), wherever the kanji has another On reading."""
+    readings = [k for k in entry.on if k not in loans]
+    return [k for k in readings if not k.endswith("ッ")] or readings
 
 
 def kun_readings(entry):
@@ -109,8 +112,9 @@ class Importer:
     """Computes arrays on demand, each once; an exact value of another row (=<row>) may reach
     into an array of another share."""
 
-    def __init__(self, kanjidic, edict, word_check, kept_notes=None):
+    def __init__(self, kanjidic, edict, word_check, kept_notes=None, loans=None):
         self.kanjidic = kanjidic
+        self._loans = read_loan_readings() if loans is None else loans
         self.edict = edict
         self.word_check = word_check
         self._owners = None
@@ -176,6 +180,8 @@ class Importer:
                         if value is None:
                             value = self.made_value(share, table, part, row)
                         problems.extend(self.word_check.problems(table, row, value))
+                        if table == "OnReadingTable":
+                            problems.extend(self.loan_problems(share, row, value))
                 except ContentError as error:
                     problems.append(str(error))
                 except BaseException:
@@ -229,7 +235,7 @@ class Importer:
         if row in options["no_reading_rows"]:
             return NO_READING
         if table == "OnReadingTable":
-            kana = on_readings(entry)
+            kana = on_readings(entry, self._loans)
         else:
             kana = kun_readings(entry)
         items = [spell_long_vowels(kana_to_romaji(k), options["long_vowels"]) for k in kana]
@@ -238,6 +244,16 @@ class Importer:
             raise ContentError(f"{table} row {row} ({entry.character}): no reading fits the rules;"
                                f" give it in the exact-values file or list it as no reading")
         return pad(chosen)
+
+    def loan_problems(self, share, row, value):
+        """An On reading value that holds a known loan word (a supplied one; the rule leaves
+        them out), as messages."""
+        long_vowels = self.rule(share, "OnReadingTable", row)["long_vowels"]
+        items = {item.strip() for item in value.split(",")}
+        return [f"OnReadingTable row {row}: {loan} ({spelt}) is a loan word, not an On reading: "
+                f"{self._loans[loan]}" for loan in self._loans
+                for spelt in [spell_long_vowels(kana_to_romaji(to_hiragana(loan)), long_vowels)]
+                if spelt in items]
 
     def clean_items(self, items, row, options):
         allowed = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ") | set(options["marks"])

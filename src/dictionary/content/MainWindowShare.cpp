@@ -1208,7 +1208,7 @@ constexpr std::string_view kOnReadingTable4[] = {
     /* 696 */ " fuku "sv,
     /* 697 */ " toku "sv,
     /* 698 */ " ei , e "sv,
-    /* 699 */ " shi , shiringu "sv,
+    /* 699 */ " shi "sv,
     /* 700 */ " ou , you "sv,
     /* 701 */ " kai "sv,
     /* 702 */ " sei , shou "sv,

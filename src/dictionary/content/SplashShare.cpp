@@ -688,7 +688,7 @@ constexpr std::string_view kOnReadingTable6[] = {
     /* 1020 */ " kyou , kou "sv,
     /* 1021 */ " tei , chin "sv,
     /* 1022 */ " kai "sv,
-    /* 1023 */ " sen , sento "sv,
+    /* 1023 */ " sen "sv,
     /* 1024 */ " batsu , ka "sv,
     /* 1025 */ " ki "sv,
     /* 1026 */ " gyou , kou "sv,

@@ -442,7 +442,7 @@ constexpr std::string_view kOnReadingTable2[] = {
     /* 311 */ " i "sv,
     /* 312 */ " kan "sv,
     /* 313 */ " sho "sv,
-    /* 314 */ " da , daasu "sv,
+    /* 314 */ " da "sv,
     /* 315 */ " to "sv,
     /* 316 */ " shu , ju "sv,
     /* 317 */ " ji "sv,
