@@ -3595,7 +3595,7 @@ constexpr std::string_view kCompoundMeaningTable16[] = {
     /* 5123 */ " limbs , arms and legs , body "sv,
     /* 5124 */ " physically handicapped child "sv,
     /* 5125 */ ""sv,
-    /* 5126 */ " affirmation , affirmative "sv,
+    /* 5126 */ " affirm , acknowledge , say yes "sv,
     /* 5127 */ " affirmative sentence "sv,
     /* 5128 */ " affirmative "sv,
     /* 5129 */ " shoulder blade , scapula "sv,
