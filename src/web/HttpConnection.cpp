@@ -1,10 +1,8 @@
 #include "web/HttpConnection.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/beast/http/empty_body.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
-#include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
 
 #include <array>
 #include <cassert>
@@ -22,12 +20,35 @@ using boost::system::error_code;
 
 namespace {
 
-// How much is read at once while a request's head arrives.
+// How much is read at once while a request's head arrives, and while its body does.
 constexpr std::size_t kHeadRead = 4096;
+constexpr std::size_t kBodyRead = 16384;
+constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 // How long a closing connection's last bytes are read and dropped.
 constexpr std::chrono::seconds kDrainLimit{1};
 constexpr std::string_view kChunkedRefused =
     "Send a request's body with its length; chunked bodies are refused.";
+
+// An answer's head as it goes on the wire: status line, fields, blank line.
+std::string wireHead(const Response& response) {
+    std::string text = "HTTP/1.1 " + std::to_string(response.result_int()) + " " +
+                       std::string(response.reason()) + "\r\n";
+    for (const auto& field : response) {
+        text.append(field.name_string()).append(": ").append(field.value()).append("\r\n");
+    }
+    return text.append("\r\n");
+}
+
+// What of `buffers` is left once `written` bytes of them have gone.
+std::array<boost::asio::const_buffer, 2> unwritten(std::array<boost::asio::const_buffer, 2> buffers,
+                                                   std::size_t written) {
+    for (auto& buffer : buffers) {
+        const std::size_t gone = std::min(written, buffer.size());
+        buffer += gone;
+        written -= gone;
+    }
+    return buffers;
+}
 
 bool isRefusal(const Response& response) {
     const unsigned status = response.result_int();
@@ -174,14 +195,13 @@ void HttpConnection::headRead() {
         return handOver();
     }
     if (beast::iequals(head[http::field::expect], "100-continue")) {
-        auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
-        http::async_write(stream_, *goOn,
-                          [self = shared_from_this(), goOn](error_code error, std::size_t) {
-                              if (error) {
-                                  return self->close();
-                              }
-                              self->readBody();
-                          });
+        boost::asio::async_write(stream_, boost::asio::buffer(kGoOn),
+                                 [self = shared_from_this()](error_code error, std::size_t) {
+                                     if (error) {
+                                         return self->close();
+                                     }
+                                     self->readBody();
+                                 });
         return;
     }
     readBody();
@@ -189,21 +209,20 @@ void HttpConnection::headRead() {
 
 void HttpConnection::readBody() {
     const error_code buffered = parseBuffered();
-    if (buffered != http::error::need_more) {
-        if (buffered) {
-            return close();
-        }
-        if (parser_->is_done()) {
-            return handOver();
-        }
+    if (buffered && buffered != http::error::need_more) {
+        return close();
     }
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](error_code error, std::size_t) {
-                         if (error) {
-                             return self->close();
-                         }
-                         self->handOver();
-                     });
+    if (parser_->is_done()) {
+        return handOver();
+    }
+    stream_.async_read_some(buffer_.prepare(kBodyRead),
+                            [self = shared_from_this()](error_code error, std::size_t bytes) {
+                                if (error) {
+                                    return self->close();
+                                }
+                                self->buffer_.commit(bytes);
+                                self->readBody();
+                            });
 }
 
 void HttpConnection::handOver() {
@@ -236,18 +255,23 @@ void HttpConnection::send(Response response) {
 void HttpConnection::respond(Response response) {
     answerDue_ = false;
     answerWait_.cancel();
-    response_ = std::move(response);
-    if (isRefusal(*response_)) {
+    if (isRefusal(response)) {
         keepAlive_ = false;
     }
-    response_->keep_alive(keepAlive_);
-    response_->prepare_payload();
-    serializer_.emplace(*response_);
+    response.keep_alive(keepAlive_);
+    response.prepare_payload();
+    response_ = std::move(response);
+    wireHead_ = wireHead(*response_);
+    const std::array<boost::asio::const_buffer, 2> wire{boost::asio::buffer(wireHead_),
+                                                        boost::asio::buffer(response_->body())};
     // Most answers fit in the socket's buffer and leave at once, with no deadline to keep; only
     // what is left waits for the peer to read, within the limit.
     error_code atOnce;
-    http::write(stream_.socket(), *serializer_, atOnce);
-    if (atOnce != boost::asio::error::would_block) {
+    const std::size_t written = stream_.socket().write_some(wire, atOnce);
+    if (atOnce == boost::asio::error::would_block) {
+        atOnce = {};
+    }
+    if (atOnce || written == boost::asio::buffer_size(wire)) {
         // Finished from the io loop, as an asynchronous write is: the next request is not read
         // from inside whatever called send.
         boost::asio::post(stream_.get_executor(),
@@ -255,14 +279,14 @@ void HttpConnection::respond(Response response) {
         return;
     }
     stream_.expires_after(shared_->limits.sendLimit);
-    http::async_write(
-        stream_, *serializer_,
+    boost::asio::async_write(
+        stream_, unwritten(wire, written),
         [self = shared_from_this()](error_code error, std::size_t) { self->sent(error); });
 }
 
 void HttpConnection::sent(error_code error) {
-    serializer_.reset();
     response_.reset();
+    wireHead_.clear();
     if (error) {
         return close();
     }

@@ -4,43 +4,18 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "web/ConnectionRoster.h"
-#include "web/HttpTypes.h"
+#include "web/HttpHandler.h"
 #include "web/IoOutlet.h"
 #include "web/ServerLimits.h"
 
 namespace quillory::web {
-
-class HttpConnection;
-
-// The way back to the connection a request came on; from any thread, once. An answer to a
-// connection that has closed meanwhile goes nowhere.
-class Reply {
-  public:
-    Reply(std::shared_ptr<IoOutlet> outlet, std::weak_ptr<HttpConnection> connection)
-        : outlet_(std::move(outlet)), connection_(std::move(connection)) {}
-    void operator()(Response response) const;
-    // The same, on the io thread: sent at once, without a trip through its queue.
-    void now(Response response) const;
-
-  private:
-    std::shared_ptr<IoOutlet> outlet_;
-    std::weak_ptr<HttpConnection> connection_;
-};
-
-// What the server does with requests: `screen` looks at a request's head before its body is
-// read and may refuse it with an answer; `answer` gets each whole request that passed.
-struct HttpHandler {
-    std::function<std::optional<Response>(const RequestHead& head)> screen;
-    std::function<void(Request request, Reply reply)> answer;
-};
 
 // What a server's connections share with it. Each connection holds it, so it lasts as long as
 // the last of them, however the server and its io context are taken down.
@@ -95,9 +70,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     // What of the request in hand's head the parser has taken so far.
     std::size_t headBytes_ = 0;
     bool answerDue_ = false;
+    // The answer leaving, and its head as it goes on the wire.
     std::optional<Response> response_;
-    std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>>
-        serializer_;
+    std::string wireHead_;
     bool keepAlive_ = false;
 };
 

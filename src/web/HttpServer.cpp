@@ -8,6 +8,7 @@
 #include "ui/Linger.h"
 #include "web/DescriptorLimit.h"
 #include "web/HttpAnswers.h"
+#include "web/HttpConnection.h"
 
 namespace quillory::web {
 
@@ -29,6 +30,14 @@ HttpServer::HttpServer(const ServerLimits& limits, HttpHandler handler)
 
 HttpServer::~HttpServer() {
     stop();
+}
+
+const std::shared_ptr<IoOutlet>& HttpServer::outlet() const {
+    return shared_->outlet;
+}
+
+std::size_t HttpServer::capacity() const {
+    return shared_->roster.capacity();
 }
 
 int HttpServer::bind() {

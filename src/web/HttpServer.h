@@ -8,11 +8,13 @@
 #include <memory>
 #include <thread>
 
-#include "web/HttpConnection.h"
+#include "web/HttpHandler.h"
 #include "web/IoOutlet.h"
 #include "web/ServerLimits.h"
 
 namespace quillory::web {
+
+struct ConnectionShared;
 
 // An HTTP/1.1 server on 127.0.0.1 driven by one io thread: every connection is read and written
 // as its bytes come (see HttpConnection), so hundreds of slow, idle or never-reading peers cost
@@ -35,9 +37,9 @@ class HttpServer {
 
     // For the handler's own timers and for reaching the io thread from another.
     boost::asio::io_context& io() { return io_; }
-    const std::shared_ptr<IoOutlet>& outlet() const { return shared_->outlet; }
+    const std::shared_ptr<IoOutlet>& outlet() const;
     // The most connections it holds at once.
-    std::size_t capacity() const { return shared_->roster.capacity(); }
+    std::size_t capacity() const;
 
   private:
     void accept();

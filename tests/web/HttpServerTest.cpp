@@ -25,6 +25,15 @@ std::string get(std::string_view target, bool keyed = true) {
            (keyed ? "X-Key: yes\r\n" : "") + "\r\n";
 }
 
+// Larger than any socket buffer, and different at every place.
+std::string largeBody() {
+    std::string body(4 << 20, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<char>('a' + i * 31 % 26);
+    }
+    return body;
+}
+
 int count(std::string_view text, std::string_view part) {
     int found = 0;
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
@@ -63,6 +72,9 @@ class HttpServerTest : public ::testing::Test {
                 },
                 [this](web::Request request, web::Reply reply) {
                     const std::string target(request.target());
+                    if (target == "/large") {
+                        return reply(web::answer(200, largeBody(), "text/plain"));
+                    }
                     if (target == "/fails") {
                         throw std::bad_alloc();
                     }
@@ -108,6 +120,16 @@ TEST_F(HttpServerTest, PipelinedRequestsAreAnsweredInTurn) {
     EXPECT_NE(peer.nextAnswer().find("\r\n\r\nelsewhere"), std::string::npos);
     EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/third"), std::string::npos);
     EXPECT_FALSE(peer.closedByServer());
+}
+
+TEST_F(HttpServerTest, AnAnswerLargerThanTheSocketTakesLeavesWholeToAPeerThatReadsLate) {
+    RawConnection peer(port);
+    ASSERT_TRUE(peer.send(get("/large") + get("/after")));
+    std::this_thread::sleep_for(300ms);
+    const std::string answer = peer.nextAnswer(30s);
+    ASSERT_NE(answer.find("\r\n\r\n"), std::string::npos);
+    EXPECT_TRUE(answer.substr(answer.find("\r\n\r\n") + 4) == largeBody());
+    EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/after"), std::string::npos);
 }
 
 TEST_F(HttpServerTest, APeerRefusedOnceIsClosedAfterItsAnswer) {
