@@ -77,6 +77,8 @@ std::vector<Mended> mendedValues() {
          " mental calculation , rough estimate , expectation , anticipation "},
         {Table::CompoundMeaningTable, 1802, " laying eggs , spawning "},
         {Table::MeaningTable, 381, " ordinal prefix , number , residence "},
+        {Table::MeaningTable, 217, " road , way , street , district , journey , teachings "},
+        {Table::MeaningTable, 1133, " Tang dynasty , China , foreign "},
         // Kanji meanings.
         {Table::MeaningTable, 1112, " rin , one tenth of a sen (0.001 yen) "},
         {Table::MeaningTable, 1553, " harp , koto , zither , qin with 7 strings "},

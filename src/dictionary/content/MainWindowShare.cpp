@@ -2111,7 +2111,7 @@ constexpr std::string_view kMeaningTable4[] = {
     /* 817 */ " precipitous , inaccessible place , impregnable position "sv,
     /* 818 */ " occasion , side , edge , verge , dangerous , adventurous "sv,
     /* 819 */ " miscellaneous "sv,
-    /* 820 */ " mistake , negative , injustice "sv,
+    /* 820 */ " not , mistake , negative , injustice "sv,
     /* 821 */ " deposit , custody , leave with , entrust to "sv,
     /* 822 */ " jurisdiction , dominion , territory , fief , reign "sv,
     /* 823 */ " framed picture , amount ( money ) , forehead "sv,

@@ -1560,7 +1560,7 @@ constexpr std::string_view kMeaningTable6[] = {
     /* 1130 */ " tempt , seduce , instigate , promote "sv,
     /* 1131 */ " lips "sv,
     /* 1132 */ " philosophy , clear "sv,
-    /* 1133 */ " china , foreign "sv,
+    /* 1133 */ " Tang dynasty , China , foreign "sv,
     /* 1134 */ " hoarse , scold "sv,
     /* 1135 */ " disclose , open , say "sv,
     /* 1136 */ " solely , only , merely , simply "sv,

@@ -1240,7 +1240,7 @@ constexpr std::string_view kMeaningTable1[] = {
     /* 214 */ " near , early , akin , tantamount "sv,
     /* 215 */ " traffic , pass through , avenue , commute "sv,
     /* 216 */ " week "sv,
-    /* 217 */ " street , district , journey , course , moral , teachings "sv,
+    /* 217 */ " road , way , street , district , journey , teachings "sv,
     /* 218 */ " distant , far "sv,
     /* 219 */ " linear measure 2.44 miles , one's home village or country "sv,
     /* 220 */ " plains , field , rustic , civilian life "sv,
