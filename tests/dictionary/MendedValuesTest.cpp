@@ -54,6 +54,7 @@ std::vector<Mended> mendedValues() {
         {Table::CompoundKanaTable, 2976, references("わかげ")},
         {Table::CompoundMeaningTable, 2976, " youthful impetuosity , youthful vitality "},
         {Table::CompoundKanaTable, 4776, references("やくびょうがみ")},
+        {Table::CompoundMeaningTable, 4776, " god of pestilence , jinx , pest "},
         // Meanings that keep the sense of their gloss's note, or leave out an archaic sense.
         {Table::CompoundMeaningTable, 3803, " death of an emperor , demise "},
         {Table::CompoundMeaningTable, 1511, " death of a noble "},

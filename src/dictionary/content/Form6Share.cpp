@@ -2333,7 +2333,7 @@ constexpr std::string_view kCompoundMeaningTable15[] = {
     /* 4773 */ " estrangement , alienation , neglecting to stay in contact "sv,
     /* 4774 */ " dispersal , evacuation , removal "sv,
     /* 4775 */ " pestilence , plague , epidemic "sv,
-    /* 4776 */ " god of pestilence , god who spreads infectious diseases "sv,
+    /* 4776 */ " god of pestilence , jinx , pest "sv,
     /* 4777 */ " children's dysentery "sv,
     /* 4778 */ " symptoms , condition "sv,
     /* 4779 */ " case "sv,
