@@ -93,13 +93,18 @@ void HttpConnection::waitForRequest() {
         return;
     }
     stream_.expires_after(shared_->limits.idleLimit);
-    stream_.async_read_some(buffer_.prepare(kHeadRead),
-                            [self = shared_from_this()](error_code error, std::size_t bytes) {
+    readMore(kHeadRead, &HttpConnection::readHead);
+}
+
+void HttpConnection::readMore(std::size_t most, void (HttpConnection::*then)()) {
+    // A read that fails has lost the peer, or found it too slow: nothing is left to answer.
+    stream_.async_read_some(buffer_.prepare(most),
+                            [self = shared_from_this(), then](error_code error, std::size_t bytes) {
                                 if (error) {
                                     return self->close();
                                 }
                                 self->buffer_.commit(bytes);
-                                self->readHead();
+                                ((*self).*then)();
                             });
 }
 
@@ -118,14 +123,7 @@ void HttpConnection::continueHead() {
     if (const error_code error = parseBuffered(); error != http::error::need_more) {
         return headParsed(error);
     }
-    stream_.async_read_some(buffer_.prepare(kHeadRead),
-                            [self = shared_from_this()](error_code error, std::size_t bytes) {
-                                if (error) {
-                                    return self->close();  // gone, or too slow to arrive
-                                }
-                                self->buffer_.commit(bytes);
-                                self->continueHead();
-                            });
+    readMore(kHeadRead, &HttpConnection::continueHead);
 }
 
 error_code HttpConnection::parseBuffered() {
@@ -215,14 +213,7 @@ void HttpConnection::readBody() {
     if (parser_->is_done()) {
         return handOver();
     }
-    stream_.async_read_some(buffer_.prepare(kBodyRead),
-                            [self = shared_from_this()](error_code error, std::size_t bytes) {
-                                if (error) {
-                                    return self->close();
-                                }
-                                self->buffer_.commit(bytes);
-                                self->readBody();
-                            });
+    readMore(kBodyRead, &HttpConnection::readBody);
 }
 
 void HttpConnection::handOver() {

@@ -45,6 +45,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   private:
     void waitForRequest();
+    // Reads what comes next, up to `most` bytes, into the buffer; then goes on with `then`.
+    void readMore(std::size_t most, void (HttpConnection::*then)());
     void readHead();
     void continueHead();
     // Parses what the buffer holds; need_more when it held too little.
