@@ -255,9 +255,7 @@ TEST_F(CrowdedServer, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgra
 }
 
 TEST_F(ServerGuards, AFileTooLargeToServeIsAFailureToldAndTheProgramGoesOn) {
-    {
-        std::ofstream sparse(html / "huge.html", std::ios::binary);
-    }
+    { std::ofstream sparse(html / "huge.html", std::ios::binary); }
     std::filesystem::resize_file(html / "huge.html", std::uintmax_t{1} << 40);
     RawConnection raw(frontEnd.port());
     ASSERT_TRUE(raw.send(requestHead("GET", "/html/huge.html") + "\r\n"));
