@@ -5,7 +5,7 @@
 # against. Only tools/import_dictionary.py reads them (scripts/test.sh runs it to check that the
 # content regenerates); building and running Quillory does not need them.
 set -euo pipefail
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+. "$(dirname "$0")/../scripts/as-root.sh"
 missing=()
 for p in python3 kanjidic edict wamerican wbritish; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
