@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Quillory needs on Debian 12: `install.sh` what building and running it needs,
 # `install.sh --tests` that and what its checks need as well. Runs as root, or as a user with
-# sudo, which it then uses for the steps that need root and for nothing else.
+# sudo, which it then uses for the steps that need root and for nothing else; a user without sudo
+# gets through once the packages and the font alias are in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,16 +13,7 @@ case "${1:-}" in
     *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
-        "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
-    else
-        echo "install: this step needs root, and there is no sudo: run it as root" >&2
-        exit 1
-    fi
-}
+. scripts/as-root.sh
 
 packages=(
     build-essential cmake pkg-config
@@ -30,7 +22,9 @@ packages=(
 )
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium nodejs
-        clang libclang-rt-14-dev python3-pyflakes)
+        clang libclang-rt-14-dev pyflakes3)
+    # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
+    command -v npm >/dev/null || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -50,14 +44,12 @@ fi
 
 $tests || exit 0
 
-# Debian's nodejs comes without npm; NodeSource's bundles it.
-command -v npm >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
-
 # The browser tests drive Debian's Chromium through playwright-core, and ESLint checks them and
-# the page's scripts; both need Node.js 20 or later. Never let an npm package download a browser.
-node_major=$(node -p 'process.versions.node.split(".")[0]')
-if [ "$node_major" -lt 20 ]; then
-    echo "install: Node.js $(node --version) is too old for the browser tests (they need 20 or later)" >&2
-elif [ -f e2e/package-lock.json ]; then
-    (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+# the page's scripts. Their versions run on Debian 12's own Node.js (18), and e2e/.npmrc makes npm
+# refuse a Node.js older than they need. Never let an npm package download a browser.
+if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund); then
+    echo "install: npm could not install playwright-core and ESLint into e2e/node_modules with" \
+        "Node.js $(node --version) (see its message above), so the checks and the browser tests" \
+        "cannot run." >&2
+    exit 1
 fi

@@ -2,9 +2,10 @@
 # Installs what the importer reads: Debian's kanjidic and edict packages (/usr/share/edict/kanjidic
 # and /usr/share/edict/edict), and the word lists of wamerican and wbritish
 # (/usr/share/dict/american-english and british-english) that its word check spells the English
-# against. Only tools/import_dictionary.py needs them; building and testing Quillory does not.
+# against. Only tools/import_dictionary.py reads them (scripts/test.sh runs it to check that the
+# content regenerates); building and running Quillory does not need them.
 set -euo pipefail
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+. "$(dirname "$0")/../scripts/as-root.sh"
 missing=()
 for p in python3 kanjidic edict wamerican wbritish; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
