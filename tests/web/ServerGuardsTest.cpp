@@ -29,8 +29,9 @@ class ServerGuards : public FrontEndTest {
 
 TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
     const std::string event = json{{"events", json::array({click("Button")})}}.dump();
-    // A body without a length is refused as one (411); a length the parser cannot take, too
-    // large or not a number, as a body too large (413), before any of it is read.
+    // A body is taken only with its length given: a chunked one is refused from its head as
+    // lacking it (411). A length the parser will not take, over the limit or not a number, is
+    // refused as too large (413), before any of the body is read.
     const struct {
         const char* how;
         std::string head;
