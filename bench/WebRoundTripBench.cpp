@@ -36,6 +36,9 @@
 #include "ui/Linger.h"
 #include "ui/SystemServices.h"
 #include "web/FrontEnd.h"
+#include "web/PageFolder.h"
+#include "web/PrintCopies.h"
+#include "web/ScreenState.h"
 
 namespace {
 
@@ -264,6 +267,25 @@ void MainWindowRoundTrip(benchmark::State& state) {
     measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor);
 }
 
+// Describing the main window's changes after Increment or Decrement, alone: what the screen costs
+// a click on the user-interface thread, without the exchange around it or the click itself.
+void DescribingAMainWindowClick(benchmark::State& state) {
+    StartedProgram started;
+    const web::PageFolder pages(started.html());
+    web::PrintCopies printCopies;
+    web::ScreenState screen(started.app, started.system.notices(), pages, printCopies);
+    Form1& form = started.program.mainWindow();
+    long long version = Served::versionOf(screen.changesSince(-1));
+    bench::SideBySide timed;
+    bool increment = true;
+    for (auto _ : state) {
+        started.app.runUserAction([&] { (increment ? form.Command1 : form.Command2).userClick(); });
+        increment = !increment;
+        timed.work(state, [&] { version = Served::versionOf(screen.changesSince(version)); });
+    }
+    timed.report(state);
+}
+
 // A tab asking for the screen when nothing changed, with three windows on screen (the main
 // window, the search results and the hiragana pad), beside its floor: the same request answered
 // by a minimal server of the same library that hands the request to a second thread and waits
@@ -362,6 +384,10 @@ BENCHMARK(BareExchangeWritingPage)
     ->Iterations(2000)
     ->UseManualTime();
 BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
+BENCHMARK(DescribingAMainWindowClick)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->UseManualTime();
 BENCHMARK(StateWhenNothingChanged)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000)

@@ -9,16 +9,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 #include "web/Cookies.h"
 #include "web/PageFolder.h"
 #include "web/PenHolds.h"
+#include "web/ServerLimits.h"
 #include "web/TestWindows.h"
 #include "web/UserEvents.h"
 
@@ -33,13 +34,9 @@ void require(bool holds) {
 }
 
 void events(std::string_view body) {
-    const auto parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("events")) {
-        return;
-    }
     std::vector<web::UserEvent> read;
     try {
-        read = web::readEvents(parsed["events"]);
+        read = web::readEventsBody(body, web::ServerLimits{}.maxEventsPerRequest).events;
     } catch (const std::invalid_argument&) {
         return;
     }

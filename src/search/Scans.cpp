@@ -71,7 +71,6 @@ int CompoundWordScan::scan(Table tested, std::string_view term, pages::PageFile&
 
 std::vector<int> CompoundKanaScan::hits(std::string_view composedKana) {
     static_assert(dictionary::kChunkCount <= 32, "a chunk's bit in filedChunks_");
-    const std::lock_guard lock(mutex_);
     std::array<const dictionary::TextArray*, dictionary::kChunkCount> chunks{};
     std::uint32_t built = 0;
     for (int chunk = 0; chunk < dictionary::kChunkCount; ++chunk) {

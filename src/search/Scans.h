@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +53,7 @@ class CompoundWordScan {
 // The kana search's scan. Every search reads every reading, so the readings of the chunks built
 // are filed once, folded and indexed (KanaReadings), the first time a scan meets them built, and
 // filed anew only when a scan finds more chunks built than were filed: a search then looks up the
-// few readings that could stand inside its term instead of testing every row. Safe to use from
-// more than one thread.
+// few readings that could stand inside its term instead of testing every row.
 class CompoundKanaScan {
   public:
     explicit CompoundKanaScan(const dictionary::Store& store) : store_(store) {}
@@ -68,7 +66,6 @@ class CompoundKanaScan {
 
   private:
     const dictionary::Store& store_;
-    std::mutex mutex_;
     std::uint32_t filedChunks_ = 0;  // a bit for each chunk filed in readings_
     std::optional<KanaReadings> readings_;
 };

@@ -37,7 +37,7 @@ void Application::post(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         if (ended_) {
-            return;  // nothing runs after the end; dropping the work tells invoke()
+            return;  // nothing runs after the end: work offered and dropped says so
         }
         (dispatching == this ? followUps_ : queue_).push_back(std::move(work));
         queueChanged();
@@ -122,7 +122,7 @@ void Application::run() {
         }
         runUserAction(work);
     }
-    // Work nobody will run any more: dropping it tells waiting callers of invoke().
+    // Work nobody will run any more: dropping it tells each offer's `dropped`.
     std::deque<std::function<void()>> dropped;
     std::deque<std::function<void()>> droppedFollowUps;
     std::lock_guard lock(mutex_);

@@ -20,13 +20,14 @@ class CheckBox : public StatefulControl<CheckBoxState> {
         : StatefulControl(form, std::move(name), ControlKind::CheckBox, placement) {}
 
     const std::string& caption() const { return state().caption; }
-    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    void setCaption(std::string caption) {
+        setProperty(&CheckBoxState::caption, std::move(caption));
+    }
     int value() const { return state().value; }
     void setValue(int value) {
-        if (value == state().value) {
+        if (!setProperty(&CheckBoxState::value, value)) {
             return;
         }
-        changeState().value = value;
         if (onClick) {
             onClick();
         }

@@ -6,7 +6,8 @@ bool ComboBox::setListIndex(int index) {
     if (index < -1 || index >= listCount()) {
         return false;
     }
-    changeState().index = index;
+    // The same index again changes nothing, yet is an assignment: it raises Click all the same.
+    setProperty(&ComboBoxState::index, index);
     if (onClick) {
         onClick();
     }

@@ -17,7 +17,9 @@ class CommandButton : public StatefulControl<CommandButtonState> {
         : StatefulControl(form, std::move(name), ControlKind::CommandButton, placement) {}
 
     const std::string& caption() const { return state().caption; }
-    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    void setCaption(std::string caption) {
+        setProperty(&CommandButtonState::caption, std::move(caption));
+    }
 
     std::function<void()> onClick;
     void userClick() override {

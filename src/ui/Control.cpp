@@ -16,6 +16,8 @@ Control::Control(Form& form, std::string name, ControlKind kind, Placement place
     if (placement_.container != nullptr) {
         placement_.container->holdsControls_ = true;
     }
+    // A control may join its window after a screen has shown it.
+    markCommonChanged();
 }
 
 void Control::markChanged() {
@@ -23,20 +25,31 @@ void Control::markChanged() {
     form_.controlRevisions_[index_] = form_.revision_;
 }
 
-void Control::markReachChanged() {
-    if (holdsControls_) {
+void Control::markCommonChanged(bool reachesInside) {
+    if (reachesInside && holdsControls_) {
         form_.markEveryControlChanged();
     } else {
         markChanged();
     }
+    commonRevision_ = form_.revision_;
+}
+
+void Control::restoreDesign() {
+    if (base_ != baseDesign_) {
+        base_ = baseDesign_;
+        markCommonChanged();
+    }
 }
 
 void Control::move(int left, int top, int width, int height) {
-    BaseState& base = changeBase();
-    base.left = left;
-    base.top = top;
-    base.width = width;
-    base.height = height;
+    if (left == base_.left && top == base_.top && width == base_.width && height == base_.height) {
+        return;
+    }
+    base_.left = left;
+    base_.top = top;
+    base_.width = width;
+    base_.height = height;
+    markCommonChanged();
 }
 
 void Control::move(int left, int top) {
@@ -44,8 +57,11 @@ void Control::move(int left, int top) {
 }
 
 void Control::setVisible(bool visible) {
+    if (visible == base_.visible) {
+        return;
+    }
     base_.visible = visible;
-    markReachChanged();
+    markCommonChanged(true);
     // A window off screen holds no drawings (nothing draws on it, and leaving the screen erased
     // them), so only a visible one has any to lose; its design sets many controls hidden.
     if (form_.visible()) {
@@ -54,8 +70,11 @@ void Control::setVisible(bool visible) {
 }
 
 void Control::setEnabled(bool enabled) {
+    if (enabled == base_.enabled) {
+        return;
+    }
     base_.enabled = enabled;
-    markReachChanged();
+    markCommonChanged(true);
 }
 
 bool Control::effectivelyVisible() const {

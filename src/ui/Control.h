@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "ui/Colour.h"
 
@@ -78,11 +80,16 @@ class Control {
     bool effectivelyEnabled() const;
 
     const Font& font() const { return base_.font; }
-    void setFont(Font font) { changeBase().font = std::move(font); }
+    void setFont(Font font) { setBase(&BaseState::font, std::move(font)); }
     std::optional<Colour> foreColour() const { return base_.foreColour; }
-    void setForeColour(Colour colour) { changeBase().foreColour = colour; }
+    void setForeColour(Colour colour) { setBase(&BaseState::foreColour, colour); }
     std::optional<Colour> backColour() const { return base_.backColour; }
-    void setBackColour(Colour colour) { changeBase().backColour = colour; }
+    void setBackColour(Colour colour) { setBase(&BaseState::backColour, colour); }
+
+    // When the properties above (place, visibility, enabled state, font, colours) last changed,
+    // on the application's change clock. What the control shows of them also follows its
+    // containers, its window and the focus, which move the control's mark but not this.
+    std::uint64_t commonRevision() const { return commonRevision_; }
 
     // Moves the focus here when the control can take it; returns whether it did.
     bool setFocus();
@@ -111,7 +118,7 @@ class Control {
 
     // The design state: remembered once the form is built, restored when the form is unloaded.
     virtual void saveDesign() { baseDesign_ = base_; }
-    virtual void restoreDesign() { changeBase() = baseDesign_; }
+    virtual void restoreDesign();
 
   protected:
     virtual bool takesFocus() const { return false; }
@@ -130,14 +137,20 @@ class Control {
         Font font;
         std::optional<Colour> foreColour;
         std::optional<Colour> backColour;
+        bool operator==(const BaseState&) const = default;
     };
 
-    BaseState& changeBase() {
-        markChanged();
-        return base_;
+    // A value the property already holds changes nothing and marks nothing.
+    template <typename Value>
+    void setBase(Value BaseState::*property, std::type_identity_t<Value> value) {
+        if (base_.*property == value) {
+            return;
+        }
+        base_.*property = std::move(value);
+        markCommonChanged();
     }
     // A change of visibility or enabled state reaches the controls inside this one as well.
-    void markReachChanged();
+    void markCommonChanged(bool reachesInside = false);
 
     Form& form_;
     std::string name_;
@@ -147,6 +160,7 @@ class Control {
     BaseState baseDesign_;
     bool holdsControls_ = false;
     std::size_t index_;  // in the form's controls, where the form keeps its revision
+    std::uint64_t commonRevision_ = 0;
 
     friend class Form;
 };

@@ -18,6 +18,10 @@ void Form::markEveryControlChanged() {
 }
 
 void Form::move(int left, int top, int width, int height) {
+    if (left == state_.left && top == state_.top && width == state_.width &&
+        height == state_.height) {
+        return;
+    }
     State& state = changeWindow();
     state.left = left;
     state.top = top;

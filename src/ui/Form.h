@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ui/Control.h"
@@ -28,7 +29,7 @@ class Form {
     Application& app() const { return app_; }
 
     const std::string& caption() const { return state_.caption; }
-    void setCaption(std::string caption) { changeWindow().caption = std::move(caption); }
+    void setCaption(std::string caption) { setProperty(&State::caption, std::move(caption)); }
     // The screen place of the window and the size of its client area, in twips.
     int left() const { return state_.left; }
     int top() const { return state_.top; }
@@ -36,14 +37,14 @@ class Form {
     int height() const { return state_.height; }
     void move(int left, int top, int width, int height);
     BorderStyle borderStyle() const { return state_.border; }
-    void setBorderStyle(BorderStyle border) { changeWindow().border = border; }
+    void setBorderStyle(BorderStyle border) { setProperty(&State::border, border); }
     bool hasCloseBox() const { return state_.border != BorderStyle::None && state_.closeBox; }
-    void setCloseBox(bool closeBox) { changeWindow().closeBox = closeBox; }
+    void setCloseBox(bool closeBox) { setProperty(&State::closeBox, closeBox); }
     // The title bar's minimise and maximise boxes; a window without a border has neither.
     bool hasMinimizeBox() const { return state_.border != BorderStyle::None && state_.minButton; }
-    void setMinButton(bool minButton) { changeWindow().minButton = minButton; }
+    void setMinButton(bool minButton) { setProperty(&State::minButton, minButton); }
     bool hasMaximizeBox() const { return state_.border != BorderStyle::None && state_.maxButton; }
-    void setMaxButton(bool maxButton) { changeWindow().maxButton = maxButton; }
+    void setMaxButton(bool maxButton) { setProperty(&State::maxButton, maxButton); }
     WindowState windowState() const { return state_.windowState; }
 
     // What the user does to the window's frame; each returns whether the window allows it.
@@ -56,15 +57,15 @@ class Form {
     bool userRestore();
 
     bool centred() const { return state_.centred; }
-    void setCentred(bool centred) { changeWindow().centred = centred; }
+    void setCentred(bool centred) { setProperty(&State::centred, centred); }
     Colour backColour() const { return state_.backColour; }
-    void setBackColour(Colour colour) { changeWindow().backColour = colour; }
+    void setBackColour(Colour colour) { setProperty(&State::backColour, colour); }
     // A picture under the controls: a file of the "html" folder, by its name there.
     const std::string& picture() const { return state_.picture; }
-    void setPicture(std::string picture) { changeWindow().picture = std::move(picture); }
+    void setPicture(std::string picture) { setProperty(&State::picture, std::move(picture)); }
     // The window's icon: a file of the "html" folder, by its name there; empty for none.
     const std::string& icon() const { return state_.icon; }
-    void setIcon(std::string icon) { changeWindow().icon = std::move(icon); }
+    void setIcon(std::string icon) { setProperty(&State::icon, std::move(icon)); }
 
     bool loaded() const { return loaded_; }
     bool visible() const { return loaded_ && visible_; }
@@ -138,6 +139,13 @@ class Form {
     void restoreDesign();
     // The window's own properties for a change, which marks the window changed.
     State& changeWindow();
+    // A value the property already holds changes nothing and marks nothing.
+    template <typename Value>
+    void setProperty(Value State::*property, std::type_identity_t<Value> value) {
+        if (state_.*property != value) {
+            changeWindow().*property = std::move(value);
+        }
+    }
 
     Application& app_;
     std::string name_;

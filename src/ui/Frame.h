@@ -18,9 +18,9 @@ class Frame : public StatefulControl<FrameState> {
         : StatefulControl(form, std::move(name), ControlKind::Frame, placement) {}
 
     const std::string& caption() const { return state().caption; }
-    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    void setCaption(std::string caption) { setProperty(&FrameState::caption, std::move(caption)); }
     bool bordered() const { return state().bordered; }
-    void setBordered(bool bordered) { changeState().bordered = bordered; }
+    void setBordered(bool bordered) { setProperty(&FrameState::bordered, bordered); }
 };
 
 }  // namespace quillory::ui

@@ -18,7 +18,7 @@ class Image : public StatefulControl<ImageState> {
         : StatefulControl(form, std::move(name), ControlKind::Image, placement) {}
 
     const std::string& picture() const { return state().picture; }
-    void setPicture(std::string picture) { changeState().picture = std::move(picture); }
+    void setPicture(std::string picture) { setProperty(&ImageState::picture, std::move(picture)); }
 
     std::function<void()> onClick;
     void userClick() override {

@@ -28,14 +28,14 @@ TextExtent captionExtent(std::string_view caption, const Font& font) {
 }
 
 void Label::setCaption(std::string caption) {
-    changeState().caption = std::move(caption);
+    setProperty(&LabelState::caption, std::move(caption));
     if (state().autoSize) {
         fitCaption();
     }
 }
 
 void Label::setAutoSize(bool autoSize) {
-    changeState().autoSize = autoSize;
+    setProperty(&LabelState::autoSize, autoSize);
     if (autoSize) {
         fitCaption();
     }

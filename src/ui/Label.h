@@ -23,10 +23,10 @@ class Label : public StatefulControl<LabelState> {
     const std::string& caption() const { return state().caption; }
     void setCaption(std::string caption);
     Alignment alignment() const { return state().alignment; }
-    void setAlignment(Alignment alignment) { changeState().alignment = alignment; }
+    void setAlignment(Alignment alignment) { setProperty(&LabelState::alignment, alignment); }
     // A transparent label shows what lies under it instead of its back colour.
     bool transparent() const { return state().transparent; }
-    void setTransparent(bool transparent) { changeState().transparent = transparent; }
+    void setTransparent(bool transparent) { setProperty(&LabelState::transparent, transparent); }
     // A label that sizes itself to its caption: one line high and as wide as its text, measured
     // with the font it has when the caption is set. A centred label keeps its centre where it is;
     // any other keeps its left edge.

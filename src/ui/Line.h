@@ -11,6 +11,7 @@ struct LineEnds {
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
+    bool operator==(const LineEnds&) const = default;
 };
 
 struct LineState {
@@ -26,9 +27,9 @@ class Line : public StatefulControl<LineState> {
 
     using Ends = LineEnds;
     const Ends& ends() const { return state().ends; }
-    void setEnds(Ends ends) { changeState().ends = ends; }
+    void setEnds(Ends ends) { setProperty(&LineState::ends, ends); }
     int borderWidth() const { return state().borderWidth; }  // pixels
-    void setBorderWidth(int pixels) { changeState().borderWidth = pixels; }
+    void setBorderWidth(int pixels) { setProperty(&LineState::borderWidth, pixels); }
 };
 
 }  // namespace quillory::ui

@@ -11,7 +11,7 @@ bool OptionButton::select() {
     for (Control* other : form().controls()) {
         if (other != this && other->kind() == ControlKind::OptionButton &&
             other->container() == container() && other->tab() == tab()) {
-            static_cast<OptionButton*>(other)->changeState().value = false;
+            static_cast<OptionButton*>(other)->setProperty(&OptionButtonState::value, false);
         }
     }
     changeState().value = true;
@@ -20,7 +20,7 @@ bool OptionButton::select() {
 
 void OptionButton::setValue(bool value) {
     if (!value) {
-        changeState().value = false;
+        setProperty(&OptionButtonState::value, false);
         return;
     }
     if (select()) {

@@ -21,7 +21,9 @@ class OptionButton : public StatefulControl<OptionButtonState> {
         : StatefulControl(form, std::move(name), ControlKind::OptionButton, placement) {}
 
     const std::string& caption() const { return state().caption; }
-    void setCaption(std::string caption) { changeState().caption = std::move(caption); }
+    void setCaption(std::string caption) {
+        setProperty(&OptionButtonState::caption, std::move(caption));
+    }
     bool value() const { return state().value; }
     void setValue(bool value);
 

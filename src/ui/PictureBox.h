@@ -27,7 +27,7 @@ class PictureBox : public StatefulControl<PictureBoxState> {
         : StatefulControl(form, std::move(name), ControlKind::PictureBox, placement) {}
 
     int drawWidth() const { return state().drawWidth; }
-    void setDrawWidth(int pixels) { changeState().drawWidth = pixels; }
+    void setDrawWidth(int pixels) { setProperty(&PictureBoxState::drawWidth, pixels); }
 
     // Draws a dot at a point in the fore colour; lost at once on a box the user cannot see.
     void drawDot(float x, float y);

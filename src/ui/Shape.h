@@ -25,11 +25,11 @@ class Shape : public StatefulControl<ShapeState> {
         : StatefulControl(form, std::move(name), ControlKind::Shape, placement) {}
 
     Figure figure() const { return state().figure; }
-    void setFigure(Figure figure) { changeState().figure = figure; }
+    void setFigure(Figure figure) { setProperty(&ShapeState::figure, figure); }
     std::optional<Colour> fillColour() const { return state().fillColour; }
-    void setFillColour(Colour colour) { changeState().fillColour = colour; }
+    void setFillColour(Colour colour) { setProperty(&ShapeState::fillColour, colour); }
     int borderWidth() const { return state().borderWidth; }  // pixels
-    void setBorderWidth(int pixels) { changeState().borderWidth = pixels; }
+    void setBorderWidth(int pixels) { setProperty(&ShapeState::borderWidth, pixels); }
 };
 
 }  // namespace quillory::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "ui/Control.h"
 
 namespace quillory::ui {
@@ -26,6 +28,16 @@ class StatefulControl : public Control {
     State& changeState() {
         markChanged();
         return state_;
+    }
+    // Sets one property of the state; a value it already holds changes nothing and marks
+    // nothing. Returns whether it changed.
+    template <typename Value>
+    bool setProperty(Value State::*property, std::type_identity_t<Value> value) {
+        if (state_.*property == value) {
+            return false;
+        }
+        changeState().*property = std::move(value);
+        return true;
     }
 
   private:

@@ -8,7 +8,9 @@ bool TabControl::setCurrentTab(int tab) {
     if (tab < 0 || tab >= kTabCount) {
         return false;
     }
-    changeState().current = tab;
+    if (!setProperty(&TabControlState::current, tab)) {
+        return true;
+    }
     form().markEveryControlChanged();
     form().eraseHiddenDrawings();
     return true;

@@ -24,7 +24,9 @@ class TabControl : public StatefulControl<TabControlState> {
         return state().captions.at(static_cast<std::size_t>(tab));
     }
     void setTabCaption(int tab, std::string caption) {
-        changeState().captions.at(static_cast<std::size_t>(tab)) = std::move(caption);
+        if (tabCaption(tab) != caption) {
+            changeState().captions.at(static_cast<std::size_t>(tab)) = std::move(caption);
+        }
     }
     int currentTab() const { return state().current; }
     // Brings a tab to the front; tabs outside the control are refused.

@@ -20,16 +20,15 @@ class TextBox : public StatefulControl<TextBoxState> {
 
     const std::string& text() const { return state().text; }
     void setText(std::string text) {
-        if (text == state().text) {
+        if (!setProperty(&TextBoxState::text, std::move(text))) {
             return;
         }
-        changeState().text = std::move(text);
         if (onChange) {
             onChange();
         }
     }
     Alignment alignment() const { return state().alignment; }
-    void setAlignment(Alignment alignment) { changeState().alignment = alignment; }
+    void setAlignment(Alignment alignment) { setProperty(&TextBoxState::alignment, alignment); }
 
     std::function<void()> onChange;
     void userType(std::string text) {

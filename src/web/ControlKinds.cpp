@@ -156,7 +156,7 @@ bool apply(ui::ComboBox& combo, const UserEvent& event, PenHolds& /*pens*/) {
 }
 
 bool apply(ui::TextBox& box, const UserEvent& event, PenHolds& /*pens*/) {
-    if (event.type != Type::Type) {
+    if (event.type != Type::TypeText) {
         return false;
     }
     box.userType(event.text);

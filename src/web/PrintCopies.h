@@ -12,7 +12,7 @@ namespace quillory::web {
 // The pages the program asked to print, each as it was when asked, for the browser to fetch at
 // an address of its own. Only the last few are kept: a browser fetches its copy as soon as it
 // learns of the request, so an older one is no longer wanted and memory stays bounded. Kept on
-// the user-interface thread, read by the server's threads.
+// the user-interface thread, read on the server's thread.
 class PrintCopies {
   public:
     static constexpr std::string_view kAddressPrefix = "/printed/";

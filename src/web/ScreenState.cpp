@@ -56,21 +56,8 @@ ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageF
                          PrintCopies& printCopies)
     : app_(app), notices_(notices), pages_(pages), printCopies_(printCopies) {}
 
-ScreenState::CommonFields::Values ScreenState::commonValues(const ui::Control& control) {
-    return {control.left(),
-            control.top(),
-            control.width(),
-            control.height(),
-            control.effectivelyVisible(),
-            control.effectivelyEnabled(),
-            control.hasFocus(),
-            control.font(),
-            control.foreColour(),
-            control.backColour()};
-}
-
 std::string ScreenState::describeCommonFields(const ui::Control& control,
-                                              const CommonFields::Values& values) {
+                                              const CommonFields::Source& source) {
     JsonText out;
     out.beginObject();
     out.key("name").value(editableText(control.name()));
@@ -82,30 +69,32 @@ std::string ScreenState::describeCommonFields(const ui::Control& control,
         out.null();
     }
     out.key("tab").value(control.tab());
-    out.key("left").value(values.left);
-    out.key("top").value(values.top);
-    out.key("width").value(values.width);
-    out.key("height").value(values.height);
-    out.key("visible").value(values.visible);
-    out.key("enabled").value(values.enabled);
-    out.key("focused").value(values.focused);
+    out.key("left").value(control.left());
+    out.key("top").value(control.top());
+    out.key("width").value(control.width());
+    out.key("height").value(control.height());
+    out.key("visible").value(source.visible);
+    out.key("enabled").value(source.enabled);
+    out.key("focused").value(source.focused);
+    const ui::Font& font = control.font();
     out.key("font").beginObject();
-    out.key("name").value(displayText(values.font.name));
-    out.key("size").value(values.font.size);
-    out.key("bold").value(values.font.bold);
-    out.key("italic").value(values.font.italic);
-    out.key("underline").value(values.font.underline);
+    out.key("name").value(displayText(font.name));
+    out.key("size").value(font.size);
+    out.key("bold").value(font.bold);
+    out.key("italic").value(font.italic);
+    out.key("underline").value(font.underline);
     out.endObject();
-    out.key("fore").value(optionalColour(values.fore));
-    out.key("back").value(optionalColour(values.back));
+    out.key("fore").value(optionalColour(control.foreColour()));
+    out.key("back").value(optionalColour(control.backColour()));
     return out.take();
 }
 
 std::string ScreenState::describeControl(const ui::Control& control, CommonFields& common) const {
-    CommonFields::Values values = commonValues(control);
-    if (common.text.empty() || common.values != values) {
-        common.text = describeCommonFields(control, values);
-        common.values = std::move(values);
+    const CommonFields::Source source{control.commonRevision(), control.effectivelyVisible(),
+                                      control.effectivelyEnabled(), control.hasFocus()};
+    if (common.text.empty() || common.source != source) {
+        common.text = describeCommonFields(control, source);
+        common.source = source;
     }
     JsonText out;
     out.reserve(kControlText);
@@ -155,24 +144,24 @@ ScreenState::SharedDescription ScreenState::describeWindow(const ui::Form& form)
     }
     const bool everyControl = changedSince(form.everyControlRevision());
     const auto& controls = form.controls();
-    if (before == nullptr) {
-        latest.commonFields.resize(controls.size());
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i]->kind() == ui::ControlKind::PictureBox) {
-                latest.pictureBoxes.push_back(i);
-            }
+    // A window may gain controls after it was described: they are new to every cache.
+    for (std::size_t i = latest.commonFields.size(); i < controls.size(); ++i) {
+        latest.commonFields.emplace_back();
+        if (controls[i]->kind() == ui::ControlKind::PictureBox) {
+            latest.pictureBoxes.push_back(i);
         }
     }
+    const std::size_t known = before == nullptr ? 0 : before->controls.size();
     // Only the controls that changed are visited: the others keep their text.
     const auto& revisions = form.controlRevisions();
     described->controls.reserve(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (everyControl || changedSince(revisions[i])) {
+        if (i >= known || everyControl || changedSince(revisions[i])) {
             const ui::Control& control = *controls[i];
             auto text = boost::make_local_shared<const std::string>(
                 describeControl(control, latest.commonFields[i]));
             // Described again as it was: the text it had is kept, and compares as unchanged.
-            if (before != nullptr && *text == *before->controls[i]) {
+            if (i < known && *text == *before->controls[i]) {
                 described->controls.push_back(before->controls[i]);
             } else {
                 described->controls.push_back(std::move(text));
@@ -204,8 +193,10 @@ ScreenState::WindowChange ScreenState::windowChange(const ui::Form& form, const 
         change.window = true;
         change.bytes += now.window.size();
     }
+    // A control the earlier description did not have is new.
+    const std::size_t known = before == nullptr ? 0 : before->controls.size();
     for (std::size_t i = 0; i < now.controls.size(); ++i) {
-        if (before == nullptr || !sameText(before->controls[i], now.controls[i])) {
+        if (i >= known || !sameText(before->controls[i], now.controls[i])) {
             change.controls.push_back(i);
             change.bytes += now.controls[i]->size() + 1;
         }
@@ -213,9 +204,10 @@ ScreenState::WindowChange ScreenState::windowChange(const ui::Form& form, const 
     for (std::size_t k = 0; k < now.drawings.size(); ++k) {
         const auto& box =
             static_cast<const ui::PictureBox&>(*form.controls()[now.drawings[k].control]);
-        const Drawing drawn = before == nullptr ? Drawing{} : before->drawings[k];
-        const bool reset = before == nullptr || drawn.erasures != box.erasures();
-        const std::uint64_t since = reset ? 0 : drawn.lastSerial;
+        const Drawing* drawn =
+            before != nullptr && k < before->drawings.size() ? &before->drawings[k] : nullptr;
+        const bool reset = drawn == nullptr || drawn->erasures != box.erasures();
+        const std::uint64_t since = reset ? 0 : drawn->lastSerial;
         if (reset || since != box.drawing().lastSerial()) {
             change.drawings.push_back({&box, reset, since});
         }

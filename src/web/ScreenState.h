@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,28 +74,24 @@ class ScreenState {
     };
     // The fields every control has, from its name to its colours, as JSON text: an object begun
     // and left open for the fields of its kind. Most changes of a control leave them as they were
-    // (a caption, a page), so the text is kept with the values it was written from and used again
-    // while they stay the same; a control's name, kind, container and tab never change.
+    // (a caption, a page), so the text is used again until the control's own properties change
+    // (ui::Control::commonRevision) or what it shows of its surroundings does: whether the user
+    // sees it, can use it, and it has the focus. A control's name, kind, container and tab never
+    // change.
     struct CommonFields {
-        struct Values {
-            int left = 0;
-            int top = 0;
-            int width = 0;
-            int height = 0;
+        struct Source {
+            std::uint64_t revision = 0;
             bool visible = false;
             bool enabled = false;
             bool focused = false;
-            ui::Font font;
-            std::optional<ui::Colour> fore;
-            std::optional<ui::Colour> back;
-            bool operator==(const Values&) const = default;
+            bool operator==(const Source&) const = default;
         };
-        Values values;
+        Source source;
         std::string text;
     };
-    // A window's latest description, the change clock when it was made, its controls' common
-    // fields and where its picture boxes are among them (a window's controls are all made with
-    // it).
+    // A window's latest description, the change clock when it was made, and by the window's order
+    // of controls, their common fields and where its picture boxes are among them: as many as the
+    // window had controls then.
     struct Latest {
         SharedDescription described;
         std::uint64_t madeAt = 0;
@@ -109,9 +104,8 @@ class ScreenState {
     SharedDescription describeWindow(const ui::Form& form);
     std::string describeWindowProperties(const ui::Form& form) const;
     std::string describeControl(const ui::Control& control, CommonFields& common) const;
-    static CommonFields::Values commonValues(const ui::Control& control);
     static std::string describeCommonFields(const ui::Control& control,
-                                            const CommonFields::Values& values);
+                                            const CommonFields::Source& source);
     struct DrawingChange {
         const ui::PictureBox* box;
         bool reset;           // the drawing was erased: it is sent whole

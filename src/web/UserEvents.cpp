@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "web/ControlKinds.h"
 #include "web/Encoding.h"
 
@@ -27,7 +29,7 @@ constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 13> kTypeName
     {"resize", UserEvent::Type::Resize},
     {"click", UserEvent::Type::Click},
     {"choose", UserEvent::Type::Choose},
-    {"type", UserEvent::Type::Type},
+    {"type", UserEvent::Type::TypeText},
     {"tab", UserEvent::Type::SelectTab},
     {"mousedown", UserEvent::Type::MouseDown},
     {"mousemove", UserEvent::Type::MouseMove},
@@ -126,7 +128,7 @@ UserEvent readEvent(const json& event) {
         case UserEvent::Type::SelectTab:
             out.index = integerField<int>(event, "index");
             break;
-        case UserEvent::Type::Type:
+        case UserEvent::Type::TypeText:
             out.text = textField(event, "text");
             break;
         case UserEvent::Type::MouseDown:
@@ -145,14 +147,31 @@ UserEvent readEvent(const json& event) {
 
 }  // namespace
 
-std::vector<UserEvent> readEvents(const json& events) {
-    if (!events.is_array()) {
+EventsBody readEventsBody(std::string_view body, std::size_t maxEvents) {
+    const json parsed = json::parse(body, nullptr, false);
+    if (parsed.is_discarded()) {
+        throw std::invalid_argument("the body is not JSON");
+    }
+    if (!parsed.is_object()) {
+        throw std::invalid_argument("the body must be an object");
+    }
+    EventsBody out;
+    if (parsed.contains("version") && parsed["version"].is_number_integer()) {
+        out.seenVersion = parsed["version"].get<long long>();
+    }
+    const auto events = parsed.find("events");
+    if (events == parsed.end()) {
+        throw std::invalid_argument("the body lacks its \"events\"");
+    }
+    if (events->size() > maxEvents) {
+        throw std::invalid_argument("too many events in one request");
+    }
+    if (!events->is_array()) {
         throw std::invalid_argument("\"events\" must be a list");
     }
-    std::vector<UserEvent> out;
-    out.reserve(events.size());
-    for (const json& event : events) {
-        out.push_back(readEvent(event));
+    out.events.reserve(events->size());
+    for (const json& event : *events) {
+        out.events.push_back(readEvent(event));
     }
     return out;
 }

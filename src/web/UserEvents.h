@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "ui/Application.h"
 
@@ -22,7 +21,7 @@ struct UserEvent {
         Resize,     // a drag of a sizable window's edge; `width`, `height` of the client area
         Click,      // button, check box, option button, label, image
         Choose,     // a list's item; `index`
-        Type,       // a text box's new text; `text`, in Windows-1252
+        TypeText,   // a text box's new text; `text`, in Windows-1252
         SelectTab,  // a tab control's tab; `index`
         MouseDown,  // picture box; `button`, `shift`, `x`, `y` in twips
         MouseMove,
@@ -44,9 +43,17 @@ struct UserEvent {
     std::string page;
 };
 
-// Reads a batch of events from the page's JSON; throws std::invalid_argument, with a message
-// for the page's developer, for anything malformed. Text arrives as UTF-8 and is converted.
-std::vector<UserEvent> readEvents(const nlohmann::json& events);
+// What the page sends with its events: the version of the screen it last drew, -1 when it gives
+// none, and the events in the order they happened.
+struct EventsBody {
+    long long seenVersion = -1;
+    std::vector<UserEvent> events;
+};
+
+// Reads the body of an events request, JSON text; throws std::invalid_argument, with a message
+// for the page's developer, for anything malformed and for more than `maxEvents` events. Text
+// arrives as UTF-8 and is converted.
+EventsBody readEventsBody(std::string_view body, std::size_t maxEvents);
 
 class PenHolds;
 

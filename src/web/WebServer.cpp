@@ -5,8 +5,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "web/HttpAnswers.h"
 #include "web/JsonText.h"
 #include "web/PageSettings.h"
@@ -17,7 +15,6 @@
 namespace quillory::web {
 
 namespace http = boost::beast::http;
-using nlohmann::json;
 
 namespace {
 
@@ -215,32 +212,14 @@ void WebServer::takeEvents(const Request& request, const Reply& reply) {
         reply(textAnswer(415, "Events come as application/json."));
         return;
     }
-    long long seen = -1;
-    std::vector<UserEvent> events;
+    EventsBody body;
     try {
-        const json body = json::parse(request.body(), nullptr, false);
-        if (body.is_discarded()) {
-            throw std::invalid_argument("the body is not JSON");
-        }
-        if (!body.is_object()) {
-            throw std::invalid_argument("the body must be an object");
-        }
-        if (body.contains("version") && body["version"].is_number_integer()) {
-            seen = body["version"].get<long long>();
-        }
-        const auto list = body.find("events");
-        if (list == body.end()) {
-            throw std::invalid_argument("the body lacks its \"events\"");
-        }
-        if (list->size() > limits_.maxEventsPerRequest) {
-            throw std::invalid_argument("too many events in one request");
-        }
-        events = readEvents(*list);
+        body = readEventsBody(request.body(), limits_.maxEventsPerRequest);
     } catch (const std::invalid_argument& error) {
         reply(textAnswer(400, std::string("Malformed events: ") + error.what() + "."));
         return;
     }
-    answerFromLoop(reply, [this, seen, events = std::move(events)] {
+    answerFromLoop(reply, [this, seen = body.seenVersion, events = std::move(body.events)] {
         int refused = 0;
         for (const UserEvent& event : events) {
             if (app_.ended()) {

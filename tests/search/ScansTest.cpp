@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "dictionary/Shares.h"
@@ -210,78 +209,70 @@ std::vector<std::string> wordsOf(std::string_view value) {
     return words;
 }
 
-// The scan finds its rows through a folded copy of the values; its hits must be exactly the rows
-// whose stored value WordMatch accepts, for words from all over the dictionary, in any case, and
-// for terms that span two values of the copy.
-TEST(Scans, CompoundWordsFindWhatWordMatchFinds) {
-    const Store& store = testing::wholeStore();
-    for (const Table tested : {Table::CompoundMeaningTable, Table::CompoundRomajiTable}) {
-        const auto value = [&](int row) { return *store.compoundText(tested, row); };
-        std::vector<std::string> terms = {"",        ",",    " ",         "\n",
-                                          "HOLIDAY", "Holi", "\xc9T\xc9", "PROT\xc9G\xc9"};
-        for (int row = 0; row < dictionary::kCompoundRowCount; row += 67) {
-            for (std::string& word : wordsOf(value(row))) {
-                std::string shouted = word;
-                for (char& c : shouted) {
-                    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-                }
-                terms.push_back(std::move(shouted));
-                terms.push_back(std::move(word));
-            }
-            // The last word of one value and the first of the next, as the copy lays them out.
-            const auto ending = wordsOf(value(row));
-            const auto opening = wordsOf(value(row + 1));
-            if (!ending.empty() && !opening.empty()) {
-                terms.push_back(ending.back() + " \n " + opening.front());
-            }
-        }
-        for (const std::string& term : terms) {
-            std::vector<int> plain;
-            for (int row = 0; row < dictionary::kCompoundRowCount; ++row) {
-                if (WordMatch(value(row), term)) {
-                    plain.push_back(row);
-                }
-            }
-            EXPECT_EQ(compoundWords().hits(tested, term), plain)
-                << dictionary::tableName(tested) << " '" << term << "'";
-        }
+// A table the word scans read: how many values it has, each of them, and the scan's hits for a
+// term; the test takes words from every `step`-th value.
+struct WordTable {
+    Table tested;
+    int count;
+    int step;
+    std::function<std::string_view(int)> value;
+    std::function<std::vector<int>(std::string_view)> hits;
+};
+
+std::string shouted(std::string word) {
+    for (char& c : word) {
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
+    return word;
 }
 
-// Likewise the kanji meaning and reading scans: their rows must be exactly the kanji whose stored
-// value WordMatch accepts, for words from all over the dictionary, in any case, and for terms that
-// span two values of the copy.
-TEST(Scans, KanjiWordsFindWhatWordMatchFinds) {
+// The scans find their rows through a folded copy of the values; their hits must be exactly the
+// rows whose stored value WordMatch accepts, for words from all over the dictionary, in any case,
+// and for terms that span two values of the copy.
+TEST(Scans, WordScansFindWhatWordMatchFinds) {
     const Store& store = testing::wholeStore();
-    for (const Table tested :
-         {Table::MeaningTable, Table::OnReadingTable, Table::KunReadingTable}) {
-        const auto value = [&](int kanji) { return *store.kanjiText(tested, kanji); };
-        std::vector<std::string> terms = {"",     ",",   " ",         "\n",     "--",
-                                          "REST", "Res", "\xc9T\xc9", "SAK\xc9"};
-        for (int kanji = 0; kanji + 1 < dictionary::kKanjiCount; kanji += 37) {
-            const auto words = wordsOf(value(kanji));
+    const auto kanji = [&store](Table tested) {
+        return WordTable{
+            tested, dictionary::kKanjiCount, 37,
+            [&store, tested](int k) { return *store.kanjiText(tested, k); },
+            [tested](std::string_view term) { return kanjiHits(tested, term, &scanKanjiWords); }};
+    };
+    const auto compound = [&store](Table tested) {
+        return WordTable{
+            tested, dictionary::kCompoundRowCount, 67,
+            [&store, tested](int row) { return *store.compoundText(tested, row); },
+            [tested](std::string_view term) { return compoundWords().hits(tested, term); }};
+    };
+    const WordTable tables[] = {
+        kanji(Table::MeaningTable),           kanji(Table::OnReadingTable),
+        kanji(Table::KunReadingTable),        compound(Table::CompoundMeaningTable),
+        compound(Table::CompoundRomajiTable),
+    };
+    for (const WordTable& table : tables) {
+        std::vector<std::string> terms = {"",    ",",         " ",       "\n",
+                                          "--",  "HOLIDAY",   "Holi",    "REST",
+                                          "Res", "\xc9T\xc9", "SAK\xc9", "PROT\xc9G\xc9"};
+        for (int i = 0; i + 1 < table.count; i += table.step) {
+            const auto words = wordsOf(table.value(i));
             for (const std::string& word : words) {
                 terms.push_back(word);
-                std::string shouted = word;
-                std::transform(shouted.begin(), shouted.end(), shouted.begin(), [](char c) {
-                    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-                });
-                terms.push_back(std::move(shouted));
+                terms.push_back(shouted(word));
             }
-            const auto opening = wordsOf(value(kanji + 1));
+            // The last word of one value and the first of the next, as the copy lays them out.
+            const auto opening = wordsOf(table.value(i + 1));
             if (!words.empty() && !opening.empty()) {
                 terms.push_back(words.back() + " \n " + opening.front());
             }
         }
         for (const std::string& term : terms) {
-            SCOPED_TRACE(std::string(dictionary::tableName(tested)) + " '" + term + "'");
+            SCOPED_TRACE(std::string(dictionary::tableName(table.tested)) + " '" + term + "'");
             std::vector<int> plain;
-            for (int kanji = 0; kanji < dictionary::kKanjiCount; ++kanji) {
-                if (WordMatch(value(kanji), term)) {
-                    plain.push_back(kanji);
+            for (int i = 0; i < table.count; ++i) {
+                if (WordMatch(table.value(i), term)) {
+                    plain.push_back(i);
                 }
             }
-            EXPECT_EQ(kanjiHits(tested, term, &scanKanjiWords), plain);
+            EXPECT_EQ(table.hits(term), plain);
         }
     }
 }
@@ -497,24 +488,6 @@ TEST(Scans, CompoundKanaFindsTheRowsOfTheChunksBuiltSoFar) {
             EXPECT_EQ(scan.hits(terms[i]), plainKanaHits(readings, terms[i]))
                 << share.name << " '" << terms[i] << "'";
         }
-    }
-}
-
-// Searches from several threads at once, the first of them filing the readings.
-TEST(Scans, CompoundKanaSearchesFromSeveralThreadsAtOnce) {
-    CompoundKanaScan scan(testing::wholeStore());
-    const std::string term =
-        kanaReferences({12375, 12423, 12358, 12363, 12356, 12376, 12423, 12358});
-    const std::vector<int> expected = plainKanaHits(foldedReadings(testing::wholeStore()), term);
-    std::vector<std::vector<int>> hits(4);
-    {
-        std::vector<std::jthread> threads;
-        for (std::vector<int>& result : hits) {
-            threads.emplace_back([&scan, &term, &result] { result = scan.hits(term); });
-        }
-    }
-    for (const std::vector<int>& result : hits) {
-        EXPECT_EQ(result, expected);
     }
 }
 

@@ -8,9 +8,12 @@
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Line.h"
 #include "ui/OptionButton.h"
 #include "ui/PictureBox.h"
+#include "ui/Shape.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 
@@ -50,6 +53,9 @@ class Panel : public ui::Form {
     ui::CommandButton onSecondTab{*this, "Command1", {&tabs, 1}};
     ui::PictureBox pad{*this, "Picture1", {&tabs, 0}};
     ui::Label inPad{*this, "Label1", {&pad}};
+    ui::Image picture{*this, "Image1"};
+    ui::Line line{*this, "Line1"};
+    ui::Shape shape{*this, "Shape1"};
 };
 
 class Controls : public ::testing::Test {
@@ -147,6 +153,75 @@ TEST_F(Controls, CheckBoxAndTextBoxRaiseTheirEventsOnChangesOnly) {
     panel.text.userType("rest");
     panel.text.setText("rest");
     EXPECT_EQ(panel.log, (Log{"check.Click 1", "check.Click 0", "text.Change rest"}));
+}
+
+// A setter given the value its property holds changes nothing, so it marks nothing either and a
+// screen has nothing to send. Each row sets a new value, which marks, and then the same again.
+TEST_F(Controls, SettingTheValueAPropertyHoldsMarksNothing) {
+    struct Case {
+        const char* setter;
+        std::function<void()> set;
+    };
+    const std::vector<Case> cases = {
+        {"Control::move", [&] { panel.check.move(15, 30, 600, 240); }},
+        {"Control::move, the place only", [&] { panel.check.move(45, 60); }},
+        {"Control::setVisible", [&] { panel.check.setVisible(false); }},
+        {"Control::setVisible, a container", [&] { panel.frame.setVisible(false); }},
+        {"Control::setEnabled", [&] { panel.text.setEnabled(false); }},
+        {"Control::setEnabled, a container", [&] { panel.frame.setEnabled(false); }},
+        {"Control::setFont",
+         [&] {
+             panel.check.setFont({"MS Mincho", 12, true, false, false});
+         }},
+        {"Control::setForeColour", [&] { panel.check.setForeColour(ui::rgb(1, 2, 3)); }},
+        {"Control::setBackColour", [&] { panel.check.setBackColour(ui::rgb(4, 5, 6)); }},
+        {"Form::setCaption", [&] { panel.setCaption("Panel"); }},
+        {"Form::move", [&] { panel.move(100, 200, 5000, 4000); }},
+        {"Form::setBorderStyle", [&] { panel.setBorderStyle(ui::BorderStyle::FixedDialog); }},
+        {"Form::setCloseBox", [&] { panel.setCloseBox(false); }},
+        {"Form::setMinButton", [&] { panel.setMinButton(true); }},
+        {"Form::setMaxButton", [&] { panel.setMaxButton(true); }},
+        {"Form::setCentred", [&] { panel.setCentred(true); }},
+        {"Form::setBackColour", [&] { panel.setBackColour(ui::rgb(7, 8, 9)); }},
+        {"Form::setPicture", [&] { panel.setPicture("img/back.gif"); }},
+        {"Form::setIcon", [&] { panel.setIcon("img/icon.ico"); }},
+        {"Label::setCaption", [&] { panel.inPad.setCaption("caption"); }},
+        {"Label::setAlignment", [&] { panel.inPad.setAlignment(ui::Alignment::Centre); }},
+        {"Label::setTransparent", [&] { panel.inPad.setTransparent(true); }},
+        {"Label::setAutoSize", [&] { panel.inPad.setAutoSize(true); }},
+        {"Label::setCaption, sized to it", [&] { panel.inPad.setCaption("longer caption"); }},
+        {"CommandButton::setCaption", [&] { panel.onSecondTab.setCaption("Go"); }},
+        {"CheckBox::setCaption", [&] { panel.check.setCaption("Check"); }},
+        {"CheckBox::setValue", [&] { panel.check.setValue(1); }},
+        {"OptionButton::setCaption", [&] { panel.optionB.setCaption("B"); }},
+        {"OptionButton::setValue, cleared", [&] { panel.optionA.setValue(false); }},
+        {"OptionButton::setValue, selected", [&] { panel.optionC.setValue(true); }},
+        {"ComboBox::setListIndex", [&] { panel.list.setListIndex(2); }},
+        {"TextBox::setText", [&] { panel.text.setText("rest"); }},
+        {"TextBox::setAlignment", [&] { panel.text.setAlignment(ui::Alignment::Right); }},
+        {"Frame::setCaption", [&] { panel.frame.setCaption("Frame"); }},
+        {"Frame::setBordered", [&] { panel.frame.setBordered(false); }},
+        {"Image::setPicture", [&] { panel.picture.setPicture("img/a.gif"); }},
+        {"Line::setEnds",
+         [&] {
+             panel.line.setEnds({15, 30, 450, 30});
+         }},
+        {"Line::setBorderWidth", [&] { panel.line.setBorderWidth(2); }},
+        {"Shape::setFigure", [&] { panel.shape.setFigure(ui::Shape::Figure::Circle); }},
+        {"Shape::setFillColour", [&] { panel.shape.setFillColour(ui::rgb(255, 0, 0)); }},
+        {"Shape::setBorderWidth", [&] { panel.shape.setBorderWidth(3); }},
+        {"PictureBox::setDrawWidth", [&] { panel.pad.setDrawWidth(3); }},
+        {"TabControl::setTabCaption", [&] { panel.tabs.setTabCaption(1, "Second"); }},
+        {"TabControl::setCurrentTab", [&] { panel.tabs.setCurrentTab(1); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = app.changeClock();
+        c.set();
+        EXPECT_GT(app.changeClock(), before) << c.setter << ": a new value marks";
+        const std::uint64_t changed = app.changeClock();
+        c.set();
+        EXPECT_EQ(app.changeClock(), changed) << c.setter << ": the same value marks nothing";
+    }
 }
 
 TEST_F(Controls, DrawingsLastOnlyUntilTheNextRepaint) {

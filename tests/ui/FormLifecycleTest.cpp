@@ -140,7 +140,11 @@ class DesignedForm : public RecordingForm {
 
 TEST_F(FormLifecycle, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
     auto& designed = app.addForm<DesignedForm>(log);
-    app.runUserAction([&] { designed.show(); });
+    // Another window stays loaded, so that the program goes on once this one is unloaded.
+    app.runUserAction([&] {
+        first.show();
+        designed.show();
+    });
     designed.label.setCaption("changed");
     designed.label.move(0, 0);
     designed.shape.setFigure(ui::Shape::Figure::Circle);
@@ -162,6 +166,7 @@ TEST_F(FormLifecycle, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
     EXPECT_EQ(designed.icon(), "img/design.svg");
     log.clear();
     app.runUserAction([&] { designed.show(); });
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "Designed.Load");
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,40 @@ TEST_F(ScreenStateTest, AControlChangedAndChangedBackIsNotSentToATabThatSawItSo)
     ASSERT_EQ(back["windows"]["Desk"]["controls"].size(), 1U);
     EXPECT_EQ(back["windows"]["Desk"]["controls"][0]["caption"], "0");
     EXPECT_TRUE(describe(first)["windows"].empty());
+}
+
+// A window whose controls come after it was first shown.
+class Growing : public ui::Form {
+  public:
+    explicit Growing(ui::Application& app) : Form(app, "Growing") {}
+    std::optional<ui::Label> label;
+    std::optional<ui::PictureBox> pad;
+};
+
+// A control that joins a window a tab has already seen is sent to that tab as new, with what is
+// drawn on it, and then only as it changes.
+TEST_F(ScreenStateTest, AControlAddedToADescribedWindowIsSentAsNew) {
+    auto& growing = app.addForm<Growing>();
+    app.runUserAction([&] { growing.show(); });
+    const long long first = describe(-1)["version"];
+    growing.label.emplace(growing, "Late");
+    growing.pad.emplace(growing, "LatePad");
+    app.runUserAction([&] {
+        growing.label->setCaption("late");
+        growing.pad->move(0, 0, 600, 600);
+        growing.pad->drawDot(30, 30);
+    });
+    const json answer = describe(first);
+    EXPECT_EQ(control(answer, "Growing", "Late")["caption"], "late");
+    const json drawing = answer["windows"]["Growing"]["drawings"]["LatePad"];
+    EXPECT_EQ(drawing["reset"], true);
+    EXPECT_EQ(drawing["dots"].size(), 1U);
+
+    app.runUserAction([&] { growing.label->setCaption("later"); });
+    const json next = describe(answer["version"]);
+    ASSERT_EQ(next["windows"]["Growing"]["controls"].size(), 1U);
+    EXPECT_EQ(next["windows"]["Growing"]["controls"][0]["caption"], "later");
+    EXPECT_FALSE(next["windows"]["Growing"].contains("drawings"));
 }
 
 TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {

@@ -29,21 +29,26 @@ class ServerGuards : public FrontEndTest {
 
 TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
     const std::string event = json{{"events", json::array({click("Button")})}}.dump();
+    // A body is taken only with its length given: a chunked one is refused from its head as
+    // lacking it (411). A length the parser will not take, over the limit or not a number, is
+    // refused as too large (413), before any of the body is read.
     const struct {
         const char* how;
         std::string head;
+        const char* status;
     } cases[] = {
-        {"chunked", "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"},
-        {"declared too long",
-         "Content-Type: application/json\r\nContent-Length: 900000000\r\n\r\n"},
-        {"length not a number", "Content-Type: application/json\r\nContent-Length: lots\r\n\r\n"},
+        {"chunked", "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n", "411"},
+        {"declared too long", "Content-Type: application/json\r\nContent-Length: 900000000\r\n\r\n",
+         "413"},
+        {"length not a number", "Content-Type: application/json\r\nContent-Length: lots\r\n\r\n",
+         "413"},
     };
     for (const auto& c : cases) {
         RawConnection raw(frontEnd.port());
         ASSERT_TRUE(raw.connected());
         ASSERT_TRUE(raw.send(requestHead("POST", "/api/events") + c.head));
         const std::string answer = raw.answer();
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 411") || answer.starts_with("HTTP/1.1 413"))
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status))
             << c.how << ": " << answer;
         EXPECT_TRUE(raw.closedByServer()) << c.how << ": the rest is never read";
     }

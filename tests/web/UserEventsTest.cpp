@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "TestWindows.h"
 #include "support/FakeServices.h"
 #include "web/PenHolds.h"
@@ -20,7 +22,8 @@ class UserEventsTest : public ::testing::Test {
 
     bool apply(const json& event) {
         bool applied = false;
-        const auto events = web::readEvents(json::array({event}));
+        const auto events =
+            web::readEventsBody(json{{"events", json::array({event})}}.dump(), 1).events;
         app.runUserAction([&] { applied = web::applyEvent(app, events.at(0), pens); });
         return applied;
     }
@@ -208,7 +211,16 @@ TEST_F(UserEventsTest, AWindowsFrameFollowsTheBoxesItHas) {
     EXPECT_FALSE(desk.hasMinimizeBox());
 }
 
-TEST(ReadEvents, MalformedEventsAreRejectedWhole) {
+TEST(ReadEventsBody, MalformedBodiesAreRejectedWhole) {
+    const std::vector<std::string> malformedBodies = {
+        "{",
+        "[]",
+        R"({"version": 3})",
+        json{{"events", json::array({json::object(), json::object(), json::object()})}}.dump(),
+    };
+    for (const std::string& body : malformedBodies) {
+        EXPECT_THROW(web::readEventsBody(body, 2), std::invalid_argument) << body;
+    }
     const std::vector<json> malformed = {
         json::object(),
         json::array({1}),
@@ -239,7 +251,21 @@ TEST(ReadEvents, MalformedEventsAreRejectedWhole) {
                       {"y", 0}}}),
     };
     for (const json& events : malformed) {
-        EXPECT_THROW(web::readEvents(events), std::invalid_argument) << events.dump();
+        EXPECT_THROW(web::readEventsBody(json{{"events", events}}.dump(), 2), std::invalid_argument)
+            << events.dump();
+    }
+}
+
+TEST(ReadEventsBody, TheVersionIsTheScreenThePageLastDrew) {
+    const json click = {{"type", "click"}, {"form", "Desk"}, {"control", "Button"}};
+    const auto given =
+        web::readEventsBody(json{{"version", 7}, {"events", json::array({click})}}.dump(), 1);
+    EXPECT_EQ(given.seenVersion, 7);
+    ASSERT_EQ(given.events.size(), 1U);
+    EXPECT_EQ(given.events[0].control, "Button");
+    for (const json& none : {json(nullptr), json("7"), json(7.5)}) {
+        const auto body = json{{"version", none}, {"events", json::array()}}.dump();
+        EXPECT_EQ(web::readEventsBody(body, 1).seenVersion, -1) << body;
     }
 }
 

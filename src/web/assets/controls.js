@@ -236,7 +236,6 @@ const painters = {
         if (unsettled === 0 && !composing && element.value !== control.text) {
             element.value = control.text;
         }
-        element.maxLength = control.maxLength > 0 ? control.maxLength : 524288;
         element.style.textAlign = alignments[control.alignment] || 'left';
         element.disabled = !control.enabled;
         element.style.backgroundColor = control.back || '';
