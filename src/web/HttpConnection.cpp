@@ -158,7 +158,10 @@ void HttpConnection::headParsed(error_code error) {
     if (error == http::error::header_limit) {
         return refuse(431, "A request's headers are too long.");
     }
-    if (error == http::error::body_limit || error == http::error::bad_content_length) {
+    if (error == http::error::bad_content_length) {
+        return refuse(400, "A request gives its body's length as a number.");
+    }
+    if (error == http::error::body_limit) {
         return refuse(413, "A request's body may be at most " +
                                std::to_string(shared_->limits.maxBodyBytes) + " bytes.");
     }

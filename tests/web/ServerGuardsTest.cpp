@@ -30,8 +30,8 @@ class ServerGuards : public FrontEndTest {
 TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
     const std::string event = json{{"events", json::array({click("Button")})}}.dump();
     // A body is taken only with its length given: a chunked one is refused from its head as
-    // lacking it (411). A length the parser will not take, over the limit or not a number, is
-    // refused as too large (413), before any of the body is read.
+    // lacking it (411), a length over the limit as too large (413) and one that is not a number
+    // as malformed (400), before any of the body is read.
     const struct {
         const char* how;
         std::string head;
@@ -41,7 +41,7 @@ TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
         {"declared too long", "Content-Type: application/json\r\nContent-Length: 900000000\r\n\r\n",
          "413"},
         {"length not a number", "Content-Type: application/json\r\nContent-Length: lots\r\n\r\n",
-         "413"},
+         "400"},
     };
     for (const auto& c : cases) {
         RawConnection raw(frontEnd.port());
