@@ -65,7 +65,8 @@ std::string lowered(std::string_view text) {
 }  // namespace
 
 std::vector<int> wordSearch(Table table, std::string_view term, int first, int last) {
-    const std::string needle = " " + lowered(term) + " ";
+    std::string needle = " ";
+    needle.append(lowered(term)).append(" ");
     std::vector<int> rows;
     for (int row = first; row <= last; ++row) {
         const auto value = textAt(table, row);
