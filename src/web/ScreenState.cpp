@@ -119,6 +119,7 @@ std::string ScreenState::describeWindowProperties(const ui::Form& form) const {
     window.key("state").value(windowStateName(form.windowState()));
     window.key("icon").value(pages_.addressOfName(form.icon()));
     window.key("centred").value(form.centred());
+    window.key("loads").value(form.loads());
     window.key("back").value(colourText(form.backColour()));
     window.key("picture").value(pages_.addressOfName(form.picture()));
     window.endObject();

@@ -324,6 +324,26 @@ TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
     EXPECT_GT(changes["version"], version);
 }
 
+// A window shown again is the same window to the page, which keeps it where the user put it; one
+// loaded anew starts again at the program's place.
+TEST_F(ScreenStateTest, AWindowLoadedAnewIsToldFromOneShownAgain) {
+    const auto loadsAfter = [&](const std::function<void()>& offAndOn) {
+        app.runUserAction(offAndOn);
+        return describe(-1)["windows"]["Note"]["window"]["loads"].get<int>();
+    };
+    const int first = loadsAfter([&] { note.show(); });
+    EXPECT_EQ(loadsAfter([&] {
+                  note.hide();
+                  note.show();
+              }),
+              first);
+    EXPECT_EQ(loadsAfter([&] {
+                  note.unload();
+                  note.show();
+              }),
+              first + 1);
+}
+
 TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
     long long version = describe(-1)["version"];
     app.runUserAction([&] {
