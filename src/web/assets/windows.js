@@ -16,6 +16,7 @@ function titleBox(kind, title, text, onClick) {
     return box;
 }
 
+// Draws a window the page has not drawn yet, and keeps it among the page's windows.
 export function createWindow(name, data, controls) {
     const element = document.createElement('section');
     element.className = 'window';
@@ -73,7 +74,10 @@ export function createWindow(name, data, controls) {
     for (const control of controls) {
         drawControl(win, control);
     }
+    // Known from the moment it is on screen, so that a failure to draw it leaves nothing behind
+    // that a redraw would not reach.
     document.getElementById('screen').append(element);
+    state.windows.set(name, win);
     drawWindow(win);
     return win;
 }
