@@ -2,7 +2,7 @@
 // (QUILLORY_WEB_DEMO, built as web_demo): messages, printing, secondary windows, lists, typing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openQuilloryForEachTest } from './program.js';
+import { artifacts, errorsLoggedBy, openQuilloryForEachTest, rewriteAnswers } from './program.js';
 
 const demo = process.env.QUILLORY_WEB_DEMO;
 const skip = demo ? false : 'set QUILLORY_WEB_DEMO to the web_demo executable';
@@ -72,4 +72,23 @@ test('a list choice and typed text reach the program', { skip, timeout }, async 
     await program.page.waitForFunction(
         () => document.querySelector('[data-control="Echo"]').textContent === 'typed ab?');
     assert.equal(await echo(), 'typed ab?');
+});
+
+test('a control of a kind the page does not know is logged and shown as a marked box', { skip, timeout }, async () => {
+    const { page } = program;
+    const logged = errorsLoggedBy(page);
+    // As from a newer program: a kind this page was not written for.
+    await rewriteAnswers(page, '**/api/state*', (changes) => {
+        if (changes.full && changes.windows.Desk) {
+            const echo = changes.windows.Desk.controls.find((control) => control.name === 'Echo');
+            changes.windows.Desk.controls.push({ ...echo, name: 'Dial', kind: 'dial', top: echo.top + 450 });
+        }
+    });
+    await page.reload();
+    const dial = program.control('Dial');
+    await dial.waitFor({ state: 'visible' });
+    assert.equal(await dial.evaluate((element) => element.classList.contains('unknown')), true);
+    assert.equal(await dial.textContent(), 'dial');
+    assert.ok(logged.some((text) => text.includes('Desk.Dial, a control of the kind "dial"')), logged.join('\n'));
+    await page.locator('[data-window="Desk"]').screenshot({ path: `${artifacts}unknown-kind.png` });
 });

@@ -3,7 +3,7 @@
 // with the pen down.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
+import { artifacts, errorsLoggedBy, openQuilloryForEachTest, rewriteAnswers, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -95,19 +95,10 @@ test('answers that cannot be read are told after two in a row', { timeout }, asy
 });
 
 test('changes the page cannot draw are logged, and the whole screen is asked for again', { timeout }, async () => {
-    const { page } = quillory;
-    const logged = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            logged.push(message.text());
-        }
-    });
-    await page.route('**/api/events', async (route) => {
-        const response = await route.fetch();
-        const changes = await response.json();
+    const logged = errorsLoggedBy(quillory.page);
+    await rewriteAnswers(quillory.page, '**/api/events', (changes) => {
         // A description the page cannot draw, ahead of the card's own changes.
         changes.windows.Form1.controls.unshift({ name: 'Label14', font: null });
-        await route.fulfill({ response, json: changes });
     }, { times: 1 });
     await quillory.control('Command1').click();
     await waitFor(async () => (await kanjiNumber()) === '2', 'the card drawn from the whole screen');
