@@ -28,17 +28,22 @@ let unansweredTimer = null;
 let unreadableInARow = 0;
 let hearChanges = () => {};
 
+// Events as the program takes them, with what this page has seen and carried out.
+function eventsBody(events) {
+    return JSON.stringify({ version: state.version, page: state.page, noticed: state.noticed, events });
+}
+
 // What became of one request: its answer, "busy" or "lost" (the program carried nothing of it
 // out), "refused" with the program's sentence, or "unreadable".
 async function exchange(events) {
     const options = { credentials: 'same-origin', cache: 'no-store' };
-    let url = `/api/state?version=${state.version}`;
+    let url = `/api/state?version=${state.version}&page=${state.page}&noticed=${state.noticed}`;
     if (events.length > 0) {
         url = '/api/events';
         Object.assign(options, {
             method: 'POST',
             headers: { 'Content-Type': 'application/json' },
-            body: JSON.stringify({ version: state.version, events }),
+            body: eventsBody(events),
         });
     }
     let response;
@@ -161,7 +166,7 @@ export function sendBeforeLeaving(events) {
         keepalive: true,
         credentials: 'same-origin',
         headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ version: state.version, events }),
+        body: eventsBody(events),
     }).catch(() => {});
 }
 

@@ -16,8 +16,13 @@ export function applyChanges(changes, ownEvents) {
         console.error('Quillory\'s page could not draw the screen\'s changes; it asks for the whole screen again.', error);
         state.version = -1;
     }
-    for (const notice of changes.notices || []) {
-        carryOut(notice);
+    // An answer carries every notice this page has not said it carried out: the next one may
+    // carry again those this one did.
+    for (const notice of changes.notices) {
+        if (notice.number > state.noticed) {
+            state.noticed = notice.number;
+            carryOut(notice);
+        }
     }
     if (ownEvents) {
         followFocus();

@@ -15,8 +15,11 @@ export const state = {
     // "window/control" -> typing events not yet answered: the box keeps what the person typed.
     unsettledTexts: new Map(),
     ended: false,
-    // This page's own name among the tabs on the program: the pen is held by one page at a time.
+    // This page's own name among the tabs on the program: the pen is held by one page at a time,
+    // and the notices its events raise are sent to it.
     page: crypto.randomUUID(),
+    // The number of the last notice this page carried out: the program sends it those after.
+    noticed: 0,
 };
 
 export const px = (twips) => twips / twipsPerPixel;
