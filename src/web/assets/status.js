@@ -24,7 +24,6 @@ function sentenceOf(status, text) {
 
 export function showEnded() {
     stopped.hidden = true;
-    waiting.hidden = true;
     ended.hidden = false;
 }
 
