@@ -17,6 +17,13 @@ function show(panel, text) {
     panel.hidden = false;
 }
 
+// Every answer hides what a lost or slow one showed: a panel already hidden is left untouched.
+function hide(panel) {
+    if (!panel.hidden) {
+        panel.hidden = true;
+    }
+}
+
 // The program's sentence, or one of the page's own where an answer carries none.
 function sentenceOf(status, text) {
     return text.trim() || `Quillory refused a request of this page (HTTP ${status}).`;
@@ -33,7 +40,7 @@ export function showNotAnswering() {
 }
 
 export function showAnswering() {
-    waiting.hidden = true;
+    hide(waiting);
 }
 
 export function showUnreadable() {
@@ -56,7 +63,7 @@ export function showRefused(status, text) {
 
 // The program answered again: what stopped the page is over.
 export function showReachable() {
-    stopped.hidden = true;
+    hide(stopped);
 }
 
 export function listenToStatus() {
