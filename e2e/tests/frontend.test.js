@@ -2,7 +2,7 @@
 // (QUILLORY_WEB_DEMO, built as web_demo): messages, printing, secondary windows, lists, typing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openQuilloryForEachTest } from './program.js';
+import { artifacts, errorsLoggedBy, openQuilloryForEachTest, rewriteAnswers, waitFor } from './program.js';
 
 const demo = process.env.QUILLORY_WEB_DEMO;
 const skip = demo ? false : 'set QUILLORY_WEB_DEMO to the web_demo executable';
@@ -23,6 +23,36 @@ test('a message box is a modal dialog', { skip, timeout }, async () => {
     assert.equal(await program.page.locator('#message-title').textContent(), 'Desk');
     await dialog.getByRole('button', { name: 'OK' }).click();
     await dialog.waitFor({ state: 'hidden' });
+});
+
+test('a message goes to the tab whose click raised it, and an answer lost on its way loses it not', { skip, timeout }, async () => {
+    const first = program.page;
+    const second = await program.openTab();
+    let secondAsked = 0;
+    second.on('requestfinished', (request) => {
+        secondAsked += request.url().includes('/api/state') ? 1 : 0;
+    });
+    // The answer to the click is cut on its way, and the tab's next requests wait until the other
+    // tab has asked twice.
+    await first.route('**/api/events', async (route) => {
+        await route.fulfill({ response: await route.fetch(), body: '{"refused": 0, "ver' });
+    }, { times: 1 });
+    let held = true;
+    await first.route('**/api/state*', async (route) => {
+        await waitFor(() => !held, 'the other tab to ask');
+        await route.continue();
+    });
+    await program.control('Message').click();
+    const asked = secondAsked;
+    await waitFor(() => secondAsked >= asked + 2, 'the other tab to ask twice');
+    held = false;
+    await first.locator('#message').waitFor({ state: 'visible', timeout: 5000 });
+    assert.equal(await first.locator('#message-text').textContent(), 'Range \u2013 check');
+    assert.equal(await second.locator('#message').isVisible(), false);
+    await first.locator('#message').getByRole('button', { name: 'OK' }).click();
+    await first.waitForTimeout(1500);
+    assert.equal(await first.locator('#message').isVisible(), false, 'carried out once');
+    await second.close();
 });
 
 test('printing opens the browser\'s print dialog for the page', { skip, timeout }, async () => {
@@ -72,4 +102,23 @@ test('a list choice and typed text reach the program', { skip, timeout }, async 
     await program.page.waitForFunction(
         () => document.querySelector('[data-control="Echo"]').textContent === 'typed ab?');
     assert.equal(await echo(), 'typed ab?');
+});
+
+test('a control of a kind the page does not know is logged and shown as a marked box', { skip, timeout }, async () => {
+    const { page } = program;
+    const logged = errorsLoggedBy(page);
+    // As from a newer program: a kind this page was not written for.
+    await rewriteAnswers(page, '**/api/state*', (changes) => {
+        if (changes.full && changes.windows.Desk) {
+            const echo = changes.windows.Desk.controls.find((control) => control.name === 'Echo');
+            changes.windows.Desk.controls.push({ ...echo, name: 'Dial', kind: 'dial', top: echo.top + 450 });
+        }
+    });
+    await page.reload();
+    const dial = program.control('Dial');
+    await dial.waitFor({ state: 'visible' });
+    assert.equal(await dial.evaluate((element) => element.classList.contains('unknown')), true);
+    assert.equal(await dial.textContent(), 'dial');
+    assert.ok(logged.some((text) => text.includes('Desk.Dial, a control of the kind "dial"')), logged.join('\n'));
+    await page.locator('[data-window="Desk"]').screenshot({ path: `${artifacts}unknown-kind.png` });
 });

@@ -97,3 +97,71 @@ test('after the close box, Hiragana brings the pad back empty', { timeout }, asy
     await pad().waitFor({ state: 'visible' });
     await waitFor(async () => (await strip().innerText()).trim() === '', 'an empty strip');
 });
+
+const near = (a, b) => Math.abs(a - b) <= 1;
+
+// Drags the pad by its title bar; returns where its top-left stands then.
+async function dragPad(dx, dy) {
+    const { mouse } = quillory.page;
+    const bar = await pad().locator('.titlebar .caption').boundingBox();
+    await mouse.move(bar.x + 20, bar.y + bar.height / 2);
+    await mouse.down();
+    await mouse.move(bar.x + 20 + dx, bar.y + bar.height / 2 + dy, { steps: 8 });
+    await mouse.up();
+    return pad().boundingBox();
+}
+
+const centred = async () => {
+    const box = await pad().boundingBox();
+    const viewport = quillory.page.viewportSize();
+    return Math.abs(box.x + box.width / 2 - viewport.width / 2) <= 2
+        && Math.abs(box.y + box.height / 2 - viewport.height / 2) <= 2;
+};
+
+// Hiding the pad keeps it loaded, and it comes back where the person left it; the close box
+// unloads it, and the pad loaded again is centred as at first.
+const padGoneAndBack = [
+    {
+        how: 'Close input pad',
+        hide: () => padButton('Command4').click(),
+        async check(left) {
+            const box = await pad().boundingBox();
+            assert.ok(near(box.x, left.x) && near(box.y, left.y), `at ${box.x},${box.y}, left at ${left.x},${left.y}`);
+        },
+    },
+    {
+        how: 'the close box',
+        hide: () => pad().locator('.titlebar .close').click(),
+        async check() {
+            assert.ok(await centred(), 'centred again');
+        },
+    },
+];
+
+for (const { how, hide, check } of padGoneAndBack) {
+    test(`a pad moved and gone by ${how} comes back ${how === 'the close box' ? 'centred' : 'where it was left'}`, { timeout }, async () => {
+        await openPad();
+        const left = await dragPad(-180, -110);
+        assert.equal(await centred(), false);
+        await hide();
+        await pad().waitFor({ state: 'hidden' });
+        await quillory.control('optHira').click();
+        await pad().waitFor({ state: 'visible' });
+        await check(left);
+    });
+}
+
+for (const moved of [false, true]) {
+    test(`a minimised pad${moved ? ' moved by the person' : ''} folds where it stood and opens there again`, { timeout }, async () => {
+        await openPad();
+        const stood = moved ? await dragPad(150, 90) : await pad().boundingBox();
+        await pad().locator('.titlebar .minimize').click();
+        await pad().locator('.client').waitFor({ state: 'hidden' });
+        const folded = await pad().boundingBox();
+        assert.ok(near(folded.x, stood.x) && near(folded.y, stood.y), `folded at ${folded.x},${folded.y}, stood at ${stood.x},${stood.y}`);
+        await pad().locator('.titlebar .caption').click();
+        await pad().locator('.client').waitFor({ state: 'visible' });
+        const opened = await pad().boundingBox();
+        assert.ok(near(opened.x, stood.x) && near(opened.y, stood.y), `opened at ${opened.x},${opened.y}`);
+    });
+}

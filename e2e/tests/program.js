@@ -123,6 +123,28 @@ export function openQuilloryForEachTest(opened, options = {}) {
     });
 }
 
+// The errors `page` logs to its console from now on, as they come.
+export function errorsLoggedBy(page) {
+    const logged = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            logged.push(message.text());
+        }
+    });
+    return logged;
+}
+
+// Answers `page`'s requests to addresses that match `pattern` with the program's own answers as
+// `rewrite` changes them; `options` as for page.route.
+export function rewriteAnswers(page, pattern, rewrite, options) {
+    return page.route(pattern, async (route) => {
+        const response = await route.fetch();
+        const changes = await response.json();
+        rewrite(changes);
+        await route.fulfill({ response, json: changes });
+    }, options);
+}
+
 // Polls `check` until it holds; fails naming `what` once `milliseconds` have passed.
 export async function waitFor(check, what, milliseconds = 10000) {
     const until = Date.now() + milliseconds;

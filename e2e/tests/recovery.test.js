@@ -1,8 +1,9 @@
-// The page's link to the program when it fails: a lost connection, a refusal, a failure, and a
-// page that goes away with the pen down.
+// The page's link to the program when it fails: a lost connection, a program that does not
+// answer, answers that cannot be read or drawn, a refusal, a failure, and a page that goes away
+// with the pen down.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
+import { artifacts, errorsLoggedBy, openQuilloryForEachTest, rewriteAnswers, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -53,6 +54,55 @@ test('a lost connection is tried again, the clicks made meanwhile are kept and c
     await page.waitForTimeout(1500);
     assert.equal(await kanjiNumber(), '4');
     assert.equal(clicksSent.length, 3);
+});
+
+test('a program that leaves a request unanswered for 3 s is told so until the answer comes', { timeout }, async () => {
+    const { page, program } = quillory;
+    const waiting = page.locator('#waiting');
+    program.child.kill('SIGSTOP');
+    try {
+        await quillory.control('Command1').click();
+        await page.waitForTimeout(2000);
+        assert.equal(await waiting.isHidden(), true, 'a short wait is not told');
+        await waiting.waitFor({ state: 'visible', timeout: 3000 });
+        assert.equal(await waiting.innerText(), 'Quillory is not answering\u2026');
+        await page.screenshot({ path: `${artifacts}not-answering.png` });
+    } finally {
+        program.child.kill('SIGCONT');
+    }
+    await waiting.waitFor({ state: 'hidden' });
+    await waitFor(async () => (await kanjiNumber()) === '2', 'the click');
+});
+
+test('answers that cannot be read are told after two in a row', { timeout }, async () => {
+    const { page } = quillory;
+    let cut = 0;
+    await page.route('**/api/state*', async (route) => {
+        if (cut < 2) {
+            cut += 1;
+            await route.fulfill({ status: 200, contentType: 'application/json', body: '{"version": 7, "windo' });
+        } else {
+            await route.continue();
+        }
+    });
+    await waitFor(() => cut === 1, 'one cut answer');
+    await page.waitForTimeout(300);
+    assert.equal(await failure().isHidden(), true, 'one cut answer is made good by the next');
+    await failure().waitFor({ state: 'visible', timeout: 5000 });
+    assert.equal(cut, 2);
+    assert.match(await failure().locator('p').textContent(), /^Quillory's last answers could not be read, .*\.$/);
+    await page.screenshot({ path: `${artifacts}unreadable.png` });
+});
+
+test('changes the page cannot draw are logged, and the whole screen is asked for again', { timeout }, async () => {
+    const logged = errorsLoggedBy(quillory.page);
+    await rewriteAnswers(quillory.page, '**/api/events', (changes) => {
+        // A description the page cannot draw, ahead of the card's own changes.
+        changes.windows.Form1.controls.unshift({ name: 'Label14', font: null });
+    }, { times: 1 });
+    await quillory.control('Command1').click();
+    await waitFor(async () => (await kanjiNumber()) === '2', 'the card drawn from the whole screen');
+    assert.ok(logged.some((text) => text.includes('could not draw')), logged.join('\n'));
 });
 
 test('a page without this run\'s key says so in the program\'s words, and the printed address opens it again', { timeout }, async () => {

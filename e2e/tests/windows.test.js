@@ -150,3 +150,96 @@ test('a results page that cannot be written leaves no other search\'s rows on sc
     await search('gold');
     await results.waitFor({ state: 'visible' });
 });
+
+// A point of the element `locator` finds, in its window, that no other window covers, as the
+// browser's own hit test finds it; with `view` false, a point of the window off its views.
+const uncoveredPoint = (locator, view = true) => locator.evaluate((target, inView) => {
+    const section = target.closest('[data-window]');
+    const box = target.getBoundingClientRect();
+    for (let y = box.top + 3; y < box.bottom - 3; y += 6) {
+        for (let x = box.left + 3; x < box.right - 3; x += 6) {
+            const hit = document.elementFromPoint(x, y);
+            const ours = inView ? hit === target : hit?.closest('[data-window]') === section && !(hit instanceof HTMLIFrameElement);
+            if (ours) {
+                return { x, y };
+            }
+        }
+    }
+    return null;
+}, view);
+
+const isInFront = (name) => quillory.page.evaluate((wanted) => {
+    const windows = [...document.querySelectorAll('[data-window]')];
+    const top = windows.reduce((a, b) => (Number(a.style.zIndex) > Number(b.style.zIndex) ? a : b));
+    return top.dataset.window === wanted && top.classList.contains('active');
+}, name);
+
+async function pressAt(point, what) {
+    assert.ok(point, `${what} shows somewhere`);
+    await quillory.page.mouse.click(point.x, point.y);
+}
+
+async function searchFor(term) {
+    await quillory.control('Text1').fill(term);
+    await quillory.control('Command9').click();
+    await windowOf('frmSearch').waitFor({ state: 'visible' });
+}
+
+// The main window moved aside by its title bar, which brings it to the front, so that the
+// window it covered shows in part.
+async function mainWindowAside() {
+    await dragBy(await windowOf('Form1').locator('.titlebar .caption').boundingBox(), 350, 0);
+    await waitFor(() => isInFront('Form1'), 'the main window in front');
+}
+
+async function resultsInFront() {
+    await pressAt(await uncoveredPoint(windowOf('frmSearch'), false), 'the results window');
+    await waitFor(() => isInFront('frmSearch'), 'the results window in front');
+}
+
+// Each window with a page in it, how to show it and how to put another window in front of it.
+const pagesInWindows = [
+    {
+        what: 'the results table', window: 'frmSearch', view: 'WebBrowser1',
+        show: () => searchFor('rest'), cover: mainWindowAside,
+    },
+    {
+        what: 'the compounds', window: 'Form2', view: 'WebBrowser1',
+        show: () => quillory.control('Command11').click(), cover: mainWindowAside,
+    },
+    {
+        what: 'a grade table', window: 'frmview', view: 'WebBrowser1',
+        async show() {
+            await quillory.control('Combo1').selectOption({ index: 5 });
+            await quillory.control('Command10').click();
+        },
+        cover: mainWindowAside,
+    },
+    {
+        what: 'the card', window: 'Form1', view: 'WebBrowser1',
+        show: () => searchFor('rest'), cover: resultsInFront,
+    },
+    {
+        what: 'an information page', window: 'Form1', view: 'WebBrowser5',
+        async show() {
+            await searchFor('rest');
+            await mainWindowAside();
+            await quillory.page.locator('[data-window="Form1"] [data-control="SSTab1"] [role="tab"]', { hasText: 'Kanji Info' }).click();
+        },
+        cover: resultsInFront,
+    },
+];
+
+for (const { what, window, view, show, cover } of pagesInWindows) {
+    test(`a press on ${what} brings its window to the front`, { timeout }, async () => {
+        await show();
+        const frame = quillory.control(view, window);
+        await frame.waitFor({ state: 'visible' });
+        await quillory.page.frameLocator(`[data-window="${window}"] iframe[data-control="${view}"]`)
+            .locator('body *').first().waitFor();
+        await cover();
+        assert.equal(await isInFront(window), false);
+        await pressAt(await uncoveredPoint(frame), what);
+        await waitFor(() => isInFront(window), `${window} in front`, 3000);
+    });
+}

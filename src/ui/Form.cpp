@@ -93,6 +93,8 @@ void Form::load() {
         return;
     }
     loaded_ = true;
+    ++loads_;
+    changeWindow();
     markEveryControlChanged();
     app_.started_ = true;
     Form_Load();

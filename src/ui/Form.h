@@ -68,6 +68,9 @@ class Form {
     void setIcon(std::string icon) { setProperty(&State::icon, std::move(icon)); }
 
     bool loaded() const { return loaded_; }
+    // How many times the window has been loaded: a screen tells by it a window loaded anew, which
+    // starts again where the program places it, from one hidden and shown again.
+    int loads() const { return loads_; }
     bool visible() const { return loaded_ && visible_; }
 
     // Runs the form's load procedure to its end; loading a loaded form does nothing.
@@ -152,6 +155,7 @@ class Form {
     State state_;
     State design_;
     bool loaded_ = false;
+    int loads_ = 0;
     bool visible_ = false;
     std::vector<Control*> controls_;
     std::vector<std::uint64_t> controlRevisions_;  // by Control::index_, as long as controls_

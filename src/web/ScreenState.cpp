@@ -52,9 +52,8 @@ void writeDots(JsonText& out, const std::vector<ui::Drawing::Dot>& dots) {
 
 }  // namespace
 
-ScreenState::ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages,
-                         PrintCopies& printCopies)
-    : app_(app), notices_(notices), pages_(pages), printCopies_(printCopies) {}
+ScreenState::ScreenState(ui::Application& app, const PageFolder& pages)
+    : app_(app), pages_(pages) {}
 
 std::string ScreenState::describeCommonFields(const ui::Control& control,
                                               const CommonFields::Source& source) {
@@ -119,6 +118,7 @@ std::string ScreenState::describeWindowProperties(const ui::Form& form) const {
     window.key("state").value(windowStateName(form.windowState()));
     window.key("icon").value(pages_.addressOfName(form.icon()));
     window.key("centred").value(form.centred());
+    window.key("loads").value(form.loads());
     window.key("back").value(colourText(form.backColour()));
     window.key("picture").value(pages_.addressOfName(form.picture()));
     window.endObject();
@@ -243,14 +243,6 @@ void ScreenState::writeWindowChange(JsonText& out, const WindowChange& change) {
     out.endObject();
 }
 
-std::string ScreenState::changesSince(long long seenVersion) {
-    JsonText out;
-    out.beginObject();
-    writeChangesSince(seenVersion, out);
-    out.endObject();
-    return out.take();
-}
-
 void ScreenState::writeChangesSince(long long seenVersion, JsonText& out) {
     Screen now;
     for (const ui::Form* form : app_.zOrder()) {
@@ -307,40 +299,6 @@ void ScreenState::writeChangesSince(long long seenVersion, JsonText& out) {
         writeWindowChange(out, change);
     }
     out.endObject();
-    out.key("notices");
-    writeNotices(out);
-}
-
-void ScreenState::writeNotices(JsonText& out) {
-    out.beginArray();
-    for (ui::Notice& notice : notices_.takeAll()) {
-        switch (notice.kind) {
-            case ui::Notice::Kind::Print:
-                // Only the program's own pages are printed.
-                if (pages_.addressOfPath(notice.page)) {
-                    const std::string address = printCopies_.keep(
-                        std::move(notice.copy), PageFolder::contentType(notice.page));
-                    out.beginObject().key("kind").value("print").key("page").value(address);
-                    out.endObject();
-                }
-                break;
-            case ui::Notice::Kind::Beep:
-                out.beginObject().key("kind").value("beep").endObject();
-                break;
-            case ui::Notice::Kind::Pause:
-                out.beginObject().key("kind").value("pause");
-                out.key("milliseconds").value(int{notice.milliseconds});
-                out.endObject();
-                break;
-            case ui::Notice::Kind::Message:
-                out.beginObject().key("kind").value("message");
-                out.key("text").value(displayText(notice.text));
-                out.key("title").value(displayText(notice.title));
-                out.endObject();
-                break;
-        }
-    }
-    out.endArray();
 }
 
 }  // namespace quillory::web

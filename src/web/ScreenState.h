@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "ui/Application.h"
-#include "ui/Notices.h"
 #include "ui/PictureBox.h"
 #include "web/JsonText.h"
 #include "web/PageFolder.h"
-#include "web/PrintCopies.h"
 
 namespace quillory::web {
 
@@ -26,16 +24,11 @@ namespace quillory::web {
 // windows.
 class ScreenState {
   public:
-    ScreenState(ui::Application& app, ui::Notices& notices, const PageFolder& pages,
-                PrintCopies& printCopies);
+    ScreenState(ui::Application& app, const PageFolder& pages);
 
-    // The screen as it is now. When `seenVersion` is a version still remembered, only what
-    // changed since ("full": false); otherwise everything ("full": true). Pending notices (print,
-    // beep, pause, message) go with it, in the order they were asked for; a print names the
-    // address of its page's copy.
-    std::string changesSince(long long seenVersion);
-    // The same fields, written into an object the caller has begun (after fields of its own) and
-    // ends.
+    // The screen as it is now, written into an object the caller has begun (after fields of its
+    // own) and ends. When `seenVersion` is a version still remembered, only what changed since
+    // ("full": false); otherwise everything ("full": true).
     void writeChangesSince(long long seenVersion, JsonText& out);
 
   private:
@@ -124,12 +117,9 @@ class ScreenState {
                                      const Described* before);
     // Writes the window's changes under its name; nothing when nothing changed.
     static void writeWindowChange(JsonText& out, const WindowChange& change);
-    void writeNotices(JsonText& out);
 
     ui::Application& app_;
-    ui::Notices& notices_;
     const PageFolder& pages_;
-    PrintCopies& printCopies_;
     long long version_ = 0;
     std::deque<Screen> remembered_;  // the latest last
     std::map<const ui::Form*, Latest> latest_;

@@ -17,9 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-// A page names itself with a few random letters; a long name is no page's.
-constexpr std::size_t kMaxPageNameBytes = 64;
-
 constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 13> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
     {"close", UserEvent::Type::Close},
@@ -50,6 +47,18 @@ std::string textField(const json& event, const char* name) {
         throw std::invalid_argument(std::string("\"") + name + "\" must be text");
     }
     return typedText(value.get<std::string>());
+}
+
+// The name a page gives itself, in an event or with its events; empty when it gives none.
+std::string pageField(const json& holder) {
+    if (!holder.contains("page")) {
+        return {};
+    }
+    std::string page = textField(holder, "page");
+    if (page.size() > kMaxPageNameBytes) {
+        throw std::invalid_argument("a page's name is too long");
+    }
+    return page;
 }
 
 template <typename Integer>
@@ -87,12 +96,7 @@ UserEvent readEvent(const json& event) {
         field(event, "type").is_string() ? field(event, "type").get<std::string>() : std::string();
     UserEvent out;
     out.form = textField(event, "form");
-    if (event.contains("page")) {
-        out.page = textField(event, "page");
-        if (out.page.size() > kMaxPageNameBytes) {
-            throw std::invalid_argument("a page's name is too long");
-        }
-    }
+    out.page = pageField(event);
     bool known = false;
     for (const auto& [name, type] : kTypeNames) {
         if (typeName == name) {
@@ -158,6 +162,10 @@ EventsBody readEventsBody(std::string_view body, std::size_t maxEvents) {
     EventsBody out;
     if (parsed.contains("version") && parsed["version"].is_number_integer()) {
         out.seenVersion = parsed["version"].get<long long>();
+    }
+    out.page = pageField(parsed);
+    if (parsed.contains("noticed") && parsed["noticed"].is_number_integer()) {
+        out.noticed = parsed["noticed"].get<long long>();
     }
     const auto events = parsed.find("events");
     if (events == parsed.end()) {

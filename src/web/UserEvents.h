@@ -10,6 +10,9 @@
 
 namespace quillory::web {
 
+// A browser page names itself with a few random letters; a long name is no page's.
+inline constexpr std::size_t kMaxPageNameBytes = 64;
+
 // What a person did in the browser, addressed to a window and, for most, one of its controls.
 struct UserEvent {
     enum class Type {
@@ -44,9 +47,12 @@ struct UserEvent {
 };
 
 // What the page sends with its events: the version of the screen it last drew, -1 when it gives
-// none, and the events in the order they happened.
+// none, the name it gives itself and the number of the last notice it carried out (see
+// PageNotices), and the events in the order they happened.
 struct EventsBody {
     long long seenVersion = -1;
+    std::string page;
+    long long noticed = 0;
     std::vector<UserEvent> events;
 };
 

@@ -27,14 +27,14 @@ Response endedAnswer() {
     return answer(200, R"({"ended":true})", kJsonType);
 }
 
-long long versionParameter(const RequestTarget& target) {
-    const auto text = target.parameter("version");
-    long long version = -1;
+long long numberParameter(const RequestTarget& target, std::string_view name, long long absent) {
+    const auto text = target.parameter(name);
+    long long number = absent;
     if (!text ||
-        std::from_chars(text->data(), text->data() + text->size(), version).ec != std::errc()) {
-        return -1;
+        std::from_chars(text->data(), text->data() + text->size(), number).ec != std::errc()) {
+        return absent;
     }
-    return version;
+    return number;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -47,7 +47,8 @@ WebServer::WebServer(ui::Application& app, ui::Notices& notices,
                      const std::filesystem::path& htmlFolder, const ServerLimits& limits)
     : app_(app),
       pages_(htmlFolder),
-      screen_(app, notices, pages_, printCopies_),
+      screen_(app, pages_),
+      notices_(notices, pages_, printCopies_),
       limits_(limits),
       http_(limits, HttpHandler{
                         [this](const RequestHead& head) { return screen(head); },
@@ -199,11 +200,30 @@ void WebServer::notePageRequest() {
     lastPageRequest_ = std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
+void WebServer::writeAnswer(JsonText& out, long long seen, const std::string& page) {
+    screen_.writeChangesSince(seen, out);
+    out.key("notices");
+    notices_.write(page, out);
+}
+
 void WebServer::sendState(const Request& request, const Reply& reply) {
     notePageRequest();
-    const long long seen = versionParameter(RequestTarget(request.target()));
-    answerFromLoop(reply,
-                   [this, seen] { return answer(200, screen_.changesSince(seen), kJsonType); });
+    const RequestTarget target(request.target());
+    const long long seen = numberParameter(target, "version", -1);
+    const long long noticed = numberParameter(target, "noticed", 0);
+    std::string page = target.parameter("page").value_or("");
+    if (page.size() > kMaxPageNameBytes) {
+        reply(textAnswer(400, "A page's name is too long."));
+        return;
+    }
+    answerFromLoop(reply, [this, seen, noticed, page = std::move(page)] {
+        notices_.heard(page, noticed, PageNotices::Clock::now());
+        JsonText out;
+        out.beginObject();
+        writeAnswer(out, seen, page);
+        out.endObject();
+        return answer(200, out.take(), kJsonType);
+    });
 }
 
 void WebServer::takeEvents(const Request& request, const Reply& reply) {
@@ -219,7 +239,9 @@ void WebServer::takeEvents(const Request& request, const Reply& reply) {
         reply(textAnswer(400, std::string("Malformed events: ") + error.what() + "."));
         return;
     }
-    answerFromLoop(reply, [this, seen = body.seenVersion, events = std::move(body.events)] {
+    answerFromLoop(reply, [this, seen = body.seenVersion, noticed = body.noticed, page = body.page,
+                           events = std::move(body.events)] {
+        notices_.heard(page, noticed, PageNotices::Clock::now());
         int refused = 0;
         for (const UserEvent& event : events) {
             if (app_.ended()) {
@@ -233,10 +255,11 @@ void WebServer::takeEvents(const Request& request, const Reply& reply) {
         if (app_.ended()) {
             return endedAnswer();
         }
+        notices_.takeRaisedBy(page);
         // The changes are one JSON object; the count of refused events goes in front.
         JsonText out;
         out.beginObject().key("refused").value(refused);
-        screen_.writeChangesSince(seen, out);
+        writeAnswer(out, seen, page);
         out.endObject();
         return answer(200, out.take(), kJsonType);
     });

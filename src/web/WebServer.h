@@ -13,6 +13,7 @@
 #include "web/HttpServer.h"
 #include "web/HttpTypes.h"
 #include "web/PageFolder.h"
+#include "web/PageNotices.h"
 #include "web/PenHolds.h"
 #include "web/PrintCopies.h"
 #include "web/ScreenState.h"
@@ -27,10 +28,12 @@ namespace quillory::web {
 //                          /assets/settings.js the program's figures that the page uses
 //   GET  /html/...         the files of the folder "html"
 //   GET  /printed/N        the copy of a page the program asked to print
-//   GET  /api/state?version=N        the changes since version N (everything for another N)
-//   POST /api/events {version, events: [...]}   carries the events out, then as /api/state;
-//        an event may carry "page", a name the browser tab gives itself, so that a stroke on a
-//        picture box in one tab is neither continued nor ended by another (see PenHolds)
+//   GET  /api/state?version=N&page=P&noticed=K   the changes since version N (everything for
+//        another N), and the notices for the page named P after the number K (see PageNotices)
+//   POST /api/events {version, page, noticed, events: [...]}   carries the events out, then as
+//        /api/state; "page" is the name the browser tab gives itself, which a mouse event also
+//        carries, so that a stroke on a picture box in one tab is neither continued nor ended by
+//        another (see PenHolds)
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
 //   403  a request without this run's token (as after the program was started again: the page
@@ -67,6 +70,8 @@ class WebServer {
     Response sendPrintCopy(std::string_view number) const;
     void sendState(const Request& request, const Reply& reply);
     void takeEvents(const Request& request, const Reply& reply);
+    // The screen's changes since `seen` and the page's notices, into the object `out` has begun.
+    void writeAnswer(JsonText& out, long long seen, const std::string& page);
     // Hands `work` to the user-interface thread and answers with what it returns; answers
     // "ended" when the program is over, 503 when the windows are too busy to take it up within
     // the patience, 500 when the work fails.
@@ -76,8 +81,9 @@ class WebServer {
     ui::Application& app_;
     PageFolder pages_;
     PrintCopies printCopies_;
-    ScreenState screen_;  // only ever used on the user-interface thread
-    PenHolds pens_;       // likewise
+    ScreenState screen_;   // only ever used on the user-interface thread
+    PageNotices notices_;  // likewise
+    PenHolds pens_;        // likewise
     ServerLimits limits_;
     std::optional<Access> access_;
     // When a page last asked, on the steady clock.

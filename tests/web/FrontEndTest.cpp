@@ -2,6 +2,7 @@
 
 #include "FrontEndFixture.h"
 #include "ui/Twips.h"
+#include "web/UserEvents.h"
 
 namespace quillory::testing {
 namespace {
@@ -89,6 +90,14 @@ TEST_F(FrontEndTest, EventsOutOfReachAreRefusedAndMalformedOnesRejected) {
     EXPECT_EQ(client().Post("/api/events", authorised(), "{", "application/json")->status, 400);
     EXPECT_EQ(client().Post("/api/events", authorised(), "[]", "application/json")->status, 400);
     EXPECT_EQ(postEvents(json::array({{{"type", "explode"}, {"form", "Desk"}}}))->status, 400);
+    const std::string longName(web::kMaxPageNameBytes + 1, 'p');
+    for (const json& page : {json(7), json(longName)}) {
+        const json body{{"page", page}, {"events", json::array({click("Button")})}};
+        EXPECT_EQ(
+            client().Post("/api/events", authorised(), body.dump(), "application/json")->status,
+            400);
+    }
+    EXPECT_EQ(client().Get("/api/state?page=" + longName, authorised())->status, 400);
     EXPECT_EQ(client().Post("/api/events", authorised(), "{\"events\":[]}", "text/plain")->status,
               415);
     const json many(json::array_t(limits.maxEventsPerRequest + 1, click("Button")));
@@ -113,9 +122,12 @@ TEST_F(FrontEndTest, ServesThePagesOfTheFolderAndNothingElse) {
 }
 
 TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheTokenWhileTheyAreKept) {
+    long long noticed = 0;
     const auto askToPrint = [&](const std::string& copy) {
         notices.add({ui::Notice::Kind::Print, html / "kandic.html", {}, {}, "Desk", copy});
-        const json state = json::parse(client().Get("/api/state", authorised())->body);
+        const json state = json::parse(
+            client().Get("/api/state?noticed=" + std::to_string(noticed), authorised())->body);
+        noticed = state["notices"][0]["number"];
         return state["notices"][0]["page"].get<std::string>();
     };
     const std::string first = askToPrint("<HTML>caf\xE9\r\n");

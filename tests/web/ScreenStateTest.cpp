@@ -62,17 +62,22 @@ class ScreenStateTest : public ::testing::Test {
         return nullptr;
     }
 
-    json describe(long long seenVersion) { return json::parse(screen.changesSince(seenVersion)); }
+    static json changesSince(web::ScreenState& screen, long long seenVersion) {
+        web::JsonText out;
+        out.beginObject();
+        screen.writeChangesSince(seenVersion, out);
+        out.endObject();
+        return json::parse(out.take());
+    }
+    json describe(long long seenVersion) { return changesSince(screen, seenVersion); }
 
     TempFolder folder;
     FakeServices fakes;
-    ui::Notices notices;
     ui::Application app{fakes.services()};
     Desk& desk = app.addForm<Desk>();
     Note& note = app.addForm<Note>();
     web::PageFolder pages{folder.path() / "html"};
-    web::PrintCopies printCopies;
-    web::ScreenState screen{app, notices, pages, printCopies};
+    web::ScreenState screen{app, pages};
 };
 
 TEST_F(ScreenStateTest, FirstAnswerDescribesEveryWindowOnScreen) {
@@ -255,8 +260,8 @@ TEST_F(ScreenStateTest, AControlIsSentAsANewTabSeesItWhateverOfItChanged) {
         app.runUserAction([&] { c.make(desk); });
         const json answer = describe(version);
         version = answer["version"];
-        web::ScreenState newTab{app, notices, pages, printCopies};
-        const json whole = json::parse(newTab.changesSince(-1));
+        web::ScreenState newTab{app, pages};
+        const json whole = changesSince(newTab, -1);
         EXPECT_EQ(control(answer, "Desk", c.control), control(whole, "Desk", c.control));
     }
 }
@@ -324,6 +329,26 @@ TEST_F(ScreenStateTest, WindowsComeAndGoInStackingOrder) {
     EXPECT_GT(changes["version"], version);
 }
 
+// A window shown again is the same window to the page, which keeps it where the user put it; one
+// loaded anew starts again at the program's place.
+TEST_F(ScreenStateTest, AWindowLoadedAnewIsToldFromOneShownAgain) {
+    const auto loadsAfter = [&](const std::function<void()>& offAndOn) {
+        app.runUserAction(offAndOn);
+        return describe(-1)["windows"]["Note"]["window"]["loads"].get<int>();
+    };
+    const int first = loadsAfter([&] { note.show(); });
+    EXPECT_EQ(loadsAfter([&] {
+                  note.hide();
+                  note.show();
+              }),
+              first);
+    EXPECT_EQ(loadsAfter([&] {
+                  note.unload();
+                  note.show();
+              }),
+              first + 1);
+}
+
 TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
     long long version = describe(-1)["version"];
     app.runUserAction([&] {
@@ -357,30 +382,6 @@ TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
     const json view = control(describe(-1), "Desk", "View");
     EXPECT_EQ(view["page"], nullptr);
     EXPECT_EQ(view["loads"], 2);
-}
-
-TEST_F(ScreenStateTest, NoticesGoOutOnceInTheOrderAskedFor) {
-    const auto view = folder.path() / "html" / "view.html";
-    notices.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "first"});
-    notices.add({ui::Notice::Kind::Print, "/etc/passwd", {}, {}, "frmview", "root"});
-    notices.add({ui::Notice::Kind::Beep, {}, {}, {}, {}, {}});
-    notices.add({.kind = ui::Notice::Kind::Pause, .milliseconds = 100});
-    notices.add({ui::Notice::Kind::Beep, {}, {}, {}, {}, {}});
-    notices.add({ui::Notice::Kind::Message, {}, "Range \x96 wrong", "Quillory", {}, {}});
-    notices.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "second"});
-    const json answer = describe(-1);
-    EXPECT_EQ(answer["notices"], json::parse(R"([
-        {"kind": "print", "page": "/printed/1"},
-        {"kind": "beep"},
-        {"kind": "pause", "milliseconds": 100},
-        {"kind": "beep"},
-        {"kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"},
-        {"kind": "print", "page": "/printed/2"}])"));
-    EXPECT_TRUE(describe(answer["version"])["notices"].empty());
-    // Each print keeps its own copy, served as the page it was taken from.
-    EXPECT_EQ(printCopies.find("1")->bytes, "first");
-    EXPECT_EQ(printCopies.find("2")->bytes, "second");
-    EXPECT_EQ(printCopies.find("2")->type, "text/html; charset=windows-1252");
 }
 
 }  // namespace

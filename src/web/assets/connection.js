@@ -3,12 +3,19 @@
 // so nothing is drawn again while nothing changes.
 //
 // A connection that is lost is tried again, with a growing pause, and the person's events wait
-// for it in order; a request the program refuses or fails is told in the program's words.
+// for it in order; a request the program refuses or fails is told in the program's words, one
+// left long unanswered or answers that cannot be read in the page's own.
 import { maxEventsPerRequest, pollMilliseconds } from './settings.js';
 import { state } from './state.js';
-import { showEnded, showReachable, showRefused, showUnreachable } from './status.js';
+import {
+    showAnswering, showEnded, showNotAnswering, showReachable, showRefused, showUnreachable, showUnreadable,
+} from './status.js';
 
 const BUSY_RETRY_MILLISECONDS = 500;
+// How long a request waits for its answer, tries again included, before the page says so.
+const NOT_ANSWERING_MILLISECONDS = 3000;
+// One answer that cannot be read is made good by the next; this many in a row are told.
+const UNREADABLE_TOLD_AFTER = 2;
 // The pauses before each new try of a lost connection; after the last the page says the program
 // cannot be reached, and goes on trying at that pace.
 const RECONNECT_MILLISECONDS = [200, 400, 800, 1600];
@@ -17,19 +24,26 @@ const outbox = [];
 let sending = false;
 let retryTimer = null;
 let lostTries = 0;
+let unansweredTimer = null;
+let unreadableInARow = 0;
 let hearChanges = () => {};
 
+// Events as the program takes them, with what this page has seen and carried out.
+function eventsBody(events) {
+    return JSON.stringify({ version: state.version, page: state.page, noticed: state.noticed, events });
+}
+
 // What became of one request: its answer, "busy" or "lost" (the program carried nothing of it
-// out), or "refused" with the program's sentence.
+// out), "refused" with the program's sentence, or "unreadable".
 async function exchange(events) {
     const options = { credentials: 'same-origin', cache: 'no-store' };
-    let url = `/api/state?version=${state.version}`;
+    let url = `/api/state?version=${state.version}&page=${state.page}&noticed=${state.noticed}`;
     if (events.length > 0) {
         url = '/api/events';
         Object.assign(options, {
             method: 'POST',
             headers: { 'Content-Type': 'application/json' },
-            body: JSON.stringify({ version: state.version, events }),
+            body: eventsBody(events),
         });
     }
     let response;
@@ -48,7 +62,7 @@ async function exchange(events) {
         return { kind: 'answer', changes: await response.json() };
     } catch {
         // The program carried the request out but its answer was cut: the next asks again.
-        return { kind: 'answer', changes: null };
+        return { kind: 'unreadable' };
     }
 }
 
@@ -77,6 +91,18 @@ function settle(events) {
     }
 }
 
+function awaitAnswer() {
+    if (unansweredTimer === null) {
+        unansweredTimer = setTimeout(showNotAnswering, NOT_ANSWERING_MILLISECONDS);
+    }
+}
+
+function answered() {
+    clearTimeout(unansweredTimer);
+    unansweredTimer = null;
+    showAnswering();
+}
+
 function endOfProgram() {
     state.ended = true;
     outbox.length = 0;
@@ -89,6 +115,7 @@ async function pump() {
     }
     sending = true;
     const events = outbox.splice(0, maxEventsPerRequest);
+    awaitAnswer();
     const reply = await exchange(events);
     sending = false;
     if (reply.kind === 'busy' || reply.kind === 'lost') {
@@ -98,14 +125,20 @@ async function pump() {
         return;
     }
     lostTries = 0;
+    answered();
     showReachable();
     settle(events);
+    unreadableInARow = reply.kind === 'unreadable' ? unreadableInARow + 1 : 0;
     if (reply.kind === 'refused') {
         showRefused(reply.status, reply.text);
-    } else if (reply.changes && reply.changes.ended) {
+    } else if (reply.kind === 'unreadable') {
+        if (unreadableInARow === UNREADABLE_TOLD_AFTER) {
+            showUnreadable();
+        }
+    } else if (reply.changes.ended) {
         endOfProgram();
         return;
-    } else if (reply.changes) {
+    } else {
         hearChanges(reply.changes, events.length > 0);
     }
     if (outbox.length > 0) {
@@ -133,7 +166,7 @@ export function sendBeforeLeaving(events) {
         keepalive: true,
         credentials: 'same-origin',
         headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ version: state.version, events }),
+        body: eventsBody(events),
     }).catch(() => {});
 }
 

@@ -27,9 +27,9 @@ function fontFamily(name) {
 }
 
 export function createControl(win, control) {
-    const make = makers[control.kind] || makers.label;
-    const entry = make(win, control);
-    entry.element.classList.add('control', control.kind);
+    const known = Object.hasOwn(makers, control.kind);
+    const entry = known ? makers[control.kind](win, control) : makePlaceholder(win, control);
+    entry.element.classList.add('control', known ? control.kind : 'unknown');
     entry.element.dataset.control = control.name;
     entry.data = null;
     return entry;
@@ -55,7 +55,19 @@ export function drawControl(win, control) {
     element.style.fontStyle = font.italic ? 'italic' : 'normal';
     element.style.textDecoration = font.underline ? 'underline' : 'none';
     element.style.color = control.fore || '';
-    (painters[control.kind] || painters.label)(win, entry, control);
+    if (Object.hasOwn(painters, control.kind)) {
+        painters[control.kind](win, entry, control);
+    }
+}
+
+// A control of a kind this page does not know, as from a newer program: it is logged, and shown
+// as a marked box naming its kind where it stands, so that what is missing is seen.
+function makePlaceholder(win, control) {
+    console.error(`Quillory's page cannot draw ${win.name}.${control.name}, a control of the kind "${control.kind}".`);
+    const element = document.createElement('div');
+    element.textContent = String(control.kind);
+    element.title = `This page cannot draw a control of the kind "${control.kind}".`;
+    return { element };
 }
 
 function clickable(win, entry, element) {

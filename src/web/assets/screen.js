@@ -1,6 +1,7 @@
 // Brings the drawn windows up to the changes the program sends. A full answer describes every
 // window on screen; the windows already drawn are brought up to it in place rather than drawn
-// anew, so that nothing flashes and no typing or stroke is lost.
+// anew, so that nothing flashes and no typing or stroke is lost. The page counts a screen as
+// seen only once it is drawn: changes it failed to draw are asked for again, whole.
 import { drawControl } from './controls.js';
 import { carryOut } from './notices.js';
 import { drawDots, releaseCaptureOf } from './pen.js';
@@ -8,12 +9,31 @@ import { state } from './state.js';
 import { createWindow, drawWindow } from './windows.js';
 
 export function applyChanges(changes, ownEvents) {
-    state.version = changes.version;
+    try {
+        drawChanges(changes);
+        state.version = changes.version;
+    } catch (error) {
+        console.error('Quillory\'s page could not draw the screen\'s changes; it asks for the whole screen again.', error);
+        state.version = -1;
+    }
+    // An answer carries every notice this page has not said it carried out: the next one may
+    // carry again those this one did.
+    for (const notice of changes.notices) {
+        if (notice.number > state.noticed) {
+            state.noticed = notice.number;
+            carryOut(notice);
+        }
+    }
+    if (ownEvents) {
+        followFocus();
+    }
+}
+
+function drawChanges(changes) {
     for (const [name, change] of Object.entries(changes.windows)) {
         let win = state.windows.get(name);
         if (!win) {
             win = createWindow(name, change.window, change.controls);
-            state.windows.set(name, win);
         } else {
             if (change.window) {
                 win.data = change.window;
@@ -38,12 +58,6 @@ export function applyChanges(changes, ownEvents) {
     state.activeWindow = changes.active;
     for (const [name, win] of state.windows) {
         win.element.classList.toggle('active', name === state.activeWindow);
-    }
-    for (const notice of changes.notices || []) {
-        carryOut(notice);
-    }
-    if (ownEvents) {
-        followFocus();
     }
 }
 

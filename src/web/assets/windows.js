@@ -16,6 +16,7 @@ function titleBox(kind, title, text, onClick) {
     return box;
 }
 
+// Draws a window the page has not drawn yet, and keeps it among the page's windows.
 export function createWindow(name, data, controls) {
     const element = document.createElement('section');
     element.className = 'window';
@@ -28,7 +29,7 @@ export function createWindow(name, data, controls) {
     icon.draggable = false;
     const caption = document.createElement('span');
     caption.className = 'caption';
-    const win = { name, data, element, titlebar, icon, caption, controls: new Map(), moved: { x: 0, y: 0 }, anchor: null };
+    const win = { name, data, element, titlebar, icon, caption, controls: new Map(), centre: null };
     win.minimize = titleBox('minimize', 'Minimise', '\u2013', () => send({ type: 'minimize', form: name }));
     win.maximize = titleBox('maximize', 'Maximise', '\u25A1', () => {
         if (win.data.state === 'maximized') {
@@ -51,11 +52,13 @@ export function createWindow(name, data, controls) {
     win.grip.className = 'grip';
     win.grip.title = 'Drag to resize';
     element.append(titlebar, client, win.grip);
-    element.addEventListener('mousedown', () => {
+    const raise = () => {
         if (state.activeWindow !== name) {
             send({ type: 'activate', form: name });
         }
-    }, true);
+    };
+    element.addEventListener('mousedown', raise, true);
+    hearPressesInViews(element, raise);
     makeDraggable(win);
     makeResizable(win);
 
@@ -71,7 +74,10 @@ export function createWindow(name, data, controls) {
     for (const control of controls) {
         drawControl(win, control);
     }
+    // Known from the moment it is on screen, so that a failure to draw it leaves nothing behind
+    // that a redraw would not reach.
     document.getElementById('screen').append(element);
+    state.windows.set(name, win);
     drawWindow(win);
     return win;
 }
@@ -103,47 +109,78 @@ export function drawWindow(win) {
     placeWindow(win);
 }
 
-function placeWindow(win) {
-    const { data, element } = win;
-    if (data.state === 'maximized') {
-        element.style.left = '0px';
-        element.style.top = '0px';
-        return;
-    }
-    const base = basePlace(win);
-    element.style.left = `${base.left + win.moved.x}px`;
-    element.style.top = `${base.top + win.moved.y}px`;
+// A view's page takes the presses made on it, out of its window's reach: each page a view loads
+// tells the window of them itself. The views show only the pages of the program's own folder,
+// from this page's own address, so their presses can be heard.
+function hearPressesInViews(element, raise) {
+    element.addEventListener('load', (event) => {
+        if (event.target instanceof HTMLIFrameElement) {
+            event.target.contentWindow.addEventListener('pointerdown', raise, true);
+        }
+    }, true);
 }
 
-// Where the window stands before the person moves it: where the program put it, or, for a
-// window the program centres, the middle of the viewport until the person first resizes it.
-function basePlace(win) {
+// What the program says of a window's place: a place the person chose holds while this stays the
+// same, and ends when the program moves the window or loads it anew.
+const programPlace = (data) => [data.left, data.top, data.centred, data.loads].join();
+
+// The place the person gave the window by dragging or resizing it, by the window's name: the
+// window keeps it when it is hidden and shown again or drawn anew.
+function chosenPlace(win) {
+    const chosen = state.places.get(win.name);
+    if (chosen && chosen.programPlace !== programPlace(win.data)) {
+        state.places.delete(win.name);
+        return null;
+    }
+    return chosen;
+}
+
+function choosePlace(win, place) {
+    state.places.set(win.name, { ...place, programPlace: programPlace(win.data) });
+}
+
+// Where the window stands when it is not maximised: where the person put it, or else where the
+// program puts it. A window the program centres stands in the middle of the viewport as it is when
+// it is drawn, and stays there when it folds to its title bar or changes size.
+function placeOf(win) {
     const { data, element } = win;
+    const chosen = chosenPlace(win);
+    if (chosen) {
+        return { left: chosen.left, top: chosen.top };
+    }
     if (!data.centred) {
         return { left: px(data.left), top: px(data.top) };
     }
-    if (!win.anchor) {
-        return {
+    if (!win.centre || win.centre.programPlace !== programPlace(data)) {
+        win.centre = {
             left: Math.max(0, (window.innerWidth - element.offsetWidth) / 2),
             top: Math.max(0, (window.innerHeight - element.offsetHeight) / 2),
+            programPlace: programPlace(data),
         };
     }
-    return win.anchor;
+    return { left: win.centre.left, top: win.centre.top };
+}
+
+function placeWindow(win) {
+    const { element } = win;
+    const place = win.data.state === 'maximized' ? { left: 0, top: 0 } : placeOf(win);
+    element.style.left = `${place.left}px`;
+    element.style.top = `${place.top}px`;
 }
 
 // How much of a title bar's caption stays in the viewport, so that it can be grabbed again.
 const CAPTION_KEPT_IN_VIEW = 40;
 
-// The move by which a window dragged `wanted` from its base place keeps its title bar in reach:
-// below the top of the viewport, and with part of its caption (not only its boxes) in view.
-function moveKeepingTitleBar(win, wanted) {
-    const base = basePlace(win);
+// The place nearest `wanted` at which the window keeps its title bar in reach: below the top of
+// the viewport, and with part of its caption (not only its boxes) in view.
+function keepingTitleBar(win, wanted) {
     const captionEnd = win.caption.offsetLeft + win.caption.offsetWidth;
     const kept = Math.min(CAPTION_KEPT_IN_VIEW, captionEnd);
-    const left = Math.min(Math.max(base.left + wanted.x, kept - captionEnd), window.innerWidth - kept);
     const barHeight = win.titlebar.offsetTop + win.titlebar.offsetHeight;
-    const top = Math.min(Math.max(base.top + wanted.y, 0), window.innerHeight - barHeight);
-    return { x: left - base.left, y: top - base.top };
+    return {
+        left: Math.min(Math.max(wanted.left, kept - captionEnd), window.innerWidth - kept),
+        top: Math.min(Math.max(wanted.top, 0), window.innerHeight - barHeight),
+    };
 }
 
 // The client size, in twips, at which the window with its frame fills the browser's viewport.
@@ -183,12 +220,14 @@ function makeDraggable(win) {
         if (start.button !== 0 || start.target.closest('button') || win.data.state === 'maximized') {
             return;
         }
-        const from = win.moved;
+        const from = placeOf(win);
         win.dragged = false;
         followMouse(start, (dx, dy) => {
             win.dragged = win.dragged || dx !== 0 || dy !== 0;
-            win.moved = moveKeepingTitleBar(win, { x: from.x + dx, y: from.y + dy });
-            placeWindow(win);
+            if (win.dragged) {
+                choosePlace(win, keepingTitleBar(win, { left: from.left + dx, top: from.top + dy }));
+                placeWindow(win);
+            }
         }, () => {});
     });
 }
@@ -201,10 +240,8 @@ function makeResizable(win) {
             return;
         }
         // A resized window keeps its top-left, as it would on a desktop, even one the program
-        // centres.
-        if (win.data.centred && !win.anchor) {
-            win.anchor = basePlace(win);
-        }
+        // centres, whatever the viewport does later.
+        choosePlace(win, placeOf(win));
         const width = win.client.offsetWidth;
         const height = win.client.offsetHeight;
         const sizeAt = (dx, dy) => ({ width: Math.max(40, width + dx), height: Math.max(10, height + dy) });
@@ -226,13 +263,15 @@ function makeResizable(win) {
     });
 }
 
-// A maximised window follows the viewport's size, and a centred one its middle.
+// A maximised window follows the viewport's size, and a centred one its middle until the person
+// places it.
 export function followViewport() {
     window.addEventListener('resize', () => {
         for (const win of state.windows.values()) {
             if (win.data.state === 'maximized') {
                 send({ type: 'maximize', form: win.name, ...viewportClientSize(win) });
-            } else if (win.data.centred && !win.anchor) {
+            } else if (win.data.state === 'normal' && win.data.centred && !chosenPlace(win)) {
+                win.centre = null;
                 placeWindow(win);
             }
         }
