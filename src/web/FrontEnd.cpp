@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "web/BrowserOpener.h"
 #include "web/FolderLock.h"
 #include "web/InterruptWatch.h"
 #include "web/PageSettings.h"
@@ -48,9 +49,7 @@ void FrontEnd::announce(std::ostream& out) const {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
-        // The address holds only letters, digits and ":/?=.", so it is safe inside the quotes.
-        const std::string command = "xdg-open '" + address_ + "' >/dev/null 2>&1 &";
-        [[maybe_unused]] const int ignored = std::system(command.c_str());
+        openInBrowser(address_);
     }
 }
 
