@@ -13,10 +13,9 @@ const cardPage = () => readFile(path.join(path.dirname(process.env.QUILLORY_EXE)
 async function started(options) {
     const program = startProgram(undefined, options);
     const address = new URL(await program.address);
-    const token = address.searchParams.get('token');
-    const post = (events) => fetch(new URL('/api/events', address), {
+    const post = (events) => fetch(new URL('api/events', address), {
         method: 'POST',
-        headers: { 'Content-Type': 'application/json', 'X-Quillory-Token': token },
+        headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ version: -1, events }),
     });
     return { program, address, post };

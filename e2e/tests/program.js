@@ -12,7 +12,7 @@ const browserPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
 // Where the browser tests keep their screenshots.
 export const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 
-export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]+)/;
+export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]+\/)\n/;
 
 // Starts the program without a display, so that it opens no browser of its own, unless `env`
 // gives it one.

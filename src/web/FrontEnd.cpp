@@ -30,15 +30,15 @@ void FrontEnd::start() {
     folderLock_ = std::make_unique<FolderLock>(htmlFolder_);
     const int boundPort = server_->bind();
     server_->start();
-    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/?token=" + token();
+    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/" + key() + "/";
 }
 
 int FrontEnd::port() const {
     return server_->access().port();
 }
 
-const std::string& FrontEnd::token() const {
-    return server_->access().token();
+const std::string& FrontEnd::key() const {
+    return server_->access().key();
 }
 
 void FrontEnd::announce(std::ostream& out) const {

@@ -22,10 +22,10 @@ let hearChanges = () => {};
 // What became of one request: its answer, "busy" or "lost" (the program carried nothing of it
 // out), or "refused" with the program's sentence.
 async function exchange(events) {
-    const options = { credentials: 'same-origin', cache: 'no-store' };
-    let url = `/api/state?version=${state.version}`;
+    const options = { cache: 'no-store' };
+    let url = `api/state?version=${state.version}`;
     if (events.length > 0) {
-        url = '/api/events';
+        url = 'api/events';
         Object.assign(options, {
             method: 'POST',
             headers: { 'Content-Type': 'application/json' },
@@ -128,10 +128,9 @@ export function send(event) {
 // For a page that is going away: the events leave at once, on a request that outlives the page,
 // ahead of anything still waiting.
 export function sendBeforeLeaving(events) {
-    fetch('/api/events', {
+    fetch('api/events', {
         method: 'POST',
         keepalive: true,
-        credentials: 'same-origin',
         headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ version: state.version, events }),
     }).catch(() => {});
