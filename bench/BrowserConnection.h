@@ -13,12 +13,11 @@ namespace quillory::bench {
 
 // One keep-alive connection as a browser tab holds it: no delay on small segments, and each
 // request (its headers and a small body together) sent in one write, as browsers send them.
+// Targets are named as the page names them ("api/state"), relative to `folder` ("/<key>/").
 class BrowserConnection {
   public:
-    using Header = std::pair<std::string, std::string>;
-
-    BrowserConnection(unsigned short port, Header header)
-        : host_("127.0.0.1:" + std::to_string(port)), header_(std::move(header)) {
+    BrowserConnection(unsigned short port, std::string folder)
+        : host_("127.0.0.1:" + std::to_string(port)), folder_(std::move(folder)) {
         stream_.connect(
             boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
         stream_.socket().set_option(boost::asio::ip::tcp::no_delay(true));
@@ -40,9 +39,8 @@ class BrowserConnection {
     std::string exchange(boost::beast::http::verb verb, const std::string& target,
                          std::string body) {
         namespace http = boost::beast::http;
-        http::request<http::string_body> request{verb, target, 11};
+        http::request<http::string_body> request{verb, folder_ + target, 11};
         request.set(http::field::host, host_);
-        request.set(header_.first, header_.second);
         if (verb == http::verb::post) {
             request.set(http::field::content_type, "application/json");
             request.body() = std::move(body);
@@ -58,7 +56,7 @@ class BrowserConnection {
     boost::beast::tcp_stream stream_{io_};
     boost::beast::flat_buffer buffer_;
     std::string host_;
-    Header header_;
+    std::string folder_;
 };
 
 }  // namespace quillory::bench

@@ -35,7 +35,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int port = 0;
-std::string token;
+// How a request carries the run's key: in its path, which begins "/<key>/" as the program's
+// address does; a build from before that printed "/?token=<key>", which stood for a header.
+std::string keyFolder = "/";
+std::string keyHeader;
 
 int connectTo(int receiveBuffer = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -73,8 +76,8 @@ class Client {
             std::string(R"({"version":-2,"events":[{"type":"click","form":"Form1","control":")") +
             control + "\"}]}";
         const std::string request =
-            "POST /api/events HTTP/1.1\r\nHost: " + host() + "\r\nX-Quillory-Token: " + token +
-            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+            "POST " + keyFolder + "api/events HTTP/1.1\r\nHost: " + host() + "\r\n" + keyHeader +
+            "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
             "\r\n\r\n" + body;
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (fd_ < 0 && (fd_ = connectTo()) < 0) {
@@ -297,7 +300,7 @@ int main(int argc, char** argv) {
     ::close(output[1]);
     std::string printed;
     std::smatch address;
-    const std::regex addressLine(R"(http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]+))");
+    const std::regex addressLine(R"(http://127\.0\.0\.1:(\d+)/(\?token=)?([0-9a-f]+)/?\n)");
     while (!std::regex_search(printed, address, addressLine)) {
         char buffer[512];
         const ssize_t n = ::read(output[0], buffer, sizeof(buffer));
@@ -308,7 +311,11 @@ int main(int argc, char** argv) {
         printed.append(buffer, static_cast<std::size_t>(n));
     }
     port = std::stoi(address[1]);
-    token = address[2];
+    if (address[2].matched) {
+        keyHeader = "X-Quillory-Token: " + address[3].str() + "\r\n";
+    } else {
+        keyFolder = "/" + address[3].str() + "/";
+    }
     std::cout << "resident at start: " << residentMegabytes(program) << " MB\n";
 
     for (const int clients : {8, 32}) {

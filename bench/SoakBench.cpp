@@ -59,9 +59,9 @@ void Soak(benchmark::State& state) {
     auto loop = std::async(std::launch::async, [&] { app.run(); });
     httplib::Client client("127.0.0.1", frontEnd.port());
     client.set_keep_alive(true);
-    const httplib::Headers headers = {{"X-Quillory-Token", frontEnd.token()}};
+    const std::string keyFolder = "/" + frontEnd.key() + "/";
     const auto post = [&](const std::string& events) {
-        client.Post("/api/events", headers, "{\"version\":-1,\"events\":[" + events + "]}",
+        client.Post(keyFolder + "api/events", "{\"version\":-1,\"events\":[" + events + "]}",
                     "application/json");
     };
     post(event("click", "Command7", 0));  // Kanji Draw: the pad comes into view
@@ -82,9 +82,9 @@ void Soak(benchmark::State& state) {
             // Two tabs asking for the screen after every batch, one current and one behind.
             for (int ask = 0; ask < kBatch; ask += 2) {
                 const auto answer =
-                    client.Get("/api/state?version=" + std::to_string(version), headers);
+                    client.Get(keyFolder + "api/state?version=" + std::to_string(version));
                 version = answer ? std::stoll(answer->body.substr(11, 20)) : -1;
-                client.Get("/api/state?version=" + std::to_string(version - 3), headers);
+                client.Get(keyFolder + "api/state?version=" + std::to_string(version - 3));
             }
             if (sent + kBatch == kEvents / 10) {
                 state.counters["rss_tenth_mb"] = residentMegabytes();

@@ -81,11 +81,10 @@ class Served {
 
     // A keep-alive connection, as a browser tab holds one.
     std::unique_ptr<bench::BrowserConnection> connect() const {
-        return std::make_unique<bench::BrowserConnection>(frontEnd_.port(), tokenHeader());
+        return std::make_unique<bench::BrowserConnection>(frontEnd_.port(), keyFolder());
     }
-    bench::BrowserConnection::Header tokenHeader() const {
-        return {"X-Quillory-Token", frontEnd_.token()};
-    }
+    // "/<key>/", which the page's addresses are relative to.
+    std::string keyFolder() const { return "/" + frontEnd_.key() + "/"; }
 
     // The version of an answer, read as the page needs it first, without the rest of the body:
     // the clients here must not load the machine more than a browser's tabs would.
@@ -97,15 +96,15 @@ class Served {
 
     // Asks for the screen; returns its version.
     static long long state(bench::BrowserConnection& client, long long seenVersion) {
-        return versionOf(client.get("/api/state?version=" + std::to_string(seenVersion)));
+        return versionOf(client.get("api/state?version=" + std::to_string(seenVersion)));
     }
     // Posts one click; returns the answer's version.
     static long long click(bench::BrowserConnection& client, long long version,
                            const std::string& form, const std::string& control) {
-        return versionOf(client.post("/api/events", "{\"version\":" + std::to_string(version) +
-                                                        R"(,"events":[{"type":"click","form":")" +
-                                                        form + R"(","control":")" + control +
-                                                        R"("}]})"));
+        return versionOf(client.post("api/events", "{\"version\":" + std::to_string(version) +
+                                                       R"(,"events":[{"type":"click","form":")" +
+                                                       form + R"(","control":")" + control +
+                                                       R"("}]})"));
     }
 
   private:
@@ -223,7 +222,9 @@ void BareExchangeWritingPage(benchmark::State& state) {
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
     std::jthread server;  // joined once the client has closed its end, however the case ends
-    bench::BrowserConnection client(acceptor.local_endpoint().port(), {"X-Quillory-Token", ""});
+    // A folder as long as a key, so that the request is as long as the front end's.
+    bench::BrowserConnection client(acceptor.local_endpoint().port(),
+                                    "/" + std::string(64, '0') + "/");
     server = std::jthread([&page, peer = acceptor.accept()]() mutable {
         constexpr std::string_view kAnswer =
             "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n{\"version\":1}";
@@ -307,7 +308,8 @@ void StateWhenNothingChanged(benchmark::State& state) {
     httplib::Server minimal;
     minimal.set_tcp_nodelay(true);
     minimal.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());  // as the front end
-    minimal.Get("/api/state", [&](const httplib::Request&, httplib::Response& response) {
+    minimal.Get(served.keyFolder() + "api/state", [&](const httplib::Request&,
+                                                      httplib::Response& response) {
         std::promise<std::string> answered;
         handOff.offer(
             [&] { answered.set_value(R"({"version":1,"full":false,"windows":{},"notices":[]})"); },
@@ -320,14 +322,14 @@ void StateWhenNothingChanged(benchmark::State& state) {
         std::this_thread::yield();
     }
     bench::BrowserConnection minimalClient(static_cast<unsigned short>(minimalPort),
-                                           served.tokenHeader());
+                                           served.keyFolder());
 
     const auto client = served.connect();
     const long long version = served.state(*client, -1);
     bench::SideBySide timed;
     for (auto _ : state) {
         timed.work(state, [&] { benchmark::DoNotOptimize(served.state(*client, version)); });
-        timed.floor([&] { benchmark::DoNotOptimize(minimalClient.get("/api/state?version=1")); });
+        timed.floor([&] { benchmark::DoNotOptimize(minimalClient.get("api/state?version=1")); });
     }
     timed.report(state);
     state.counters["windows"] = static_cast<double>(started.app.zOrder().size());

@@ -1,11 +1,12 @@
 // What a browser, or anything that reaches the front end's port, sends it: never a crash, and
 //  - the events of a request are read whole or refused whole, and carried out on the test
 //    windows only as the window system would (the pen included);
-//  - a path asked for under "/html/" names a regular file inside the folder or nothing;
-//  - a cookie found in a Cookie header is a piece of that header, never more.
+//  - a path asked for under "html/" names a regular file inside the folder or nothing;
+//  - a request's target opens something only behind this run's key, and what lies behind the
+//    key is the rest of that target, never more.
 //
 // Input: the first byte picks which (modulo 3), the rest is the request's body, the path after
-// "/html/", or the Cookie header's value.
+// "html/", or a request's target (tried as it is, and once more behind the key).
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,9 +17,10 @@
 
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
-#include "web/Cookies.h"
+#include "web/Access.h"
 #include "web/PageFolder.h"
 #include "web/PenHolds.h"
+#include "web/RequestTarget.h"
 #include "web/ServerLimits.h"
 #include "web/TestWindows.h"
 #include "web/UserEvents.h"
@@ -88,12 +90,26 @@ void servedPath(std::string_view relative) {
     require(!served || served->bytes == "page" || served->bytes == "gif");
 }
 
-void cookies(std::string_view header) {
-    web::anyCookie(header, "quillory-1", [&](std::string_view value) {
-        require(value.data() >= header.data() &&
-                value.data() + value.size() <= header.data() + header.size());
-        return false;
-    });
+void target(std::string_view given) {
+    static const web::Access access(1);
+    const std::string& key = access.key();
+    const auto opened = access.behindKey(given);
+    require(opened.has_value() == given.starts_with("/" + key + "/"));
+    if (opened) {
+        require(opened->data() + opened->size() == given.data() + given.size());
+        require(opened->size() == given.size() - key.size() - 2);
+    }
+    const std::string keyed = "/" + key + std::string(given);
+    const auto behind = access.behindKey(keyed);
+    require(behind.has_value() == given.starts_with('/'));
+    require(!behind || *behind == given.substr(1));
+    // Then taken apart as the server routes it.
+    if (behind) {
+        const web::RequestTarget parts(*behind);
+        require(!parts.path() || parts.path()->size() <= behind->size());
+        const auto version = parts.parameter("version");
+        require(!version || version->size() <= behind->size());
+    }
 }
 
 }  // namespace
@@ -111,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             servedPath(rest);
             break;
         default:
-            cookies(rest);
+            target(rest);
             break;
     }
     return 0;

@@ -1,21 +1,21 @@
 // Quillory as a process among others: the signals that end it, and one program per page folder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import net from 'node:net';
+import os from 'node:os';
 import path from 'node:path';
-import { ADDRESS_LINE, startProgram } from './program.js';
+import { ADDRESS_LINE, startProgram, waitFor } from './program.js';
 
 const timeout = 60000;
 const cardPage = () => readFile(path.join(path.dirname(process.env.QUILLORY_EXE), 'html', 'kandic.html'));
 
-async function started() {
-    const program = startProgram();
+async function started(options) {
+    const program = startProgram(undefined, options);
     const address = new URL(await program.address);
-    const token = address.searchParams.get('token');
-    const post = (events) => fetch(new URL('/api/events', address), {
+    const post = (events) => fetch(new URL('api/events', address), {
         method: 'POST',
-        headers: { 'Content-Type': 'application/json', 'X-Quillory-Token': token },
+        headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ version: -1, events }),
     });
     return { program, address, post };
@@ -64,3 +64,50 @@ test('a second program in the same folder refuses to start, and a killed one lea
     const [thirdCode] = await third.program.exited;
     assert.equal(thirdCode, 0);
 });
+
+// Whether a connection to `port` on 127.0.0.1 is refused: nothing listens there.
+const refused = (port) => new Promise((resolve) => {
+    const socket = net.connect(port, '127.0.0.1');
+    socket.on('connect', () => {
+        socket.destroy();
+        resolve(false);
+    });
+    socket.on('error', (error) => resolve(error.code === 'ECONNREFUSED'));
+});
+
+const alive = (pid) => {
+    try {
+        process.kill(pid, 0);
+        return true;
+    } catch {
+        return false;
+    }
+};
+
+for (const [how, end] of [
+    ['Exit', (quillory) => quillory.post([{ type: 'click', form: 'Form1', control: 'Command8' }])],
+    ['kill -9', (quillory) => quillory.program.child.kill('SIGKILL')],
+]) {
+    test(`after ${how} the port is closed, though the browser the program opened lives on`, { timeout }, async () => {
+        // A session with a display, where xdg-open is a stand-in browser that notes its process
+        // and stays.
+        const bin = await mkdtemp(path.join(os.tmpdir(), 'quillory-browser-'));
+        const pidFile = path.join(bin, 'pid');
+        await writeFile(path.join(bin, 'xdg-open'), '#!/bin/sh\necho $$ > "${0%/*}/pid"\nexec sleep 300\n', { mode: 0o755 });
+        let browser;
+        try {
+            const quillory = await started({ env: { DISPLAY: ':99', PATH: `${bin}:${process.env.PATH}` } });
+            await waitFor(async () => (await readFile(pidFile, 'utf8').catch(() => '')).endsWith('\n'), 'the browser');
+            browser = Number(await readFile(pidFile, 'utf8'));
+            await end(quillory);
+            await quillory.program.exited;
+            assert.equal(alive(browser), true, 'the browser lives on');
+            assert.equal(await refused(Number(quillory.address.port)), true, 'the port still listens');
+        } finally {
+            if (browser) {
+                process.kill(browser, 'SIGKILL');
+            }
+            await rm(bin, { recursive: true, force: true });
+        }
+    });
+}

@@ -12,16 +12,18 @@ const browserPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
 // Where the browser tests keep their screenshots.
 export const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 
-export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]+)/;
+export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]+\/)\n/;
 
-export function startProgram(executable = process.env.QUILLORY_EXE) {
+// Starts the program without a display, so that it opens no browser of its own, unless `env`
+// gives it one.
+export function startProgram(executable = process.env.QUILLORY_EXE, { env: extra = {} } = {}) {
     if (!executable) {
         throw new Error('Set QUILLORY_EXE to the quillory executable to test.');
     }
-    // Without a display the program opens no browser of its own.
     const env = { ...process.env };
     delete env.DISPLAY;
     delete env.WAYLAND_DISPLAY;
+    Object.assign(env, extra);
     const child = spawn(executable, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
     const exited = once(child, 'exit');
     let output = '';

@@ -105,16 +105,30 @@ test('changes the page cannot draw are logged, and the whole screen is asked for
     assert.ok(logged.some((text) => text.includes('could not draw')), logged.join('\n'));
 });
 
-test('a page without this run\'s key says so in the program\'s words, and the printed address opens it again', { timeout }, async () => {
-    const { page } = quillory;
-    // As after the program was started again: the key the page holds is not this run's.
-    await page.context().clearCookies();
+test('an address without this run\'s key is refused in the program\'s words, and so is a page whose key is not this run\'s', { timeout }, async () => {
+    const { page, address } = quillory;
+    const key = new URL(address).pathname.split('/')[1];
+    const otherKey = key.replace(/^./, (digit) => (digit === '0' ? '1' : '0'));
+    const sentence = /^Open Quillory with the address it printed when it started; it holds the key\./;
+    for (const refused of [new URL('/', address), new URL(`/${otherKey}/`, address)]) {
+        const answer = await page.goto(refused.href);
+        assert.equal(answer.status(), 403, refused.href);
+        assert.match(await page.locator('body').innerText(), sentence);
+    }
+    await page.goto(address);
+    await quillory.control('Command1').click();
+    await waitFor(async () => (await kanjiNumber()) === '2', 'the click');
+
+    // As after the program was started again on the same port: the key the page holds is no
+    // longer the one the program answers to.
+    await page.route('**/api/**', (route) => route.continue({ url: route.request().url().replace(key, otherKey) }));
     await stopped().waitFor({ state: 'visible' });
     assert.match(await stopped().innerText(), /address it printed/);
     await page.screenshot({ path: `${artifacts}refused.png` });
-    await page.goto(quillory.address);
+    await page.unroute('**/api/**');
+    await page.goto(address);
     await quillory.control('Command1').click();
-    await waitFor(async () => (await kanjiNumber()) === '2', 'the click');
+    await waitFor(async () => (await kanjiNumber()) === '3', 'the click');
     assert.equal(await stopped().isHidden(), true);
 });
 

@@ -89,7 +89,7 @@ test('a window dragged off the page keeps part of its title bar inside it, to be
 
 test('every list shows its items with their blanks as the program holds them', { timeout }, async () => {
     const { page } = quillory;
-    const state = await page.evaluate(async () => (await fetch('/api/state?version=-1')).json());
+    const state = await page.evaluate(async () => (await fetch('api/state?version=-1')).json());
     const lists = Object.entries(state.windows)
         .flatMap(([form, { controls }]) => controls.filter((control) => control.kind === 'combo')
             .map((control) => ({ form, name: control.name, items: control.items })));

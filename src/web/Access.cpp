@@ -2,36 +2,28 @@
 
 #include <random>
 
-#include "web/Cookies.h"
-#include "web/RequestTarget.h"
-
 namespace quillory::web {
 
 namespace http = boost::beast::http;
 
 namespace {
 
-std::string randomToken() {
+std::string randomKey() {
     static constexpr std::string_view kHexDigits = "0123456789abcdef";
     std::random_device source;
-    std::string token;
+    std::string key;
     for (int i = 0; i < 8; ++i) {
         const auto word = source();
         for (unsigned shift = 0; shift < 32; shift += 4) {
-            token += kHexDigits[(word >> shift) & 0xFU];
+            key += kHexDigits[(word >> shift) & 0xFU];
         }
     }
-    return token;
+    return key;
 }
 
 }  // namespace
 
-Access::Access(int port)
-    : port_(port), token_(randomToken()), cookieName_("quillory-" + std::to_string(port)) {}
-
-std::string Access::setCookie() const {
-    return cookieName_ + "=" + token_ + "; Path=/; HttpOnly; SameSite=Strict";
-}
+Access::Access(int port) : port_(port), key_(randomKey()) {}
 
 bool Access::hostAllowed(const RequestHead& request) const {
     if (request.count(http::field::host) != 1) {
@@ -56,35 +48,21 @@ bool Access::sameOrigin(const RequestHead& request) const {
            origin->value() == "http://localhost" + port;
 }
 
-bool Access::matches(std::string_view candidate) const {
-    if (candidate.size() != token_.size()) {
-        return false;
+std::optional<std::string_view> Access::behindKey(std::string_view target) const {
+    // A target not shaped "/<key>/..." is refused before any byte is compared: that tells only
+    // the key's length, which every printed address shows.
+    if (target.size() < key_.size() + 2 || target.front() != '/' ||
+        target[key_.size() + 1] != '/') {
+        return std::nullopt;
     }
     unsigned difference = 0;
-    for (std::size_t i = 0; i < token_.size(); ++i) {
-        difference |= static_cast<unsigned char>(candidate[i] ^ token_[i]);
+    for (std::size_t i = 0; i < key_.size(); ++i) {
+        difference |= static_cast<unsigned char>(target[i + 1] ^ key_[i]);
     }
-    return difference == 0;
-}
-
-bool Access::authorised(const RequestHead& request) const {
-    const auto header = request.find(kTokenHeader);
-    if (header != request.end() && matches(header->value())) {
-        return true;
+    if (difference != 0) {
+        return std::nullopt;
     }
-    const auto cookies = request.equal_range(http::field::cookie);
-    for (auto cookie = cookies.first; cookie != cookies.second; ++cookie) {
-        if (anyCookie(cookie->value(), cookieName_,
-                      [this](std::string_view value) { return matches(value); })) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Access::tokenInQuery(const RequestHead& request) const {
-    const auto token = RequestTarget(request.target()).parameter("token");
-    return token && matches(*token);
+    return target.substr(key_.size() + 2);
 }
 
 }  // namespace quillory::web

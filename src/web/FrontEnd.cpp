@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "web/BrowserOpener.h"
 #include "web/FolderLock.h"
 #include "web/InterruptWatch.h"
 #include "web/PageSettings.h"
@@ -29,15 +30,15 @@ void FrontEnd::start() {
     folderLock_ = std::make_unique<FolderLock>(htmlFolder_);
     const int boundPort = server_->bind();
     server_->start();
-    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/?token=" + token();
+    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/" + key() + "/";
 }
 
 int FrontEnd::port() const {
     return server_->access().port();
 }
 
-const std::string& FrontEnd::token() const {
-    return server_->access().token();
+const std::string& FrontEnd::key() const {
+    return server_->access().key();
 }
 
 void FrontEnd::announce(std::ostream& out) const {
@@ -48,9 +49,7 @@ void FrontEnd::announce(std::ostream& out) const {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
-        // The address holds only letters, digits and ":/?=.", so it is safe inside the quotes.
-        const std::string command = "xdg-open '" + address_ + "' >/dev/null 2>&1 &";
-        [[maybe_unused]] const int ignored = std::system(command.c_str());
+        openInBrowser(address_);
     }
 }
 

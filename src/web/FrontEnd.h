@@ -33,10 +33,12 @@ class FrontEnd {
     // from a thread of its own. Throws std::runtime_error, in words for the user, when another
     // program holds the folder or no port can be had.
     void start();
-    // The address to open, with this run's token; empty before start().
+    // The address to open, "http://127.0.0.1:<port>/<key>/": every address the program serves
+    // begins with it. Empty before start().
     const std::string& address() const { return address_; }
     int port() const;
-    const std::string& token() const;
+    // This run's random key.
+    const std::string& key() const;
 
     // Tells the person where to find the program, and opens their browser there when the
     // session has a display; never fails for want of one.

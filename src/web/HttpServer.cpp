@@ -1,5 +1,7 @@
 #include "web/HttpServer.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -21,6 +23,11 @@ constexpr std::chrono::milliseconds kAcceptPause{50};
 // Descriptors kept for what is not a connection: the listening socket, the page folder, the
 // pages being written and read, the pipes of the signal watch.
 constexpr std::size_t kOtherDescriptors = 64;
+
+// No program this one starts may keep its port or its peers' connections open.
+void closeOnExec(int descriptor) {
+    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
 
 }  // namespace
 
@@ -49,6 +56,7 @@ int HttpServer::bind() {
     const tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
     acceptor_.open(loopback.protocol(), error);
     if (!error) {
+        closeOnExec(acceptor_.native_handle());
         acceptor_.bind(loopback, error);
     }
     if (!error) {
@@ -107,6 +115,7 @@ void HttpServer::accept() {
             });
             return;
         }
+        closeOnExec(socket.native_handle());
         // At its capacity, the server closes a connection that never showed the key rather than
         // turn a new one away; only when every connection has shown it is the new one closed.
         if (shared_->roster.makeRoom()) {

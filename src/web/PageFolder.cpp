@@ -91,13 +91,13 @@ std::optional<std::string> PageFolder::addressOfPath(const fs::path& file) const
     if (!given.empty() && given.back() != '/' && whole.size() > given.size() + 1 &&
         whole.starts_with(given) && whole[given.size()] == '/' &&
         isPlainRelative(whole.substr(given.size() + 1))) {
-        return "/html/" + percentEncoded(whole.substr(given.size() + 1));
+        return std::string(kAddressPrefix) + percentEncoded(whole.substr(given.size() + 1));
     }
     const fs::path named = fs::absolute(file).lexically_normal();
     for (const fs::path* folder : {&named_, &folder_}) {
         const fs::path relative = named.lexically_relative(*folder);
         if (leadsIn(relative)) {
-            return "/html/" + percentEncoded(relative.generic_string());
+            return std::string(kAddressPrefix) + percentEncoded(relative.generic_string());
         }
     }
     return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<std::string> PageFolder::addressOfName(std::string_view name) cons
     if (!isPlainRelative(name)) {
         return std::nullopt;
     }
-    return "/html/" + percentEncoded(name);
+    return std::string(kAddressPrefix) + percentEncoded(name);
 }
 
 std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const {

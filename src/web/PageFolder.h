@@ -7,10 +7,12 @@
 
 namespace quillory::web {
 
-// The folder "html" as the browser reaches it: the files inside it, and nothing outside it, under
-// the address "/html/".
+// The folder "html" as the browser reaches it: the files inside it, and nothing outside it, at
+// addresses "html/..." relative to the page.
 class PageFolder {
   public:
+    static constexpr std::string_view kAddressPrefix = "html/";
+
     explicit PageFolder(const std::filesystem::path& folder);
 
     const std::filesystem::path& folder() const { return folder_; }
@@ -22,7 +24,7 @@ class PageFolder {
     // nothing for a name that would lead out of it.
     std::optional<std::string> addressOfName(std::string_view name) const;
 
-    // The regular file a request for "/html/<relative>" may read: inside the folder once every
+    // The regular file a request for "html/<relative>" may read: inside the folder once every
     // link is followed; nothing for anything else.
     std::optional<std::filesystem::path> fileToServe(std::string_view relative) const;
 
@@ -30,7 +32,7 @@ class PageFolder {
         std::string bytes;
         std::string type;
     };
-    // What a request for "/html/<relative>" is sent: the file fileToServe() names, opened once
+    // What a request for "html/<relative>" is sent: the file fileToServe() names, opened once
     // beneath the folder along the path that was checked, so that no link swapped in meanwhile
     // leads out; nothing when that path has changed or is not a regular file.
     std::optional<ServedFile> serve(std::string_view relative) const;

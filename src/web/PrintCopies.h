@@ -15,7 +15,7 @@ namespace quillory::web {
 // the user-interface thread, read on the server's thread.
 class PrintCopies {
   public:
-    static constexpr std::string_view kAddressPrefix = "/printed/";
+    static constexpr std::string_view kAddressPrefix = "printed/";
 
     explicit PrintCopies(std::size_t kept = 8) : kept_(kept) {}
 
@@ -25,7 +25,7 @@ class PrintCopies {
         std::string type;  // as the page is served
     };
 
-    // Keeps a copy and returns its address.
+    // Keeps a copy and returns its address, relative to the page.
     std::string keep(std::string bytes, std::string type);
     // The copy behind the number of an address; nothing for one never kept or no longer kept.
     std::optional<Copy> find(std::string_view number) const;

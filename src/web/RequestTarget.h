@@ -6,7 +6,7 @@
 
 namespace quillory::web {
 
-// A request's target ("/html/a%20b.html?x=1") taken apart: its path, percent-decoded, and the
+// A request's target ("html/a%20b.html?x=1") taken apart: its path, percent-decoded, and the
 // parameters of its query.
 class RequestTarget {
   public:

@@ -23,6 +23,11 @@ constexpr const char* kOwnPagePolicy =
     "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
 constexpr std::string_view kNotFound = "Not found.";
 
+Response keyRefusal() {
+    return textAnswer(
+        403, "Open Quillory with the address it printed when it started; it holds the key.");
+}
+
 Response endedAnswer() {
     return answer(200, R"({"ended":true})", kJsonType);
 }
@@ -61,46 +66,50 @@ int WebServer::bind() {
     return port;
 }
 
+std::optional<RequestTarget> WebServer::behindKey(const RequestHead& head) const {
+    const auto inside = access_->behindKey(head.target());
+    if (!inside) {
+        return std::nullopt;
+    }
+    return RequestTarget(*inside);
+}
+
 std::optional<Response> WebServer::screen(const RequestHead& head) const {
     if (!access_->hostAllowed(head)) {
         return textAnswer(403, "This server answers only to 127.0.0.1 and localhost.");
     }
-    const RequestTarget target(head.target());
-    const std::string path = target.path().value_or("");
-    if (startsWith(path, "/api/") && !access_->sameOrigin(head)) {
+    const auto target = behindKey(head);
+    if (!target) {
+        return keyRefusal();
+    }
+    if (startsWith(target->path().value_or(""), "api/") && !access_->sameOrigin(head)) {
         return textAnswer(403, "Only Quillory's own page may drive it.");
     }
-    if (access_->authorised(head)) {
-        return std::nullopt;
-    }
-    if (head.method() == http::verb::get && path == "/" && access_->tokenInQuery(head)) {
-        // The printed address: keep the token in a cookie and leave it out of the address bar.
-        Response redirect = answer(303, "", "text/plain; charset=utf-8");
-        redirect.set(http::field::set_cookie, access_->setCookie());
-        redirect.set(http::field::location, "/");
-        return redirect;
-    }
-    return textAnswer(
-        403, "Open Quillory with the address it printed when it started; it holds the key.");
+    return std::nullopt;
 }
 
 void WebServer::route(Request request, const Reply& reply) {
-    const RequestTarget target(request.target());
-    const std::string path = target.path().value_or("");
+    const auto target = behindKey(request);
+    if (!target) {
+        reply(keyRefusal());  // the screen has refused it already
+        return;
+    }
+    // A path with a broken escape names nothing here, not the page.
+    const std::string path = target->path().value_or("/");
     const bool get = request.method() == http::verb::get;
-    constexpr std::string_view kAssets = "/assets/";
-    constexpr std::string_view kHtml = "/html/";
-    if (get && path == "/") {
+    constexpr std::string_view kAssets = "assets/";
+    if (get && path.empty()) {
         reply(sendPage());
     } else if (get && startsWith(path, kAssets) && path.size() > kAssets.size()) {
         reply(sendAsset(std::string_view(path).substr(kAssets.size())));
-    } else if (get && startsWith(path, kHtml) && path.size() > kHtml.size()) {
-        reply(sendFile(std::string_view(path).substr(kHtml.size())));
+    } else if (get && startsWith(path, PageFolder::kAddressPrefix) &&
+               path.size() > PageFolder::kAddressPrefix.size()) {
+        reply(sendFile(std::string_view(path).substr(PageFolder::kAddressPrefix.size())));
     } else if (get && startsWith(path, PrintCopies::kAddressPrefix)) {
         reply(sendPrintCopy(std::string_view(path).substr(PrintCopies::kAddressPrefix.size())));
-    } else if (get && path == "/api/state") {
+    } else if (get && path == "api/state") {
         sendState(request, reply);
-    } else if (request.method() == http::verb::post && path == "/api/events") {
+    } else if (request.method() == http::verb::post && path == "api/events") {
         takeEvents(request, reply);
     } else {
         reply(textAnswer(404, kNotFound));

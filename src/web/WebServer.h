@@ -16,27 +16,30 @@
 #include "web/PageNotices.h"
 #include "web/PenHolds.h"
 #include "web/PrintCopies.h"
+#include "web/RequestTarget.h"
 #include "web/ScreenState.h"
 #include "web/ServerLimits.h"
 
 namespace quillory::web {
 
 // The HTTP side of the front end: who may ask (Access), what is served and how an event
-// travels to the user-interface thread and its changes come back.
-//   GET  /?token=...       sets the token's cookie and sends the browser on to / (303)
-//   GET  /                 the page; GET /assets/... its script and style, and
-//                          /assets/settings.js the program's figures that the page uses
-//   GET  /html/...         the files of the folder "html"
-//   GET  /printed/N        the copy of a page the program asked to print
-//   GET  /api/state?version=N&page=P&noticed=K   the changes since version N (everything for
-//        another N), and the notices for the page named P after the number K (see PageNotices)
-//   POST /api/events {version, page, noticed, events: [...]}   carries the events out, then as
-//        /api/state; "page" is the name the browser tab gives itself, which a mouse event also
-//        carries, so that a stroke on a picture box in one tab is neither continued nor ended by
-//        another (see PenHolds)
+// travels to the user-interface thread and its changes come back. Every address begins with
+// this run's key, "/<key>/", the address the program prints; the page and the program name
+// everything else relative to it, so that it stays behind the key:
+//   GET  /<key>/            the page; GET /<key>/assets/... its script and style, and
+//                           /<key>/assets/settings.js the program's figures that the page uses
+//   GET  /<key>/html/...    the files of the folder "html"
+//   GET  /<key>/printed/N   the copy of a page the program asked to print
+//   GET  /<key>/api/state?version=N&page=P&noticed=K   the changes since version N (everything
+//        for another N), and the notices for the page named P after the number K (see
+//        PageNotices)
+//   POST /<key>/api/events {version, page, noticed, events: [...]}   carries the events out,
+//        then as api/state; "page" is the name the browser tab gives itself, which a mouse
+//        event also carries, so that a stroke on a picture box in one tab is neither continued
+//        nor ended by another (see PenHolds)
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
-//   403  a request without this run's token (as after the program was started again: the page
+//   403  a request without this run's key (as after the program was started again: the page
 //        must be opened from the address the program printed), from another site, or naming
 //        another host;
 //   400, 411, 413, 415, 431  a request the program will not read: malformed, framed badly, too
@@ -45,7 +48,9 @@ namespace quillory::web {
 //        standard error, and it goes on running;
 //   503 with Retry-After  the windows were too busy to take the request up in time; it was not
 //        carried out.
-// Every refusal or failure carries the program's own sentence as plain text.
+// Every refusal or failure carries the program's own sentence as plain text. No answer sets a
+// cookie, and none names the page it answers to another (Referrer-Policy), so the key leaves
+// the program only in the address it printed.
 class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const std::filesystem::path& htmlFolder,
@@ -63,6 +68,8 @@ class WebServer {
 
   private:
     std::optional<Response> screen(const RequestHead& head) const;
+    // The request's target as the page names it, behind the key; nothing without this run's key.
+    std::optional<RequestTarget> behindKey(const RequestHead& head) const;
     void route(Request request, const Reply& reply);
     Response sendPage() const;
     Response sendAsset(std::string_view name) const;

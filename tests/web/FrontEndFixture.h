@@ -5,6 +5,8 @@
 
 #include <future>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -41,9 +43,12 @@ class FrontEndTest : public ::testing::Test {
         frontEnd.stop();
     }
 
-    httplib::Headers authorised() const { return {{"X-Quillory-Token", frontEnd.token()}}; }
+    // The path of an address as the page names it ("api/state"), behind this run's key.
+    std::string behindKey(std::string_view address) const {
+        return "/" + frontEnd.key() + "/" + std::string(address);
+    }
     httplib::Result postEvents(const json& events, long long version = -1) {
-        return client().Post("/api/events", authorised(),
+        return client().Post(behindKey("api/events"),
                              json{{"version", version}, {"events", events}}.dump(),
                              "application/json");
     }

@@ -9,49 +9,58 @@ namespace {
 
 using nlohmann::json;
 
-TEST_F(FrontEndTest, EveryRequestNeedsTheRunsToken) {
-    for (const char* path : {"/", "/assets/quillory.js", "/api/state", "/html/kandic.html"}) {
-        EXPECT_EQ(client().Get(path)->status, 403) << path;
-        EXPECT_EQ(client().Get(path, {{"X-Quillory-Token", "0123"}})->status, 403) << path;
-        EXPECT_EQ(client().Get(path, authorised())->status, 200) << path;
+TEST_F(FrontEndTest, EveryAddressLiesBehindTheRunsKey) {
+    for (const char* address : {"", "assets/quillory.js", "api/state", "html/kandic.html"}) {
+        EXPECT_EQ(client().Get(std::string("/") + address)->status, 403) << address;
+        EXPECT_EQ(client().Get(std::string("/0123/") + address)->status, 403) << address;
+        EXPECT_EQ(client().Get(behindKey(address))->status, 200) << address;
     }
-    EXPECT_EQ(client()
-                  .Post("/api/events", json{{"events", json::array({click("Button")})}}.dump(),
-                        "application/json")
-                  ->status,
-              403);
-    EXPECT_EQ(client().Get("/?token=wrong")->status, 403);
+    const auto refused = client().Post(
+        "/api/events", json{{"events", json::array({click("Button")})}}.dump(), "application/json");
+    EXPECT_EQ(refused->status, 403);
+    EXPECT_EQ(refused->body,
+              "Open Quillory with the address it printed when it started; it holds the key.\n");
     EXPECT_EQ(desk.clicks, 0);
 }
 
-TEST_F(FrontEndTest, ATokenOfTheRightLengthThatDiffersAnywhereIsRefusedInEveryCarrier) {
-    const std::string& token = frontEnd.token();
-    const std::string cookie = "quillory-" + std::to_string(frontEnd.port()) + "=";
-    for (const std::size_t at : {std::size_t{0}, token.size() / 2, token.size() - 1}) {
-        std::string wrong = token;
-        wrong[at] = wrong[at] == 'a' ? 'b' : 'a';
-        EXPECT_EQ(client().Get("/?token=" + wrong)->status, 403) << at;
-        EXPECT_EQ(client().Get("/api/state", {{"X-Quillory-Token", wrong}})->status, 403) << at;
-        EXPECT_EQ(client().Get("/api/state", {{"Cookie", cookie + wrong}})->status, 403) << at;
-    }
-    EXPECT_EQ(client().Get("/?token=" + token)->status, 303);
-    EXPECT_EQ(client().Get("/api/state", {{"X-Quillory-Token", token}})->status, 200);
-    EXPECT_EQ(client().Get("/api/state", {{"Cookie", cookie + token}})->status, 200);
+// A character as a percent escape: "%61" for "a".
+std::string escaped(char c) {
+    static constexpr std::string_view kHexDigits = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    return {'%', kHexDigits[byte >> 4U], kHexDigits[byte & 0xFU]};
 }
 
-TEST_F(FrontEndTest, ThePrintedAddressLeavesTheTokenInACookie) {
-    EXPECT_EQ(frontEnd.address(), "http://127.0.0.1:" + std::to_string(frontEnd.port()) +
-                                      "/?token=" + frontEnd.token());
-    const auto first = client().Get("/?token=" + frontEnd.token());
-    ASSERT_EQ(first->status, 303);
-    EXPECT_EQ(first->get_header_value("Location"), "/");
-    const std::string cookie = first->get_header_value("Set-Cookie");
-    EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
-    const std::string pair = cookie.substr(0, cookie.find(';'));
-    const auto page = client().Get("/", {{"Cookie", "other=1; " + pair}});
+TEST_F(FrontEndTest, AKeyThatDiffersAnywhereOrIsNotTheFirstWholeFolderOfThePathIsRefused) {
+    const std::string& key = frontEnd.key();
+    for (const std::size_t at : {std::size_t{0}, key.size() / 2, key.size() - 1}) {
+        std::string wrong = key;
+        wrong[at] = wrong[at] == 'a' ? 'b' : 'a';
+        EXPECT_EQ(client().Get("/" + wrong + "/api/state")->status, 403) << at;
+    }
+    const struct {
+        const char* how;
+        std::string path;
+    } cases[] = {
+        {"without the slash after it", "/" + key},
+        {"after an empty folder", "//" + key + "/api/state"},
+        {"one digit longer", "/" + key + "0/api/state"},
+        {"one digit short", "/" + key.substr(1) + "/api/state"},
+        {"in a later folder", "/x/" + key + "/api/state"},
+        {"with a digit escaped", "/" + escaped(key[0]) + key.substr(1) + "/api/state"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(client().Get(c.path)->status, 403) << c.how;
+    }
+    EXPECT_EQ(client().Get(behindKey("api/state"))->status, 200);
+}
+
+TEST_F(FrontEndTest, ThePrintedAddressOpensThePageWhichNamesEverythingBehindTheKey) {
+    EXPECT_EQ(frontEnd.address(),
+              "http://127.0.0.1:" + std::to_string(frontEnd.port()) + "/" + frontEnd.key() + "/");
+    const auto page = client().Get(behindKey(""));
     ASSERT_EQ(page->status, 200);
-    EXPECT_NE(page->body.find("/assets/quillory.js"), std::string::npos);
-    EXPECT_EQ(client().Get("/", {{"Cookie", "quillory-1=" + frontEnd.token()}})->status, 403);
+    EXPECT_NE(page->body.find("\"assets/quillory.js\""), std::string::npos);
+    EXPECT_EQ(page->body.find("=\"/"), std::string::npos) << "an address from the server's root";
 }
 
 TEST_F(FrontEndTest, OnlyItsOwnHostNameIsAnswered) {
@@ -59,17 +68,13 @@ TEST_F(FrontEndTest, OnlyItsOwnHostNameIsAnswered) {
     for (const std::string& host :
          std::vector<std::string>{"evil.example:" + port, "127.0.0.1", "127.0.0.1:1",
                                   "localhost.evil.example:" + port}) {
-        auto headers = authorised();
-        headers.emplace("Host", host);
-        EXPECT_EQ(client().Get("/api/state", headers)->status, 403) << host;
+        EXPECT_EQ(client().Get(behindKey("api/state"), {{"Host", host}})->status, 403) << host;
     }
-    auto headers = authorised();
-    headers.emplace("Host", "localhost:" + port);
-    EXPECT_EQ(client().Get("/api/state", headers)->status, 200);
+    EXPECT_EQ(client().Get(behindKey("api/state"), {{"Host", "localhost:" + port}})->status, 200);
 }
 
 TEST_F(FrontEndTest, AClickTravelsAndItsChangesComeBack) {
-    const json first = json::parse(client().Get("/api/state?version=-1", authorised())->body);
+    const json first = json::parse(client().Get(behindKey("api/state?version=-1"))->body);
     EXPECT_TRUE(first["full"]);
     const auto answer = postEvents(json::array({click("Button")}), first["version"]);
     ASSERT_EQ(answer->status, 200);
@@ -87,52 +92,50 @@ TEST_F(FrontEndTest, EventsOutOfReachAreRefusedAndMalformedOnesRejected) {
     EXPECT_EQ(answer["refused"], 3);
     EXPECT_EQ(desk.clicks, 1);
 
-    EXPECT_EQ(client().Post("/api/events", authorised(), "{", "application/json")->status, 400);
-    EXPECT_EQ(client().Post("/api/events", authorised(), "[]", "application/json")->status, 400);
+    EXPECT_EQ(client().Post(behindKey("api/events"), "{", "application/json")->status, 400);
+    EXPECT_EQ(client().Post(behindKey("api/events"), "[]", "application/json")->status, 400);
     EXPECT_EQ(postEvents(json::array({{{"type", "explode"}, {"form", "Desk"}}}))->status, 400);
     const std::string longName(web::kMaxPageNameBytes + 1, 'p');
     for (const json& page : {json(7), json(longName)}) {
         const json body{{"page", page}, {"events", json::array({click("Button")})}};
-        EXPECT_EQ(
-            client().Post("/api/events", authorised(), body.dump(), "application/json")->status,
-            400);
+        EXPECT_EQ(client().Post(behindKey("api/events"), body.dump(), "application/json")->status,
+                  400);
     }
-    EXPECT_EQ(client().Get("/api/state?page=" + longName, authorised())->status, 400);
-    EXPECT_EQ(client().Post("/api/events", authorised(), "{\"events\":[]}", "text/plain")->status,
-              415);
+    EXPECT_EQ(client().Get(behindKey("api/state?page=" + longName))->status, 400);
+    EXPECT_EQ(client().Post(behindKey("api/events"), "{\"events\":[]}", "text/plain")->status, 415);
     const json many(json::array_t(limits.maxEventsPerRequest + 1, click("Button")));
     EXPECT_EQ(postEvents(many)->status, 400);
     const std::string huge(limits.maxBodyBytes + 1, ' ');
-    EXPECT_EQ(client().Post("/api/events", authorised(), huge, "application/json")->status, 413);
+    EXPECT_EQ(client().Post(behindKey("api/events"), huge, "application/json")->status, 413);
     EXPECT_EQ(desk.clicks, 1);
 }
 
 TEST_F(FrontEndTest, ServesThePagesOfTheFolderAndNothingElse) {
-    const auto page = client().Get("/html/kandic.html", authorised());
+    const auto page = client().Get(behindKey("html/kandic.html"));
     ASSERT_EQ(page->status, 200);
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=windows-1252");
     EXPECT_EQ(page->body, "<HTML>caf\xE9 &#20241\r\n");
-    for (const char* path : {"/html/../secret.txt", "/html/%2e%2e/secret.txt", "/html/link.html",
-                             "/html/img", "/html/missing.html", "/secret.txt",
-                             "/assets/../html/kandic.html", "/assets/missing.js"}) {
-        const auto refused = client().Get(path, authorised());
-        EXPECT_EQ(refused->status, 404) << path;
-        EXPECT_EQ(refused->body.find("secret"), std::string::npos) << path;
+    for (const char* address : {"html/../secret.txt", "html/%2e%2e/secret.txt", "html/link.html",
+                                "html/img", "html/missing.html", "secret.txt", "../secret.txt",
+                                "assets/../html/kandic.html", "assets/missing.js"}) {
+        const auto refused = client().Get(behindKey(address));
+        EXPECT_EQ(refused->status, 404) << address;
+        EXPECT_EQ(refused->body.find("secret"), std::string::npos) << address;
     }
 }
 
-TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheTokenWhileTheyAreKept) {
+TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheKeyWhileTheyAreKept) {
     long long noticed = 0;
     const auto askToPrint = [&](const std::string& copy) {
         notices.add({ui::Notice::Kind::Print, html / "kandic.html", {}, {}, "Desk", copy});
         const json state = json::parse(
-            client().Get("/api/state?noticed=" + std::to_string(noticed), authorised())->body);
+            client().Get(behindKey("api/state?noticed=" + std::to_string(noticed)))->body);
         noticed = state["notices"][0]["number"];
         return state["notices"][0]["page"].get<std::string>();
     };
     const std::string first = askToPrint("<HTML>caf\xE9\r\n");
-    EXPECT_EQ(client().Get(first)->status, 403);
-    const auto copy = client().Get(first, authorised());
+    EXPECT_EQ(client().Get("/" + first)->status, 403);
+    const auto copy = client().Get(behindKey(first));
     ASSERT_EQ(copy->status, 200);
     EXPECT_EQ(copy->get_header_value("Content-Type"), "text/html; charset=windows-1252");
     EXPECT_EQ(copy->body, "<HTML>caf\xE9\r\n");
@@ -141,15 +144,15 @@ TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheTokenWhileTheyAreKept) {
     for (int print = 0; print < 10; ++print) {
         last = askToPrint("print " + std::to_string(print));
     }
-    EXPECT_EQ(client().Get(last, authorised())->body, "print 9");
-    for (const std::string& gone : {first, std::string("/printed/x"), std::string("/printed/")}) {
-        EXPECT_EQ(client().Get(gone, authorised())->status, 404) << gone;
+    EXPECT_EQ(client().Get(behindKey(last))->body, "print 9");
+    for (const std::string& gone : {first, std::string("printed/x"), std::string("printed/")}) {
+        EXPECT_EQ(client().Get(behindKey(gone))->status, 404) << gone;
     }
 }
 
 // The page takes these figures from the program rather than holding copies of its own.
 TEST_F(FrontEndTest, ThePageLearnsTheProgramsFigures) {
-    const auto settings = client().Get("/assets/settings.js", authorised());
+    const auto settings = client().Get(behindKey("assets/settings.js"));
     ASSERT_EQ(settings->status, 200);
     EXPECT_EQ(settings->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
     for (const std::string& figure :
@@ -165,7 +168,7 @@ TEST_F(FrontEndTest, TheEndOfTheProgramIsAnswered) {
     EXPECT_EQ(json::parse(answer->body), json({{"ended", true}}));
     EXPECT_EQ(desk.clicks, 0);
     loop.wait();
-    EXPECT_EQ(json::parse(client().Get("/api/state", authorised())->body), json({{"ended", true}}));
+    EXPECT_EQ(json::parse(client().Get(behindKey("api/state"))->body), json({{"ended", true}}));
 }
 
 // A window holding a control of a kind the front end cannot describe: any failure while the
@@ -191,7 +194,7 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
         broken->show();
     });
     ::testing::internal::CaptureStderr();
-    const auto failed = client().Get("/api/state", authorised());
+    const auto failed = client().Get(behindKey("api/state"));
     const auto failedEvents = postEvents(json::array({click("Button")}));
     const std::string reason = ::testing::internal::GetCapturedStderr();
     for (const auto* answer : {&failed, &failedEvents}) {
@@ -205,7 +208,7 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
     EXPECT_EQ(desk.clicks, 1) << "the event itself was carried out";
 
     onLoop([&] { broken->unload(); });
-    const auto recovered = client().Get("/api/state", authorised());
+    const auto recovered = client().Get(behindKey("api/state"));
     EXPECT_EQ(recovered->status, 200);
     EXPECT_FALSE(json::parse(recovered->body).contains("ended"));
 }

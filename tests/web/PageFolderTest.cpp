@@ -70,11 +70,11 @@ TEST_F(PageFolderTest, ServesTheFileItCheckedAndNeverOneALinkSwappedInLeadsTo) {
 }
 
 TEST_F(PageFolderTest, AddressesOfPagesAndPictures) {
-    EXPECT_EQ(pages.addressOfPath(html / "kandic.html"), "/html/kandic.html");
-    EXPECT_EQ(pages.addressOfPath(html / "img" / ".." / "a b.html"), "/html/a%20b.html");
+    EXPECT_EQ(pages.addressOfPath(html / "kandic.html"), "html/kandic.html");
+    EXPECT_EQ(pages.addressOfPath(html / "img" / ".." / "a b.html"), "html/a%20b.html");
     EXPECT_FALSE(pages.addressOfPath(folder.path() / "secret.txt"));
     EXPECT_FALSE(pages.addressOfPath(html));
-    EXPECT_EQ(pages.addressOfName("img/back.gif"), "/html/img/back.gif");
+    EXPECT_EQ(pages.addressOfName("img/back.gif"), "html/img/back.gif");
     EXPECT_FALSE(pages.addressOfName(""));
     EXPECT_FALSE(pages.addressOfName("../secret.txt"));
 }
@@ -87,8 +87,8 @@ TEST_F(PageFolderTest, AFolderBesideWhoseNameBeginsLikeTheFolderIsOutsideIt) {
 TEST_F(PageFolderTest, AddressesThroughALinkToTheFolder) {
     fs::create_directory_symlink(html, folder.path() / "linked");
     const web::PageFolder linked(folder.path() / "linked");
-    EXPECT_EQ(linked.addressOfPath(folder.path() / "linked" / "kandic.html"), "/html/kandic.html");
-    EXPECT_EQ(linked.addressOfPath(html / "img" / "back.gif"), "/html/img/back.gif");
+    EXPECT_EQ(linked.addressOfPath(folder.path() / "linked" / "kandic.html"), "html/kandic.html");
+    EXPECT_EQ(linked.addressOfPath(html / "img" / "back.gif"), "html/img/back.gif");
     EXPECT_FALSE(linked.addressOfPath(folder.path() / "linked" / ".." / "secret.txt"));
 }
 

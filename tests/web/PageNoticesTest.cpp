@@ -55,11 +55,11 @@ TEST_F(PageNoticesTest, NoticesGoOutInTheOrderRaisedUntilThePageHasCarriedThemOu
     raised.add({ui::Notice::Kind::Print, view, {}, {}, "frmview", "second"});
     notices.takeRaisedBy("tab");
     const json expected = json::parse(R"([
-        {"number": 1, "kind": "print", "page": "/printed/1"},
+        {"number": 1, "kind": "print", "page": "printed/1"},
         {"number": 2, "kind": "beep"},
         {"number": 3, "kind": "pause", "milliseconds": 100},
         {"number": 4, "kind": "message", "text": "Range \u2013 wrong", "title": "Quillory"},
-        {"number": 5, "kind": "print", "page": "/printed/2"}])");
+        {"number": 5, "kind": "print", "page": "printed/2"}])");
     EXPECT_EQ(ask("tab"), expected);
     // An answer lost on its way: the next carries the same notices, each print with its one copy.
     EXPECT_EQ(ask("tab"), expected);

@@ -13,10 +13,11 @@
 
 namespace quillory::testing {
 
-// A raw connection to the server, for requests no well-behaved client sends.
+// A raw connection to the server, for requests no well-behaved client sends. Closed on exec,
+// as it is the test's and not the program's.
 class RawConnection {
   public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -110,8 +110,8 @@ TEST_F(ScreenStateTest, EveryKindIsDescribedWithItsOwnState) {
     app.runUserAction([&] { gallery.show(); });
     const json answer = describe(-1);
     EXPECT_EQ(answer["order"], json::array({"Desk", "Gallery"}));
-    EXPECT_EQ(answer["windows"]["Gallery"]["window"]["picture"], "/html/img/back.gif");
-    EXPECT_EQ(control(answer, "Gallery", "Picture")["picture"], "/html/img/a%20b.gif");
+    EXPECT_EQ(answer["windows"]["Gallery"]["window"]["picture"], "html/img/back.gif");
+    EXPECT_EQ(control(answer, "Gallery", "Picture")["picture"], "html/img/a%20b.gif");
     EXPECT_EQ(control(answer, "Gallery", "Line")["ends"], json::array({15, 30, 450, 30}));
     EXPECT_EQ(control(answer, "Gallery", "Line")["borderWidth"], 2);
     EXPECT_EQ(control(answer, "Gallery", "Shape")["figure"], "circle");
@@ -377,7 +377,7 @@ TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
 
 TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
     app.runUserAction([&] { desk.view.navigate(folder.path() / "html" / "kandic.html"); });
-    EXPECT_EQ(control(describe(-1), "Desk", "View")["page"], "/html/kandic.html");
+    EXPECT_EQ(control(describe(-1), "Desk", "View")["page"], "html/kandic.html");
     app.runUserAction([&] { desk.view.navigate(folder.path() / "outside.html"); });
     const json view = control(describe(-1), "Desk", "View");
     EXPECT_EQ(view["page"], nullptr);

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <utility>
@@ -20,10 +22,10 @@ using Clock = std::chrono::steady_clock;
 class ServerGuards : public FrontEndTest {
   protected:
     using FrontEndTest::FrontEndTest;
-    std::string requestHead(std::string_view method, std::string_view path) const {
-        return std::string(method) + " " + std::string(path) +
-               " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
-               "\r\nX-Quillory-Token: " + frontEnd.token() + "\r\n";
+    // The request line and Host of a request for `address` behind the key, as the page sends it.
+    std::string requestHead(std::string_view method, std::string_view address) const {
+        return std::string(method) + " " + behindKey(address) +
+               " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) + "\r\n";
     }
 };
 
@@ -46,7 +48,7 @@ TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
     for (const auto& c : cases) {
         RawConnection raw(frontEnd.port());
         ASSERT_TRUE(raw.connected());
-        ASSERT_TRUE(raw.send(requestHead("POST", "/api/events") + c.head));
+        ASSERT_TRUE(raw.send(requestHead("POST", "api/events") + c.head));
         const std::string answer = raw.answer();
         EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status))
             << c.how << ": " << answer;
@@ -54,7 +56,7 @@ TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
     }
     // Sent small and whole, the same event is taken.
     RawConnection raw(frontEnd.port());
-    ASSERT_TRUE(raw.send(requestHead("POST", "/api/events") +
+    ASSERT_TRUE(raw.send(requestHead("POST", "api/events") +
                          "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
                          std::to_string(event.size()) + "\r\n\r\n" + event));
     EXPECT_TRUE(raw.answer().starts_with("HTTP/1.1 200"));
@@ -69,7 +71,7 @@ TEST_F(ServerGuards, PeersThatSendSlowlyAreCutOffAndHoldNobodyUp) {
     }
     // One header byte every tenth of a second, for up to twice the limit.
     const std::string head =
-        requestHead("GET", "/api/state") + "X-Padding: " + std::string(200, 'x') + "\r\n\r\n";
+        requestHead("GET", "api/state") + "X-Padding: " + std::string(200, 'x') + "\r\n\r\n";
     std::vector<bool> cutOff(slow.size(), false);
     const auto start = Clock::now();
     auto trickle = std::async(std::launch::async, [&] {
@@ -83,7 +85,7 @@ TEST_F(ServerGuards, PeersThatSendSlowlyAreCutOffAndHoldNobodyUp) {
     });
     // Meanwhile a request sent whole is answered.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto answer = client().Get("/api/state", authorised());
+    const auto answer = client().Get(behindKey("api/state"));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     trickle.wait();
@@ -108,25 +110,67 @@ TEST_F(ServerGuards, AnotherSiteMayNeitherDriveNorFrameThePage) {
         {"Origin", "http://localhost:" + port, 200},
     };
     for (const auto& c : cases) {
-        auto headers = authorised();
-        headers.emplace(c.header, c.value);
-        EXPECT_EQ(client().Get("/api/state", headers)->status, c.status) << c.value;
+        const httplib::Headers headers = {{c.header, c.value}};
+        EXPECT_EQ(client().Get(behindKey("api/state"), headers)->status, c.status) << c.value;
         EXPECT_EQ(
             client()
-                .Post("/api/events", headers,
+                .Post(behindKey("api/events"), headers,
                       json{{"events", json::array({click("Button")})}}.dump(), "application/json")
                 ->status,
             c.status)
             << c.value;
     }
     EXPECT_EQ(desk.clicks, 2);
-    for (const char* path : {"/", "/assets/index.html"}) {
-        const auto page = client().Get(path, authorised());
-        ASSERT_EQ(page->status, 200) << path;
+    for (const char* address : {"", "assets/index.html"}) {
+        const auto page = client().Get(behindKey(address));
+        ASSERT_EQ(page->status, 200) << address;
         EXPECT_NE(page->get_header_value("Content-Security-Policy").find("frame-ancestors 'none'"),
                   std::string::npos)
-            << path;
+            << address;
     }
+}
+
+// A browser sends the cookies of 127.0.0.1 to every port of it, and the page's address in a
+// Referer: the key must travel in neither, and the places it used to travel open nothing.
+TEST_F(ServerGuards, NoAnswerSetsACookieOrNamesItsPageAndTheKeyOutsideThePathOpensNothing) {
+    const std::string& key = frontEnd.key();
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(frontEnd.port()) + "\r\n";
+    const struct {
+        const char* how;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"the printed address", requestHead("GET", "") + "\r\n", "200"},
+        {"the page's script", requestHead("GET", "assets/quillory.js") + "\r\n", "200"},
+        {"the screen", requestHead("GET", "api/state") + "\r\n", "200"},
+        {"a page of the folder", requestHead("GET", "html/kandic.html") + "\r\n", "200"},
+        {"nothing there", requestHead("GET", "nothing") + "\r\n", "404"},
+        {"another site", requestHead("GET", "api/state") + "Sec-Fetch-Site: cross-site\r\n\r\n",
+         "403"},
+        {"another host", "GET /" + key + "/ HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n", "403"},
+        {"two Hosts", requestHead("GET", "") + host + "\r\n", "400"},
+        {"the key in the query", "GET /?token=" + key + " HTTP/1.1\r\n" + host + "\r\n", "403"},
+        {"the key in a cookie",
+         "GET /api/state HTTP/1.1\r\n" + host + "Cookie: quillory-" +
+             std::to_string(frontEnd.port()) + "=" + key + "\r\n\r\n",
+         "403"},
+        {"the key in a header",
+         "GET /api/state HTTP/1.1\r\n" + host + "X-Quillory-Token: " + key + "\r\n\r\n", "403"},
+    };
+    for (const auto& c : cases) {
+        RawConnection raw(frontEnd.port());
+        ASSERT_TRUE(raw.send(c.request)) << c.how;
+        const std::string answer = raw.nextAnswer();
+        const std::string head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+        EXPECT_TRUE(head.starts_with(std::string("HTTP/1.1 ") + c.status)) << c.how << ": " << head;
+        EXPECT_NE(head.find("\r\nReferrer-Policy: no-referrer\r\n"), std::string::npos)
+            << c.how << ": " << head;
+        std::string lowered = head;
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](unsigned char byte) { return std::tolower(byte); });
+        EXPECT_EQ(lowered.find("set-cookie"), std::string::npos) << c.how << ": " << head;
+    }
+    EXPECT_EQ(desk.clicks, 0);
 }
 
 TEST_F(ServerGuards, ARequestTheBusyWindowsCannotTakeUpInTimeIsAnswered503AndNeverCarriedOut) {
@@ -138,34 +182,34 @@ TEST_F(ServerGuards, ARequestTheBusyWindowsCannotTakeUpInTimeIsAnswered503AndNev
     EXPECT_EQ(answer->status, 503);
     EXPECT_NE(answer->body.find("Quillory is busy"), std::string::npos);
     release.set_value();
-    EXPECT_EQ(client().Get("/api/state", authorised())->status, 200);
+    EXPECT_EQ(client().Get(behindKey("api/state"))->status, 200);
     EXPECT_EQ(desk.clicks, 0) << "a request answered 503 is withdrawn";
 }
 
 TEST_F(ServerGuards, APageThatIsNotARegularFileIsNotServedAndHoldsNothingUp) {
     ASSERT_EQ(::mkfifo((html / "pipe.html").c_str(), 0600), 0);
     std::filesystem::create_directory(html / "folder.html");
-    for (const char* path : {"/html/pipe.html", "/html/folder.html"}) {
-        EXPECT_EQ(client().Get(path, authorised())->status, 404) << path;
+    for (const char* address : {"html/pipe.html", "html/folder.html"}) {
+        EXPECT_EQ(client().Get(behindKey(address))->status, 404) << address;
     }
 }
 
 TEST_F(ServerGuards, ContinueIsSentOnlyToARequestThatPassedItsChecks) {
     const std::string event = json{{"events", json::array({click("Button")})}}.dump();
-    const auto request = [&](const std::string& token) {
-        return "POST /api/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
-               "\r\nX-Quillory-Token: " + token +
+    const auto request = [&](const std::string& key) {
+        return "POST /" + key +
+               "/api/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
                "\r\nContent-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: " +
                std::to_string(event.size()) + "\r\n\r\n";
     };
-    std::string wrong = frontEnd.token();
+    std::string wrong = frontEnd.key();
     wrong.back() = wrong.back() == '0' ? '1' : '0';
     RawConnection refused(frontEnd.port());
     ASSERT_TRUE(refused.send(request(wrong)));
     EXPECT_TRUE(refused.nextAnswer().starts_with("HTTP/1.1 403"));
 
     RawConnection taken(frontEnd.port());
-    ASSERT_TRUE(taken.send(request(frontEnd.token())));
+    ASSERT_TRUE(taken.send(request(frontEnd.key())));
     EXPECT_EQ(taken.nextAnswer(), "HTTP/1.1 100 Continue\r\n\r\n");
     ASSERT_TRUE(taken.send(event));
     EXPECT_TRUE(taken.nextAnswer().starts_with("HTTP/1.1 200"));
@@ -174,7 +218,7 @@ TEST_F(ServerGuards, ContinueIsSentOnlyToARequestThatPassedItsChecks) {
 
 TEST_F(ServerGuards, AKeptAliveConnectionServesAsManyRequestsAsItSends) {
     RawConnection raw(frontEnd.port());
-    const std::string request = requestHead("GET", "/api/state?version=0") + "\r\n";
+    const std::string request = requestHead("GET", "api/state?version=0") + "\r\n";
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(raw.send(request)) << "request " << i;
         const std::string answer = raw.nextAnswer();
@@ -212,7 +256,7 @@ TEST_F(CrowdedServer, HundredsOfIdleSlowAndNeverReadingPeersHoldNoClickUp) {
     httplib::Client own("127.0.0.1", frontEnd.port());
     own.set_read_timeout(limits.arrivalLimit / 6);
     for (int click = 1; click <= 5; ++click) {
-        const auto answer = own.Post("/api/events", authorised(),
+        const auto answer = own.Post(behindKey("api/events"),
                                      json{{"events", json::array({this->click("Button")})}}.dump(),
                                      "application/json");
         ASSERT_TRUE(answer) << "click " << click;
@@ -222,27 +266,20 @@ TEST_F(CrowdedServer, HundredsOfIdleSlowAndNeverReadingPeersHoldNoClickUp) {
 }
 
 TEST_F(CrowdedServer, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgramsSentence) {
-    const std::string port = std::to_string(frontEnd.port());
-    const std::string token = "X-Quillory-Token: " + frontEnd.token() + "\r\n";
     const struct {
         const char* how;
         std::string request;
         const char* status;
     } cases[] = {
-        {"two Hosts",
-         "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nHost: evil.example\r\n" +
-             token + "\r\n",
-         "400"},
+        {"two Hosts", requestHead("GET", "api/state") + "Host: evil.example\r\n\r\n", "400"},
         {"two different lengths",
-         "POST /api/events HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n" + token +
+         requestHead("POST", "api/events") +
              "Content-Type: application/json\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}",
          "400"},
         {"a POST without a length",
-         "POST /api/events HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n" + token +
-             "Content-Type: application/json\r\n\r\n",
-         "411"},
+         requestHead("POST", "api/events") + "Content-Type: application/json\r\n\r\n", "411"},
         {"a body that is not JSON",
-         "POST /api/events HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n" + token +
+         requestHead("POST", "api/events") +
              "Content-Type: application/json\r\nContent-Length: 1\r\n\r\n{",
          "400"},
     };
@@ -263,11 +300,11 @@ TEST_F(ServerGuards, AFileTooLargeToServeIsAFailureToldAndTheProgramGoesOn) {
     { std::ofstream sparse(html / "huge.html", std::ios::binary); }
     std::filesystem::resize_file(html / "huge.html", std::uintmax_t{1} << 40);
     RawConnection raw(frontEnd.port());
-    ASSERT_TRUE(raw.send(requestHead("GET", "/html/huge.html") + "\r\n"));
+    ASSERT_TRUE(raw.send(requestHead("GET", "html/huge.html") + "\r\n"));
     const std::string answer = raw.nextAnswer();
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 500")) << answer;
     EXPECT_NE(answer.find("Quillory could not finish that request"), std::string::npos);
-    EXPECT_EQ(client().Get("/api/state", authorised())->status, 200);
+    EXPECT_EQ(client().Get(behindKey("api/state"))->status, 200);
 }
 
 }  // namespace

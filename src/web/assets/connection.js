@@ -36,10 +36,10 @@ function eventsBody(events) {
 // What became of one request: its answer, "busy" or "lost" (the program carried nothing of it
 // out), "refused" with the program's sentence, or "unreadable".
 async function exchange(events) {
-    const options = { credentials: 'same-origin', cache: 'no-store' };
-    let url = `/api/state?version=${state.version}&page=${state.page}&noticed=${state.noticed}`;
+    const options = { cache: 'no-store' };
+    let url = `api/state?version=${state.version}&page=${state.page}&noticed=${state.noticed}`;
     if (events.length > 0) {
-        url = '/api/events';
+        url = 'api/events';
         Object.assign(options, {
             method: 'POST',
             headers: { 'Content-Type': 'application/json' },
@@ -161,10 +161,9 @@ export function send(event) {
 // For a page that is going away: the events leave at once, on a request that outlives the page,
 // ahead of anything still waiting.
 export function sendBeforeLeaving(events) {
-    fetch('/api/events', {
+    fetch('api/events', {
         method: 'POST',
         keepalive: true,
-        credentials: 'same-origin',
         headers: { 'Content-Type': 'application/json' },
         body: eventsBody(events),
     }).catch(() => {});

@@ -1,0 +1,178 @@
+// What the program hands to the programs it starts: nothing but the address it gives them.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "FrontEndFixture.h"
+#include "RawConnection.h"
+
+namespace quillory::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<int> openDescriptors() {
+    std::set<int> open;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        open.insert(std::stoi(entry.path().filename().string()));
+    }
+    return open;
+}
+
+// The descriptors this test process was started with: its runner's, not the front end's.
+const std::set<int> kInherited = openDescriptors();
+
+std::string linkOf(int descriptor) {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string();
+}
+
+int openSockets() {
+    int count = 0;
+    for (const int descriptor : openDescriptors()) {
+        count += linkOf(descriptor).starts_with("socket:") ? 1 : 0;
+    }
+    return count;
+}
+
+struct ProcessStatus {
+    char state = 0;  // 'Z' once it has ended and waits to be reaped
+    long parent = 0;
+};
+
+// Nothing for a process that is gone.
+std::optional<ProcessStatus> statusOf(const std::string& process) {
+    const std::string stat = readFile("/proc/" + process + "/stat");
+    const std::size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos) {
+        return std::nullopt;
+    }
+    ProcessStatus status;
+    std::istringstream(stat.substr(afterName + 1)) >> status.state >> status.parent;
+    return status;
+}
+
+// The processes whose parent is this one, running or ended and not yet reaped.
+int children() {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos) {
+            const auto status = statusOf(name);
+            count += status && status->parent == ::getpid() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool within(std::chrono::seconds limit, const std::function<bool()>& holds) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// An environment variable set for one test and given back after it.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class Descriptors : public FrontEndTest {
+  protected:
+    // A peer's connection that the server has taken up and holds open meanwhile.
+    void holdAConnection() {
+        const int before = openSockets();
+        held_.emplace(frontEnd.port());
+        ASSERT_TRUE(held_->connected());
+        ASSERT_TRUE(held_->send("GET / HTTP/1.1\r\n"));
+        ASSERT_TRUE(within(std::chrono::seconds(5), [&] { return openSockets() >= before + 2; }));
+    }
+
+  private:
+    std::optional<RawConnection> held_;
+};
+
+TEST_F(Descriptors, EveryDescriptorTheFrontEndHoldsIsClosedOnExec) {
+    holdAConnection();
+    for (const int descriptor : openDescriptors()) {
+        const int flags = ::fcntl(descriptor, F_GETFD);
+        if (kInherited.contains(descriptor) || flags < 0) {
+            continue;  // the runner's, or the listing's own, closed since
+        }
+        EXPECT_NE(flags & FD_CLOEXEC, 0) << descriptor << " -> " << linkOf(descriptor);
+    }
+}
+
+// In a session with a display the browser is opened through xdg-open; this one lists what it
+// was given open (and the listing's own folder, as "3 -> /proc/<pid>/fd"), then ends.
+TEST_F(Descriptors, TheBrowserItOpensGetsTheAddressAndNothingOfTheProgramAndIsReaped) {
+    const TempFolder bin;
+    const fs::path opener = bin.path() / "xdg-open";
+    writeFile(opener,
+              "#!/bin/sh\n"
+              "here=${0%/*}\n"
+              "printf '%s' \"$1\" > \"$here/address\"\n"
+              "echo $$ > \"$here/pid\"\n"
+              "exec ls -l /proc/self/fd > \"$here/open\"\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const ScopedVariable path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
+    const ScopedVariable display("DISPLAY", ":99");
+    holdAConnection();
+    const int childrenBefore = children();
+
+    std::ostringstream said;
+    frontEnd.announce(said);
+    const auto ended = [&] {
+        const std::string pid = readFile(bin.path() / "pid");
+        const auto status = pid.empty() ? ProcessStatus{} : statusOf(pid.substr(0, pid.find('\n')));
+        return !pid.empty() && (!status || status->state == 'Z');
+    };
+    ASSERT_TRUE(within(std::chrono::seconds(10), ended)) << "the opener never ran";
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return children() == childrenBefore; }))
+        << "the opener is left unreaped";
+    EXPECT_EQ(readFile(bin.path() / "address"), frontEnd.address());
+    std::istringstream listing(readFile(bin.path() / "open"));
+    std::map<int, std::string> open;
+    for (std::string line; std::getline(listing, line);) {
+        const std::size_t arrow = line.find(" -> ");
+        if (arrow != std::string::npos) {
+            open[std::stoi(line.substr(line.rfind(' ', arrow - 1) + 1))] = line.substr(arrow + 4);
+        }
+    }
+    ASSERT_EQ(open.size(), 4U) << readFile(bin.path() / "open");
+    EXPECT_EQ(open[0], "/dev/null");
+    EXPECT_EQ(open[1], (bin.path() / "open").string());
+    EXPECT_EQ(open[2], "/dev/null");
+    EXPECT_TRUE(open[3].starts_with("/proc/") && open[3].ends_with("/fd")) << open[3];
+}
+
+}  // namespace
+}  // namespace quillory::testing
