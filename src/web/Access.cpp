@@ -23,15 +23,18 @@ std::string randomKey() {
 
 }  // namespace
 
-Access::Access(int port) : port_(port), key_(randomKey()) {}
+Access::Access(int port) : port_(port), key_(randomKey()) {
+    const std::string number = std::to_string(port);
+    hosts_ = {std::string("127.0.0.1:").append(number), std::string("localhost:").append(number)};
+    origins_ = {std::string("http://").append(hosts_[0]), std::string("http://").append(hosts_[1])};
+}
 
 bool Access::hostAllowed(const RequestHead& request) const {
     if (request.count(http::field::host) != 1) {
         return false;
     }
     const std::string_view host = request[http::field::host];
-    const std::string port = ":" + std::to_string(port_);
-    return host == "127.0.0.1" + port || host == "localhost" + port;
+    return host == hosts_[0] || host == hosts_[1];
 }
 
 bool Access::sameOrigin(const RequestHead& request) const {
@@ -43,9 +46,7 @@ bool Access::sameOrigin(const RequestHead& request) const {
     if (origin == request.end()) {
         return true;
     }
-    const std::string port = ":" + std::to_string(port_);
-    return origin->value() == "http://127.0.0.1" + port ||
-           origin->value() == "http://localhost" + port;
+    return origin->value() == origins_[0] || origin->value() == origins_[1];
 }
 
 std::optional<std::string_view> Access::behindKey(std::string_view target) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class Access {
   private:
     int port_;
     std::string key_;
+    // The hosts a request may name, and the origins a page of this server has.
+    std::array<std::string, 2> hosts_;
+    std::array<std::string, 2> origins_;
 };
 
 }  // namespace quillory::web
