@@ -75,8 +75,11 @@ void Soak(benchmark::State& state) {
                 const int step = sent + i;
                 const char* type = step % 10 < 5 ? "click" : "mousemove";
                 const std::string control = step % 2 == 0 ? "Command1" : "Command2";
-                events += (i == 0 ? "" : ",") + (step % 10 == 5 ? event("mousedown", "", step)
-                                                                : event(type, control, step));
+                if (i > 0) {
+                    events += ',';
+                }
+                events +=
+                    step % 10 == 5 ? event("mousedown", "", step) : event(type, control, step);
             }
             post(events);
             // Two tabs asking for the screen after every batch, one current and one behind.

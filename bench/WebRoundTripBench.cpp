@@ -36,6 +36,7 @@
 #include "ui/Linger.h"
 #include "ui/SystemServices.h"
 #include "web/FrontEnd.h"
+#include "web/JsonText.h"
 #include "web/PageFolder.h"
 #include "web/PrintCopies.h"
 #include "web/ScreenState.h"
@@ -273,16 +274,22 @@ void MainWindowRoundTrip(benchmark::State& state) {
 void DescribingAMainWindowClick(benchmark::State& state) {
     StartedProgram started;
     const web::PageFolder pages(started.html());
-    web::PrintCopies printCopies;
-    web::ScreenState screen(started.app, started.system.notices(), pages, printCopies);
+    web::ScreenState screen(started.app, pages);
+    const auto changesSince = [&](long long seen) {
+        web::JsonText out;
+        out.beginObject();
+        screen.writeChangesSince(seen, out);
+        out.endObject();
+        return out.take();
+    };
     Form1& form = started.program.mainWindow();
-    long long version = Served::versionOf(screen.changesSince(-1));
+    long long version = Served::versionOf(changesSince(-1));
     bench::SideBySide timed;
     bool increment = true;
     for (auto _ : state) {
         started.app.runUserAction([&] { (increment ? form.Command1 : form.Command2).userClick(); });
         increment = !increment;
-        timed.work(state, [&] { version = Served::versionOf(screen.changesSince(version)); });
+        timed.work(state, [&] { version = Served::versionOf(changesSince(version)); });
     }
     timed.report(state);
 }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <initializer_list>
 
 #include "FrontEndFixture.h"
 #include "ui/Twips.h"
@@ -30,23 +31,31 @@ std::string escaped(char c) {
     return {'%', kHexDigits[byte >> 4U], kHexDigits[byte & 0xFU]};
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string whole;
+    for (const std::string_view part : parts) {
+        whole.append(part);
+    }
+    return whole;
+}
+
 TEST_F(FrontEndTest, AKeyThatDiffersAnywhereOrIsNotTheFirstWholeFolderOfThePathIsRefused) {
     const std::string& key = frontEnd.key();
     for (const std::size_t at : {std::size_t{0}, key.size() / 2, key.size() - 1}) {
         std::string wrong = key;
         wrong[at] = wrong[at] == 'a' ? 'b' : 'a';
-        EXPECT_EQ(client().Get("/" + wrong + "/api/state")->status, 403) << at;
+        EXPECT_EQ(client().Get(joined({"/", wrong, "/api/state"}))->status, 403) << at;
     }
     const struct {
         const char* how;
         std::string path;
     } cases[] = {
-        {"without the slash after it", "/" + key},
-        {"after an empty folder", "//" + key + "/api/state"},
-        {"one digit longer", "/" + key + "0/api/state"},
-        {"one digit short", "/" + key.substr(1) + "/api/state"},
-        {"in a later folder", "/x/" + key + "/api/state"},
-        {"with a digit escaped", "/" + escaped(key[0]) + key.substr(1) + "/api/state"},
+        {"without the slash after it", joined({"/", key})},
+        {"after an empty folder", joined({"//", key, "/api/state"})},
+        {"one digit longer", joined({"/", key, "0/api/state"})},
+        {"one digit short", joined({"/", key.substr(1), "/api/state"})},
+        {"in a later folder", joined({"/x/", key, "/api/state"})},
+        {"with a digit escaped", joined({"/", escaped(key[0]), key.substr(1), "/api/state"})},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(client().Get(c.path)->status, 403) << c.how;
