@@ -81,9 +81,8 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket,
 }
 
 bool HttpConnection::onIoThread() const {
-    const auto* io = const_cast<beast::tcp_stream&>(stream_)
-                         .get_executor()
-                         .target<boost::asio::io_context::executor_type>();
+    const auto executor = const_cast<beast::tcp_stream&>(stream_).get_executor();
+    const auto* io = executor.target<boost::asio::io_context::executor_type>();
     return io != nullptr && io->running_in_this_thread();
 }
 
