@@ -40,6 +40,7 @@ int main() {
     frontEnd->closeOnInterrupt(program.mainWindow());
     frontEnd->announce(std::cout);
     app.run();
+    frontEnd->exitOnInterrupt(program.exitCode());
     frontEnd->tellPagesTheEnd();
     frontEnd->stop();
     return program.exitCode();

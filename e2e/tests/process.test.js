@@ -1,14 +1,15 @@
 // Quillory as a process among others: the signals that end it, and one program per page folder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { ADDRESS_LINE, startProgram, waitFor } from './program.js';
 
 const timeout = 60000;
-const cardPage = () => readFile(path.join(path.dirname(process.env.QUILLORY_EXE), 'html', 'kandic.html'));
+const cardPath = () => path.join(path.dirname(process.env.QUILLORY_EXE), 'html', 'kandic.html');
+const cardPage = () => readFile(cardPath());
 
 async function started(options) {
     const program = startProgram(undefined, options);
@@ -47,6 +48,19 @@ for (const signal of ['SIGTERM', 'SIGHUP']) {
         assert.deepEqual(await cardPage(), atStart);
     });
 }
+
+test('a service manager\'s SIGTERM and SIGHUP at once still end the program through its shut-down', { timeout }, async () => {
+    for (let attempt = 0; attempt < 20; attempt++) {
+        const { program } = await started();
+        const before = await stat(cardPath());
+        program.child.kill('SIGTERM');
+        program.child.kill('SIGHUP');
+        const [code, killedBy] = await program.exited;
+        assert.deepEqual({ code, killedBy }, { code: 0, killedBy: null }, `attempt ${attempt}`);
+        // The shut-down wrote the card afresh, and a page is written to a new file.
+        assert.notEqual((await stat(cardPath())).ino, before.ino, `attempt ${attempt}`);
+    }
+});
 
 test('a second program in the same folder refuses to start, and a killed one leaves it free', { timeout }, async () => {
     const first = await started();

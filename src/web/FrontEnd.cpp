@@ -58,6 +58,12 @@ void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
         [this, &mainForm] { app_.post([&mainForm] { mainForm.userClose(); }); });
 }
 
+void FrontEnd::exitOnInterrupt(int exitCode) {
+    if (interrupts_) {
+        interrupts_->finished(exitCode);
+    }
+}
+
 void FrontEnd::tellPagesTheEnd() {
     // An open page asks at least once a poll: within one more, each has heard "ended".
     if (server_->pageAskedWithin(2 * kPagePollInterval)) {

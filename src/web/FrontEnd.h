@@ -44,9 +44,13 @@ class FrontEnd {
     // session has a display; never fails for want of one.
     void announce(std::ostream& out) const;
 
-    // From now on Ctrl-C in the terminal, SIGTERM and SIGHUP close `mainForm` as its close box
-    // does; a second one ends the process at once.
+    // From now on the first of Ctrl-C in the terminal, SIGTERM and SIGHUP closes `mainForm` as
+    // its close box does. While that shut-down runs, only a second Ctrl-C ends the process at
+    // once; the others are absorbed.
     void closeOnInterrupt(ui::Form& mainForm);
+    // Once the shut-down is done: from now on any of those signals ends the process at once with
+    // `exitCode`.
+    void exitOnInterrupt(int exitCode);
 
     // Once the message loop has ended: goes on serving a moment if a page was open, so that
     // every open page hears that the program has ended rather than finding no one there.
