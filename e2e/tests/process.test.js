@@ -1,7 +1,7 @@
 // Quillory as a process among others: the signals that end it, and one program per page folder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -59,6 +59,24 @@ test('a service manager\'s SIGTERM and SIGHUP at once still end the program thro
         assert.deepEqual({ code, killedBy }, { code: 0, killedBy: null }, `attempt ${attempt}`);
         // The shut-down wrote the card afresh, and a page is written to a new file.
         assert.notEqual((await stat(cardPath())).ino, before.ino, `attempt ${attempt}`);
+    }
+});
+
+test('a shut-down that cannot write the card says so and fails its exit code', { timeout }, async () => {
+    const { program } = await started();
+    const atStart = await cardPage();
+    // A folder where the card belongs stops its writing, as a full disk would, even for root.
+    await rm(cardPath());
+    await mkdir(cardPath());
+    try {
+        program.child.kill('SIGINT');
+        const [code, killedBy] = await program.exited;
+        assert.deepEqual({ code, killedBy }, { code: 1, killedBy: null });
+        assert.match(program.output(),
+            /Quillory could not finish closing: The page ".*kandic\.html" could not be written: .+\.\n/);
+    } finally {
+        await rm(cardPath(), { recursive: true });
+        await writeFile(cardPath(), atStart);
     }
 });
 

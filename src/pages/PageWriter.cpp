@@ -20,6 +20,11 @@ bool PageWriter::write(PageFile& page) {
     if (!error) {
         return true;
     }
+    if (shuttingDown_) {
+        std::cerr << "Quillory could not finish closing: " << error->message << ".\n";
+        exitCode_ = 1;
+        return false;
+    }
     if (startingUp_) {
         if (startUpFailure_.empty()) {
             startUpFailure_ = error->message;

@@ -15,7 +15,8 @@ namespace quillory::pages {
 
 // Where every window writes its pages, and what happens when one cannot be written: the user
 // is told and the program goes on. While the program is starting, a failure also ends it once
-// the start-up chain has run, with the dictionary whole.
+// the start-up chain has run, with the dictionary whole. While it ends, no window is left to
+// show a failure: it is told on standard error and the program ends with a failing exit code.
 class PageWriter {
   public:
     explicit PageWriter(ui::Application& app);
@@ -31,7 +32,10 @@ class PageWriter {
 
     // Called at the end of the start-up chain: ends the program if a start-up page failed.
     void finishStartUp();
-    // What the process should return: non-zero when the program could not start.
+    // Called as the program begins to end, before its last pages are written.
+    void beginShutDown() { shuttingDown_ = true; }
+    // What the process should return: non-zero when the program could not start or could not
+    // write its pages as it ended.
     int exitCode() const { return exitCode_; }
 
   private:
@@ -40,6 +44,7 @@ class PageWriter {
     // runs, and finding it may ask the system.
     mutable std::optional<std::filesystem::path> folder_;
     bool startingUp_ = true;
+    bool shuttingDown_ = false;
     std::string startUpFailure_;
     int exitCode_ = 0;
 };
