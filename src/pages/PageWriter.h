@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pages/PageFile.h"
+#include "ui/FolderHandle.h"
 
 namespace quillory::ui {
 class Application;
@@ -23,8 +24,13 @@ class PageWriter {
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
 
-    // A page file of the "html" folder beside the executable, by its name there.
-    std::filesystem::path path(std::string_view name) const;
+    // The folder "html" beside the executable, opened once: every page is written into the
+    // folder it opened, which is the one the program holds.
+    const ui::FolderHandle& folder() const;
+    // The path of a page file of that folder, by its name there, for views and printing.
+    std::filesystem::path path(std::string_view name) const { return folder().path() / name; }
+    // A new page of that folder, by its name there.
+    PageFile page(std::string_view name) const { return PageFile(folder(), std::string(name)); }
     // Writes a finished page; returns whether it was written.
     bool write(PageFile& page);
     // Writes the page of this name as one line.
@@ -40,9 +46,9 @@ class PageWriter {
 
   private:
     ui::Application& app_;
-    // The "html" folder, found on the first page's path: the executable does not move while it
-    // runs, and finding it may ask the system.
-    mutable std::optional<std::filesystem::path> folder_;
+    // Found when first asked for: the executable does not move while it runs, and finding it
+    // may ask the system.
+    mutable std::optional<ui::FolderHandle> folder_;
     bool startingUp_ = true;
     bool shuttingDown_ = false;
     std::string startUpFailure_;

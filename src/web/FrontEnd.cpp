@@ -13,7 +13,7 @@
 
 namespace quillory::web {
 
-FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
+FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
                    ServerLimits limits)
     : app_(app),
       htmlFolder_(htmlFolder),

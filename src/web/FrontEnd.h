@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "ui/Application.h"
+#include "ui/FolderHandle.h"
 #include "ui/Notices.h"
 #include "web/ServerLimits.h"
 
@@ -23,7 +23,8 @@ class WebServer;
 // Application::offer().
 class FrontEnd {
   public:
-    FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
+    // `htmlFolder` must outlive the front end.
+    FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
              ServerLimits limits = {});
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
@@ -62,7 +63,7 @@ class FrontEnd {
 
   private:
     ui::Application& app_;
-    std::filesystem::path htmlFolder_;
+    const ui::FolderHandle& htmlFolder_;
     std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<WebServer> server_;
     std::unique_ptr<InterruptWatch> interrupts_;
