@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "pages/PageFile.h"
+#include "ui/FolderHandle.h"
 
 namespace quillory::bench {
 
@@ -75,7 +77,8 @@ class SideBySide {
 class PageWriteFloor {
   public:
     PageWriteFloor(const std::filesystem::path& page, std::string bytes)
-        : target_(page.parent_path() / ("floor-" + page.filename().string())),
+        : folder_(std::make_unique<ui::FolderHandle>(page.parent_path())),
+          name_("floor-" + page.filename().string()),
           bytes_(std::move(bytes)) {}
 
     // The floor of rewriting a page as it stands on disk now.
@@ -85,19 +88,18 @@ class PageWriteFloor {
     }
 
     ~PageWriteFloor() {
-        if (!target_.empty()) {
+        if (folder_) {
             std::error_code ignored;
-            std::filesystem::remove(target_, ignored);
+            std::filesystem::remove(folder_->path() / name_, ignored);
         }
     }
     PageWriteFloor(const PageWriteFloor&) = delete;
     PageWriteFloor& operator=(const PageWriteFloor&) = delete;
-    PageWriteFloor(PageWriteFloor&& other) noexcept
-        : target_(std::exchange(other.target_, {})), bytes_(std::move(other.bytes_)) {}
+    PageWriteFloor(PageWriteFloor&&) noexcept = default;
     PageWriteFloor& operator=(PageWriteFloor&&) = delete;
 
     void write() const {
-        pages::PageFile file(target_);
+        pages::PageFile file(*folder_, name_);
         file.write(bytes_);
         benchmark::DoNotOptimize(file.close());
     }
@@ -114,7 +116,9 @@ class PageWriteFloor {
     }
 
   private:
-    std::filesystem::path target_;
+    // Opened once, as the program holds its folder.
+    std::unique_ptr<ui::FolderHandle> folder_;
+    std::string name_;
     std::string bytes_;
 };
 

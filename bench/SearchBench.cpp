@@ -95,8 +95,9 @@ void compoundMeaningScan(benchmark::State& state, const std::string& term) {
     const std::string framed = " " + term + " ";
     quillory::search::CompoundWordScan scan(store);
     quillory::bench::SideBySide timed;
+    const quillory::ui::FolderHandle nowhere("unwritten");
     for (auto _ : state) {
-        quillory::pages::PageFile page("unwritten.html");
+        quillory::pages::PageFile page(nowhere, "unwritten.html");
         timed.work(state, [&] {
             benchmark::DoNotOptimize(scan.scan(Table::CompoundMeaningTable, term, page));
         });

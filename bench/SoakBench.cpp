@@ -54,7 +54,7 @@ void Soak(benchmark::State& state) {
     dictionary::Store store;
     Program program(app, store);
     app.runUserAction([&] { program.start(); });
-    web::FrontEnd frontEnd(app, system.notices(), scratch / "html");
+    web::FrontEnd frontEnd(app, system.notices(), program.pageFolder());
     frontEnd.start();
     auto loop = std::async(std::launch::async, [&] { app.run(); });
     httplib::Client client("127.0.0.1", frontEnd.port());

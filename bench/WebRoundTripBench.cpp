@@ -67,7 +67,7 @@ class Counter : public ui::Form {
 // own, as the program runs.
 class Served {
   public:
-    Served(ui::Application& app, ui::Notices& notices, const std::filesystem::path& html)
+    Served(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& html)
         : app_(app), frontEnd_(app, notices, html) {
         frontEnd_.start();
         loop_ = std::async(std::launch::async, [this] { app_.run(); });
@@ -175,7 +175,8 @@ void EventRoundTrip(benchmark::State& state) {
     ui::Application app(system.services());
     auto& counter = app.addForm<Counter>();
     app.runUserAction([&] { counter.show(); });
-    const Served served(app, system.notices(), std::filesystem::temp_directory_path());
+    const ui::FolderHandle html(std::filesystem::temp_directory_path());
+    const Served served(app, system.notices(), html);
     measureClicks(state, served, "Counter", {"Button"});
 }
 
@@ -190,15 +191,15 @@ std::string cardPageLine() {
 // exchange more than the write itself.
 void PageWritingClick(benchmark::State& state) {
     const std::string cardLine = cardPageLine();
-    const auto folder = std::filesystem::temp_directory_path();
-    const std::filesystem::path clickPage = folder / "quillory-bench-click.html";
-    const bench::PageWriteFloor floor(clickPage, cardLine + "\r\n");
+    const ui::FolderHandle folder(std::filesystem::temp_directory_path());
+    constexpr const char* kClickPage = "quillory-bench-click.html";
+    const bench::PageWriteFloor floor(folder.path() / kClickPage, cardLine + "\r\n");
     ui::SystemServices system;
     ui::Application app(system.services());
     auto& counter = app.addForm<Counter>();
     counter.button.onClick = [&] {
         counter.count.setCaption(std::to_string(++counter.clicks));
-        pages::PageFile page(clickPage);
+        pages::PageFile page(folder, kClickPage);
         page.writeLine(cardLine);
         if (const auto failed = page.close()) {
             throw std::runtime_error(failed->message);
@@ -207,7 +208,7 @@ void PageWritingClick(benchmark::State& state) {
     app.runUserAction([&] { counter.show(); });
     const Served served(app, system.notices(), folder);
     measureClicks(state, served, "Counter", {"Button"}, &floor);
-    std::filesystem::remove(clickPage);
+    std::filesystem::remove(folder.path() / kClickPage);
 }
 
 // The floor of the exchange itself: the same click's request and a short answer over one
@@ -265,7 +266,7 @@ void BareExchangeWritingPage(benchmark::State& state) {
 void MainWindowRoundTrip(benchmark::State& state) {
     StartedProgram started;
     const auto floor = started.cardPageFloor();
-    const Served served(started.app, started.system.notices(), started.html());
+    const Served served(started.app, started.system.notices(), started.program.pageFolder());
     measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor);
 }
 
@@ -273,7 +274,7 @@ void MainWindowRoundTrip(benchmark::State& state) {
 // a click on the user-interface thread, without the exchange around it or the click itself.
 void DescribingAMainWindowClick(benchmark::State& state) {
     StartedProgram started;
-    const web::PageFolder pages(started.html());
+    const web::PageFolder pages(started.program.pageFolder());
     web::ScreenState screen(started.app, pages);
     const auto changesSince = [&](long long seen) {
         web::JsonText out;
@@ -308,7 +309,7 @@ void StateWhenNothingChanged(benchmark::State& state) {
     started.app.runUserAction([&] { form.Combo3.setListIndex(1); });
     started.app.runUserAction([&] { form.optHira.userClick(); });
     started.app.runPending();
-    const Served served(started.app, started.system.notices(), started.html());
+    const Served served(started.app, started.system.notices(), started.program.pageFolder());
 
     ui::Application handOff(started.system.services());
     auto handOffLoop = std::async(std::launch::async, [&] { handOff.run(); });
@@ -354,7 +355,7 @@ void IncrementsPerSecond(benchmark::State& state) {
     constexpr int kTabs = 8;
     constexpr int kClicksPerTab = 500;
     StartedProgram started;
-    const Served served(started.app, started.system.notices(), started.html());
+    const Served served(started.app, started.system.notices(), started.program.pageFolder());
     for (auto _ : state) {
         std::vector<std::thread> tabs;
         const auto start = std::chrono::steady_clock::now();

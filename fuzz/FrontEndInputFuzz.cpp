@@ -74,7 +74,8 @@ struct Pages {
     }
     testing::TempFolder folder;
     std::filesystem::path html = folder.path() / "html";
-    web::PageFolder pages{html};
+    ui::FolderHandle opened{html};
+    web::PageFolder pages{opened};
 };
 
 void servedPath(std::string_view relative) {

@@ -47,7 +47,8 @@ struct Harness {
     // The page a kana search for this term writes, built here from the rule itself: every
     // compound whose reading is not empty and stands inside the term and ", ".
     std::string expectedResults(const std::string& term, bool scanned) const {
-        pages::PageFile page(folder.path() / "expected.html");
+        const ui::FolderHandle opened(folder.path());
+        pages::PageFile page(opened, "expected.html");
         page.writeLine(search::kSearchPageHead);
         const std::string text = term + ", ";
         for (int row = 0; scanned && row < dictionary::kCompoundRowCount; ++row) {

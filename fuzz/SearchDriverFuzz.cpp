@@ -59,7 +59,8 @@ struct Harness {
     }
     template <typename Write>
     std::vector<std::string> writtenLines(Write write) const {
-        pages::PageFile page(folder.path() / "rows.html");
+        const ui::FolderHandle opened(folder.path());
+        pages::PageFile page(opened, "rows.html");
         write(page);
         require(!page.close());
         return lines(testing::readFile(folder.path() / "rows.html"));

@@ -1,5 +1,4 @@
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -17,18 +16,17 @@ int main() {
     dictionary::Store store;
     Program program(app, store);
 
-    // The folder is this program's alone from here on: nothing in it is touched before.
+    // The folder is this program's alone from here on: nothing in it is touched before. The
+    // lock, the pages and the files served all go through the one opening of it.
     std::optional<web::FrontEnd> frontEnd;
-    std::filesystem::path html;
     try {
-        html = system.services().executable.folder() / "html";
-        frontEnd.emplace(app, system.notices(), html);
+        frontEnd.emplace(app, system.notices(), program.pageFolder());
         frontEnd->start();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }
-    pages::removeUnfinishedPages(html);
+    pages::removeUnfinishedPages(program.pageFolder());
 
     // The address is given only to a program that has started: one that fails to start says why
     // and ends without sending anyone to a screen that will not come.
@@ -40,6 +38,7 @@ int main() {
     frontEnd->closeOnInterrupt(program.mainWindow());
     frontEnd->announce(std::cout);
     app.run();
+    frontEnd->exitOnInterrupt(program.exitCode());
     frontEnd->tellPagesTheEnd();
     frontEnd->stop();
     return program.exitCode();

@@ -1,14 +1,16 @@
 // Quillory as a process among others: the signals that end it, and one program per page folder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rename, rm, stat, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { ADDRESS_LINE, startProgram, waitFor } from './program.js';
 
 const timeout = 60000;
-const cardPage = () => readFile(path.join(path.dirname(process.env.QUILLORY_EXE), 'html', 'kandic.html'));
+const htmlPath = () => path.join(path.dirname(process.env.QUILLORY_EXE), 'html');
+const cardPath = () => path.join(htmlPath(), 'kandic.html');
+const cardPage = () => readFile(cardPath());
 
 async function started(options) {
     const program = startProgram(undefined, options);
@@ -18,7 +20,8 @@ async function started(options) {
         headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ version: -1, events }),
     });
-    return { program, address, post };
+    const served = async (name) => Buffer.from(await (await fetch(new URL(`html/${name}`, address))).arrayBuffer());
+    return { program, address, post, served };
 }
 
 for (const signal of ['SIGTERM', 'SIGHUP']) {
@@ -47,6 +50,37 @@ for (const signal of ['SIGTERM', 'SIGHUP']) {
         assert.deepEqual(await cardPage(), atStart);
     });
 }
+
+test('a service manager\'s SIGTERM and SIGHUP at once still end the program through its shut-down', { timeout }, async () => {
+    for (let attempt = 0; attempt < 20; attempt++) {
+        const { program } = await started();
+        const before = await stat(cardPath());
+        program.child.kill('SIGTERM');
+        program.child.kill('SIGHUP');
+        const [code, killedBy] = await program.exited;
+        assert.deepEqual({ code, killedBy }, { code: 0, killedBy: null }, `attempt ${attempt}`);
+        // The shut-down wrote the card afresh, and a page is written to a new file.
+        assert.notEqual((await stat(cardPath())).ino, before.ino, `attempt ${attempt}`);
+    }
+});
+
+test('a shut-down that cannot write the card says so and fails its exit code', { timeout }, async () => {
+    const { program } = await started();
+    const atStart = await cardPage();
+    // A folder where the card belongs stops its writing, as a full disk would, even for root.
+    await rm(cardPath());
+    await mkdir(cardPath());
+    try {
+        program.child.kill('SIGINT');
+        const [code, killedBy] = await program.exited;
+        assert.deepEqual({ code, killedBy }, { code: 1, killedBy: null });
+        assert.match(program.output(),
+            /Quillory could not finish closing: The page ".*kandic\.html" could not be written: .+\.\n/);
+    } finally {
+        await rm(cardPath(), { recursive: true });
+        await writeFile(cardPath(), atStart);
+    }
+});
 
 test('a second program in the same folder refuses to start, and a killed one leaves it free', { timeout }, async () => {
     const first = await started();
@@ -111,3 +145,33 @@ for (const [how, end] of [
         }
     });
 }
+
+test('a program goes on with the folder it holds when that folder is renamed and a copy put in its place', { timeout }, async () => {
+    const first = await started();
+    const held = `${htmlPath()}-held`;
+    await rename(htmlPath(), held);
+    let second;
+    try {
+        await cp(held, htmlPath(), { recursive: true });
+        // The copy is another folder: a second program may take it.
+        second = await started();
+        const heldCard = () => readFile(path.join(held, 'kandic.html'));
+        const atStart = await heldCard();
+        const secondCard = await cardPage();
+        assert.equal((await first.post([{ type: 'click', form: 'Form1', control: 'Command1' }])).status, 200);
+        const moved = await heldCard();
+        assert.notDeepEqual(moved, atStart, 'the first program\'s card moved on in the folder it holds');
+        assert.deepEqual(await first.served('kandic.html'), moved);
+        assert.deepEqual(await cardPage(), secondCard, 'the second program\'s card is its own');
+        for (const { program } of [first, second]) {
+            program.child.kill('SIGINT');
+            assert.deepEqual((await program.exited).slice(0, 2), [0, null]);
+        }
+    } finally {
+        for (const { program } of [first, second].filter(Boolean)) {
+            program.child.kill('SIGKILL');
+        }
+        await rm(htmlPath(), { recursive: true, force: true });
+        await rename(held, htmlPath());
+    }
+});

@@ -39,8 +39,11 @@ class Program {
 
     // The start-up procedure; the message loop does the rest.
     void start() { module_.Main(); }
-    // What the process should return: non-zero when the program could not start.
+    // What the process should return: non-zero when the program could not start or could not
+    // write its pages as it ended.
     int exitCode() const { return pages_.exitCode(); }
+    // The folder of the pages, as every window writes into it.
+    const ui::FolderHandle& pageFolder() const { return pages_.folder(); }
 
     Module1& module() { return module_; }
     Form1& mainWindow() const { return form1_; }

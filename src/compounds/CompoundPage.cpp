@@ -54,17 +54,15 @@ std::string CompoundPageRow(int cellWidth, const dictionary::Store& store, int c
            "</td></tr>";
 }
 
-pages::PageFile viewPage(std::filesystem::path path, const dictionary::Store& store,
+pages::PageFile viewPage(pages::PageFile page, const dictionary::Store& store,
                          const dictionary::SlotPlace& slot) {
-    pages::PageFile page(std::move(path));
     page.writeLine(kCompoundPageHead);
     writeSlotRows(page, store, slot, kViewCellWidth);
     return page;
 }
 
-pages::PageFile startUpPage(std::filesystem::path path, const dictionary::Store& store,
+pages::PageFile startUpPage(pages::PageFile page, const dictionary::Store& store,
                             std::optional<int> kanjiIndex) {
-    pages::PageFile page(std::move(path));
     page.writeLine(pages::CompoundLoadPageHead);
     const auto slot = kanjiIndex ? dictionary::slotRule(*kanjiIndex) : std::nullopt;
     if (slot && slot->chunk == 0) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,14 +36,15 @@ std::string compoundsTitle(int kanjiIndex);
 // "</tr>". A blank row gives empty cells.
 std::string CompoundPageRow(int cellWidth, const dictionary::Store& store, int compoundRow);
 
-// The page View Compounds writes for a kanji: the head and the rows of its slot.
-pages::PageFile viewPage(std::filesystem::path path, const dictionary::Store& store,
+// The page View Compounds writes for a kanji, composed into `page`: the head and the rows of its
+// slot.
+pages::PageFile viewPage(pages::PageFile page, const dictionary::Store& store,
                          const dictionary::SlotPlace& slot);
 
 // The first page, which the window's load writes while the start-up chain is still building the
 // store: the start-up head and, for a kanji whose slot lies in chunk 0 (the only chunk built
 // then), the rows of its slot. Any other kanji gets the head alone.
-pages::PageFile startUpPage(std::filesystem::path path, const dictionary::Store& store,
+pages::PageFile startUpPage(pages::PageFile page, const dictionary::Store& store,
                             std::optional<int> kanjiIndex);
 
 }  // namespace quillory::compounds

@@ -20,13 +20,13 @@ void CompoundViewer::Command11_Click() {
     // The page is written before the window changes, so that a page that cannot be written
     // leaves the window, its title and its view as they were. The view loads the page once this
     // click has returned, afresh from disk even at the same address.
-    const auto path = pages_.path(compounds::kCompoundPageName);
-    pages::PageFile page = compounds::viewPage(path, store_, *slot);
+    pages::PageFile page =
+        compounds::viewPage(pages_.page(compounds::kCompoundPageName), store_, *slot);
     if (!pages_.write(page)) {
         return;
     }
     form2_.show();
-    form2_.WebBrowser1.navigate(path);
+    form2_.WebBrowser1.navigate(page.path());
     form2_.Label2.setCaption(compounds::compoundsTitle(*kanjiIndex));
 }
 

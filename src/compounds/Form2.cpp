@@ -29,12 +29,12 @@ Form2::Form2(ui::Application& app, dictionary::Store& store, pages::PageWriter& 
 
 void Form2::Form_Load() {
     const auto kanjiIndex = compounds::kanjiIndexOf(form1_.Label15.caption());
-    const auto path = pages_.path(compounds::kCompoundPageName);
-    WebBrowser1.navigate(path);
+    WebBrowser1.navigate(pages_.path(compounds::kCompoundPageName));
     if (kanjiIndex) {
         Label2.setCaption(compounds::compoundsTitle(*kanjiIndex));
     }
-    pages::PageFile page = compounds::startUpPage(path, store_, kanjiIndex);
+    pages::PageFile page =
+        compounds::startUpPage(pages_.page(compounds::kCompoundPageName), store_, kanjiIndex);
     pages_.write(page);
     dictionary::buildCompoundsWindowShare(store_);
 }

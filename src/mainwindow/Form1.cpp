@@ -79,6 +79,7 @@ void Form1::Form_Activate() {
 }
 
 void Form1::Form_Unload(int& /*cancel*/) {
+    pages_.beginShutDown();
     // The card is left on the first kanji for the next start, whatever it shows now.
     pages_.writeLine("kandic.html", std::string(pages::kKanjiPageHead) + std::string(kFirstGlyph));
     for (ui::Form* window : windows_.unloadedOnClose) {
@@ -87,6 +88,7 @@ void Form1::Form_Unload(int& /*cancel*/) {
 }
 
 void Form1::Command8_Click() {
+    pages_.beginShutDown();
     const std::string head(pages::kKanjiPageHead);
     pages_.writeLine("kandic.html", head + std::string(kFirstGlyph) + std::string(kClosingTags));
     WebBrowser1.refresh();

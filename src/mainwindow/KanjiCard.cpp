@@ -145,7 +145,7 @@ void KanjiCard::Command2_Click() {
 }
 
 void KanjiCard::Command3_Click() {
-    pages::PageFile page(pages_.path("kandic.html"));
+    pages::PageFile page = pages_.page("kandic.html");
     ui::RandomSource& random = form_.app().services().random;
     // Reseeded at every click, so that two quick clicks draw apart.
     random.reseed();

@@ -1,24 +1,48 @@
 #include "pages/PageFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 namespace quillory::pages {
 
 namespace {
 
-// A page being written is "<page>.writing-" and six random characters until it is renamed.
+// A page being written is "<page>.writing-" and six random letters or digits until it is renamed.
 constexpr std::string_view kTemporaryMark = ".writing-";
 constexpr std::size_t kTemporaryRandomPart = 6;
+constexpr std::string_view kRandomLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Names to try before giving up, should some be taken.
+constexpr int kTemporaryAttempts = 100;
 
-PageError failure(const std::filesystem::path& page, const std::string& why) {
-    return PageError{"The page \"" + page.string() + "\" could not be written: " + why};
+bool isUnfinishedPage(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    return mark != std::string_view::npos && mark > 0 &&
+           name.size() == mark + kTemporaryMark.size() + kTemporaryRandomPart;
+}
+
+std::string temporaryName(const std::string& page) {
+    std::array<unsigned char, kTemporaryRandomPart> random{};
+    // A short draw leaves zeros: the name is only less likely to be free, never unsafe, as the
+    // file is made only if no file of its name is there.
+    [[maybe_unused]] const auto drawn = ::getrandom(random.data(), random.size(), 0);
+    std::string name = page + std::string(kTemporaryMark);
+    for (const unsigned char byte : random) {
+        name += kRandomLetters[byte % kRandomLetters.size()];
+    }
+    return name;
+}
+
+PageError failure(const std::filesystem::path& page, int error) {
+    return PageError{"The page \"" + page.string() +
+                     "\" could not be written: " + std::strerror(error)};
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -37,45 +61,59 @@ bool writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-PageFile::PageFile(std::filesystem::path page) : page_(std::move(page)) {}
-
 std::optional<PageError> PageFile::close() {
+    const int folder = folder_->descriptor();
+    if (folder < 0) {
+        return failure(path(), errno);
+    }
     // A fresh file of a name nobody can have prepared: whatever is planted beside the page, a
     // link included, is never opened, let alone written through.
-    std::string temporary = page_.string() + std::string(kTemporaryMark) + "XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
+        temporary = temporaryName(name_);
+        fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
     if (fd < 0) {
-        return failure(page_, std::strerror(errno));
+        return failure(path(), errno);
     }
     const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text_);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const std::string why = std::strerror(written ? errno : writeError);
-        ::unlink(temporary.c_str());
-        return failure(page_, why);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, page_, error);
-    if (error) {
-        ::unlink(temporary.c_str());
-        return failure(page_, error.message());
+    if (!written || !closed || ::renameat(folder, temporary.c_str(), folder, name_.c_str()) != 0) {
+        const int error = written ? errno : writeError;
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return failure(path(), error);
     }
     return std::nullopt;
 }
 
-void removeUnfinishedPages(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        const std::size_t mark = name.rfind(kTemporaryMark);
-        std::error_code ignored;
-        if (mark != std::string::npos && mark > 0 &&
-            name.size() == mark + kTemporaryMark.size() + kTemporaryRandomPart &&
-            entry.symlink_status(ignored).type() == std::filesystem::file_type::regular) {
-            std::filesystem::remove(entry.path(), ignored);
+void removeUnfinishedPages(const ui::FolderHandle& folder) {
+    const int at = folder.descriptor();
+    if (at < 0) {
+        return;  // a missing folder is for the start-up to report
+    }
+    // A listing of its own, so that reading it moves no offset of the handle's descriptor.
+    const int listed = ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (entries == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat status {};
+        if (isUnfinishedPage(entry->d_name) &&
+            ::fstatat(at, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlinkat(at, entry->d_name, 0);
         }
     }
+    ::closedir(entries);
 }
 
 }  // namespace quillory::pages

@@ -8,17 +8,22 @@ namespace quillory::pages {
 
 PageWriter::PageWriter(ui::Application& app) : app_(app) {}
 
-std::filesystem::path PageWriter::path(std::string_view name) const {
+const ui::FolderHandle& PageWriter::folder() const {
     if (!folder_) {
-        folder_ = app_.services().executable.folder() / "html";
+        folder_.emplace(app_.services().executable.folder() / "html");
     }
-    return *folder_ / name;
+    return *folder_;
 }
 
 bool PageWriter::write(PageFile& page) {
     const auto error = page.close();
     if (!error) {
         return true;
+    }
+    if (shuttingDown_) {
+        std::cerr << "Quillory could not finish closing: " << error->message << ".\n";
+        exitCode_ = 1;
+        return false;
     }
     if (startingUp_) {
         if (startUpFailure_.empty()) {
@@ -31,7 +36,7 @@ bool PageWriter::write(PageFile& page) {
 }
 
 bool PageWriter::writeLine(std::string_view name, std::string_view line) {
-    PageFile page(path(name));
+    PageFile page = this->page(name);
     page.writeLine(line);
     return write(page);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pages/PageFile.h"
+#include "ui/FolderHandle.h"
 
 namespace quillory::ui {
 class Application;
@@ -15,15 +16,21 @@ namespace quillory::pages {
 
 // Where every window writes its pages, and what happens when one cannot be written: the user
 // is told and the program goes on. While the program is starting, a failure also ends it once
-// the start-up chain has run, with the dictionary whole.
+// the start-up chain has run, with the dictionary whole. While it ends, no window is left to
+// show a failure: it is told on standard error and the program ends with a failing exit code.
 class PageWriter {
   public:
     explicit PageWriter(ui::Application& app);
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
 
-    // A page file of the "html" folder beside the executable, by its name there.
-    std::filesystem::path path(std::string_view name) const;
+    // The folder "html" beside the executable, opened once: every page is written into the
+    // folder it opened, which is the one the program holds.
+    const ui::FolderHandle& folder() const;
+    // The path of a page file of that folder, by its name there, for views and printing.
+    std::filesystem::path path(std::string_view name) const { return folder().path() / name; }
+    // A new page of that folder, by its name there.
+    PageFile page(std::string_view name) const { return PageFile(folder(), std::string(name)); }
     // Writes a finished page; returns whether it was written.
     bool write(PageFile& page);
     // Writes the page of this name as one line.
@@ -31,15 +38,19 @@ class PageWriter {
 
     // Called at the end of the start-up chain: ends the program if a start-up page failed.
     void finishStartUp();
-    // What the process should return: non-zero when the program could not start.
+    // Called as the program begins to end, before its last pages are written.
+    void beginShutDown() { shuttingDown_ = true; }
+    // What the process should return: non-zero when the program could not start or could not
+    // write its pages as it ended.
     int exitCode() const { return exitCode_; }
 
   private:
     ui::Application& app_;
-    // The "html" folder, found on the first page's path: the executable does not move while it
-    // runs, and finding it may ask the system.
-    mutable std::optional<std::filesystem::path> folder_;
+    // Found when first asked for: the executable does not move while it runs, and finding it
+    // may ask the system.
+    mutable std::optional<ui::FolderHandle> folder_;
     bool startingUp_ = true;
+    bool shuttingDown_ = false;
     std::string startUpFailure_;
     int exitCode_ = 0;
 };

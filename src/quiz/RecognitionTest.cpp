@@ -78,7 +78,7 @@ bool RecognitionTest::Combo2_Change() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const auto glyph =
             store_.kanjiText(dictionary::Table::GlyphTable, question->candidates.at(i));
-        pages::PageFile page(pages_.path(slots_.at(i).page));
+        pages::PageFile page = pages_.page(slots_.at(i).page);
         page.writeLine(std::string(pages::kKanjiPageHead) + std::string(glyph.value_or("")));
         // One message is enough: the pages after a failed one are not tried.
         if (!pages_.write(page)) {
@@ -172,7 +172,7 @@ void RecognitionTest::answer(std::array<int, quiz::kSlotCount> order) {
 
 void RecognitionTest::showRevealPage(const Slot& slot) {
     const auto glyph = store_.kanjiText(dictionary::Table::GlyphTable, slot.candidate);
-    pages::PageFile page(pages_.path(slot.page));
+    pages::PageFile page = pages_.page(slot.page);
     page.writeLine(std::string(pages::kRevealPageHead) + std::string(glyph.value_or("")));
     if (pages_.write(page)) {
         slot.view.refresh();

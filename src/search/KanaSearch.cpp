@@ -33,7 +33,7 @@ void frmKana::Command5_Click() {
     results.Command1.setVisible(false);
     results.Command2.move(kCloseWindowLeft, results.Command2.top());
 
-    pages::PageFile page(pages_.path(search::kSearchPageName));
+    pages::PageFile page = pages_.page(search::kSearchPageName);
     page.writeLine(search::kSearchPageHead);
     // Nothing can change the option while the search runs: every chunk is scanned, or none.
     if (mainWindow_.optHira.value()) {

@@ -134,7 +134,7 @@ std::optional<SearchFrame::OpenedSearch> SearchFrame::openSearch(std::string_vie
 }
 
 void SearchFrame::openResultsPage(std::string_view head) {
-    page_.emplace(pages_.path(search::kSearchPageName));
+    page_.emplace(pages_.page(search::kSearchPageName));
     page_->writeLine(head);
 }
 

@@ -42,7 +42,7 @@ void Form3::writeStartPage() {
     if (!range) {
         return;
     }
-    pages::PageFile page(pages_.path(kPrintPageName));
+    pages::PageFile page = pages_.page(kPrintPageName);
     page.writeLine(kPrintStartHead);
     // Equal ends give the head alone: nothing reads this page before a print rewrites it.
     if (range->first != range->last) {

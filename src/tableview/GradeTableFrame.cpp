@@ -30,7 +30,7 @@ void GradeTableFrame::Combo1_Change() {
     }
     const auto slot = static_cast<std::size_t>(*band);
     const int first = dictionary::kBandStart.at(slot);
-    pages::PageFile page(pages_.path(kGradeTablePageName));
+    pages::PageFile page = pages_.page(kGradeTablePageName);
     page.writeLine(kGradeTablePageHead);
     writeKanjiRows(page, store_, kGradeTableRow, first, first + dictionary::kBandSize.at(slot) - 1);
     // A table that could not be written is reported and not shown over the old one.
@@ -52,7 +52,7 @@ void GradeTableFrame::Command5_Click() {
         refuseRange();
         return;
     }
-    pages::PageFile page(pages_.path(kPrintPageName));
+    pages::PageFile page = pages_.page(kPrintPageName);
     page.writeLine(kPrintPageHead);
     writeKanjiRows(page, store_, kPrintPageRow, range->first, range->last);
     if (pages_.write(page)) {

@@ -26,7 +26,7 @@ frmview::frmview(ui::Application& app, dictionary::Store& store, pages::PageWrit
 void frmview::Form_Load() {
     WebBrowser1.navigate(pages_.path(kGradeTablePageName));
     const auto BandChoice = static_cast<std::int16_t>(form1_.Combo1.listIndex());
-    pages::PageFile page(pages_.path(kGradeTablePageName));
+    pages::PageFile page = pages_.page(kGradeTablePageName);
     page.writeLine(pages::kGradeTableStartHead);
     if (BandChoice == 0) {
         writeKanjiRows(page, store_, kGradeTableStartRow, 0, 79);

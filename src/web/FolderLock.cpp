@@ -1,16 +1,13 @@
 #include "web/FolderLock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
 
 namespace quillory::web {
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+FolderLock::FolderLock(const ui::FolderHandle& folder) : descriptor_(folder.descriptor()) {
     if (descriptor_ < 0) {
         return;
     }
@@ -20,20 +17,19 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         const bool heldByAnother = errno == EWOULDBLOCK;
-        ::close(descriptor_);
         descriptor_ = -1;
         if (!heldByAnother) {
             return;  // a file system without locks: nothing to hold
         }
         throw std::runtime_error("Quillory is already running with its pages in \"" +
-                                 folder.string() +
+                                 folder.path().string() +
                                  "\"; close that one, or use it, before starting another.");
     }
 }
 
 FolderLock::~FolderLock() {
     if (descriptor_ >= 0) {
-        ::close(descriptor_);
+        ::flock(descriptor_, LOCK_UN);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace quillory::web {
 
-FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
+FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
                    ServerLimits limits)
     : app_(app),
       htmlFolder_(htmlFolder),
@@ -56,6 +56,12 @@ void FrontEnd::announce(std::ostream& out) const {
 void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
     interrupts_ = std::make_unique<InterruptWatch>(
         [this, &mainForm] { app_.post([&mainForm] { mainForm.userClose(); }); });
+}
+
+void FrontEnd::exitOnInterrupt(int exitCode) {
+    if (interrupts_) {
+        interrupts_->finished(exitCode);
+    }
 }
 
 void FrontEnd::tellPagesTheEnd() {

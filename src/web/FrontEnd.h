@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "ui/Application.h"
+#include "ui/FolderHandle.h"
 #include "ui/Notices.h"
 #include "web/ServerLimits.h"
 
@@ -23,7 +23,8 @@ class WebServer;
 // Application::offer().
 class FrontEnd {
   public:
-    FrontEnd(ui::Application& app, ui::Notices& notices, std::filesystem::path htmlFolder,
+    // `htmlFolder` must outlive the front end.
+    FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
              ServerLimits limits = {});
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
@@ -44,9 +45,13 @@ class FrontEnd {
     // session has a display; never fails for want of one.
     void announce(std::ostream& out) const;
 
-    // From now on Ctrl-C in the terminal, SIGTERM and SIGHUP close `mainForm` as its close box
-    // does; a second one ends the process at once.
+    // From now on the first of Ctrl-C in the terminal, SIGTERM and SIGHUP closes `mainForm` as
+    // its close box does. While that shut-down runs, only a second Ctrl-C ends the process at
+    // once; the others are absorbed.
     void closeOnInterrupt(ui::Form& mainForm);
+    // Once the shut-down is done: from now on any of those signals ends the process at once with
+    // `exitCode`.
+    void exitOnInterrupt(int exitCode);
 
     // Once the message loop has ended: goes on serving a moment if a page was open, so that
     // every open page hears that the program has ended rather than finding no one there.
@@ -58,7 +63,7 @@ class FrontEnd {
 
   private:
     ui::Application& app_;
-    std::filesystem::path htmlFolder_;
+    const ui::FolderHandle& htmlFolder_;
     std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<WebServer> server_;
     std::unique_ptr<InterruptWatch> interrupts_;

@@ -1,10 +1,10 @@
 #include "web/InterruptWatch.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -16,9 +16,14 @@ namespace {
 
 constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
 
-// The write end of the pipe the handler wakes the watcher through, and the actions it gives the
-// signals back to: the only state a signal handler touches.
-volatile std::sig_atomic_t wakeWrite = -1;
+// The only state a signal handler touches. Handlers may run on several threads at once, so each
+// decision is one lock-free atomic exchange.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+constexpr int kNotFinished = -1;
+std::atomic<int> wakeWrite{-1};  // the pipe the handler wakes the watcher through
+std::atomic<bool> shutDownAsked{false};
+std::atomic<bool> interruptedBefore{false};  // a Ctrl-C has come
+std::atomic<int> finishedWith{kNotFinished};
 std::array<struct sigaction, kEndingSignals.size()> previousActions{};
 
 constexpr char kInterruptByte = 'i';
@@ -30,11 +35,21 @@ void restorePreviousActions() {
     }
 }
 
-void onSignal(int) {
+// Only async-signal-safe calls: write, _exit, sigaction and raise.
+void onSignal(int signal) {
     const int savedErrno = errno;
-    const char byte = kInterruptByte;
-    [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
-    restorePreviousActions();  // sigaction is safe in a handler
+    if (const int exitCode = finishedWith.load(); exitCode != kNotFinished) {
+        ::_exit(exitCode);
+    }
+    if (signal == SIGINT && interruptedBefore.exchange(true)) {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        ::sigaction(SIGINT, &byDefault, nullptr);
+        ::raise(SIGINT);  // taken once this handler returns and the signal is unblocked
+    } else if (!shutDownAsked.exchange(true)) {
+        const char byte = kInterruptByte;
+        [[maybe_unused]] const auto written = ::write(wakeWrite.load(), &byte, 1);
+    }
     errno = savedErrno;
 }
 
@@ -48,9 +63,12 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
     }
     wakeRead_ = ends[0];
     wakeWrite = ends[1];
+    shutDownAsked = false;
+    interruptedBefore = false;
+    finishedWith = kNotFinished;
     struct sigaction action {};
     action.sa_handler = onSignal;
-    sigfillset(&action.sa_mask);  // one handler at a time, whichever signal comes
+    sigfillset(&action.sa_mask);  // one handler at a time on a thread, whichever signal comes
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
@@ -63,13 +81,19 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
 }
 
 InterruptWatch::~InterruptWatch() {
-    restorePreviousActions();
+    // A finished program keeps its handler to the end, which touches nothing but the exit code.
+    if (finishedWith == kNotFinished) {
+        restorePreviousActions();
+    }
     const char byte = kStopByte;
     [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
     watcher_.join();
-    ::close(wakeWrite);
-    wakeWrite = -1;
+    ::close(wakeWrite.exchange(-1));
     ::close(wakeRead_);
+}
+
+void InterruptWatch::finished(int exitCode) {
+    finishedWith = exitCode;
 }
 
 void InterruptWatch::watch() {

@@ -48,11 +48,12 @@ std::string lowered(std::string text) {
 
 }  // namespace
 
-PageFolder::PageFolder(const fs::path& folder) : named_(fs::absolute(folder).lexically_normal()) {
+PageFolder::PageFolder(const ui::FolderHandle& folder)
+    : handle_(folder), named_(fs::absolute(folder.path()).lexically_normal()) {
     std::error_code error;
-    folder_ = fs::weakly_canonical(fs::absolute(folder), error);
+    folder_ = fs::weakly_canonical(named_, error);
     if (error) {
-        folder_ = fs::absolute(folder).lexically_normal();
+        folder_ = named_;
     }
 }
 
@@ -76,10 +77,6 @@ bool PageFolder::isPlainRelative(std::string_view relative) {
 
 bool PageFolder::leadsIn(const fs::path& relative) {
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
-}
-
-bool PageFolder::inside(const fs::path& canonical) const {
-    return leadsIn(canonical.lexically_relative(folder_));
 }
 
 std::optional<std::string> PageFolder::addressOfPath(const fs::path& file) const {
@@ -110,51 +107,62 @@ std::optional<std::string> PageFolder::addressOfName(std::string_view name) cons
     return std::string(kAddressPrefix) + percentEncoded(name);
 }
 
-std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const {
-    if (!isPlainRelative(relative)) {
+std::optional<PageFolder::Resolved> PageFolder::resolve(std::string_view relative) const {
+    const int held = handle_.descriptor();
+    if (held < 0 || !isPlainRelative(relative)) {
         return std::nullopt;
     }
+    // The kernel's name for the open folder leads to it wherever it has been moved.
+    const fs::path opened = "/proc/self/fd/" + std::to_string(held);
     std::error_code error;
-    const fs::path canonical = fs::canonical(folder_ / fs::path(relative), error);
-    if (error || !inside(canonical) || !fs::is_regular_file(canonical, error)) {
+    Resolved now{fs::canonical(opened, error), {}};
+    if (!error) {
+        now.file = fs::canonical(opened / fs::path(relative), error);
+    }
+    if (error || !leadsIn(now.file.lexically_relative(now.folder)) ||
+        !fs::is_regular_file(now.file, error)) {
         return std::nullopt;
     }
-    return canonical;
+    return now;
+}
+
+std::optional<fs::path> PageFolder::fileToServe(std::string_view relative) const {
+    auto resolved = resolve(relative);
+    return resolved ? std::optional(std::move(resolved->file)) : std::nullopt;
 }
 
 int PageFolder::openBeneath(const fs::path& relative) const {
-    int at = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (at < 0) {
-        return -1;
-    }
+    const int folder = handle_.descriptor();
     // Non-blocking, so that a pipe swapped in opens at once and is then refused.
     constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
     open_how how{};
     how.flags = kFlags;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
-    const auto opened = ::syscall(SYS_openat2, at, relative.c_str(), &how, sizeof(how));
+    const auto opened = ::syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof(how));
     if (opened >= 0 || errno != ENOSYS) {
-        ::close(at);
         return static_cast<int>(opened);
     }
     // A kernel before openat2: the same walk, one folder at a time, never through a link.
+    int at = folder;
     for (auto part = relative.begin(); at >= 0 && part != relative.end(); ++part) {
         const bool last = std::next(part) == relative.end();
         const int next =
             ::openat(at, part->c_str(),
                      last ? kFlags | O_NOFOLLOW : O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(at);
+        if (at != folder) {
+            ::close(at);
+        }
         at = next;
     }
     return at;
 }
 
 std::optional<PageFolder::ServedFile> PageFolder::serve(std::string_view relative) const {
-    const auto checked = fileToServe(relative);
+    const auto checked = resolve(relative);
     if (!checked) {
         return std::nullopt;
     }
-    const int descriptor = openBeneath(checked->lexically_relative(folder_));
+    const int descriptor = openBeneath(checked->file.lexically_relative(checked->folder));
     if (descriptor < 0) {
         return std::nullopt;
     }
@@ -171,7 +179,7 @@ std::optional<PageFolder::ServedFile> PageFolder::serve(std::string_view relativ
     if (!contents.read()) {
         return std::nullopt;
     }
-    return ServedFile{std::move(contents.bytes), contentType(*checked)};
+    return ServedFile{std::move(contents.bytes), contentType(checked->file)};
 }
 
 std::string PageFolder::contentType(const fs::path& file) {

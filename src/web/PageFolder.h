@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "ui/FolderHandle.h"
+
 namespace quillory::web {
 
 // The folder "html" as the browser reaches it: the files inside it, and nothing outside it, at
-// addresses "html/..." relative to the page.
+// addresses "html/..." relative to the page. Files are read through the folder's handle, so they
+// come from the folder the program writes into, whatever its path names by then.
 class PageFolder {
   public:
     static constexpr std::string_view kAddressPrefix = "html/";
 
-    explicit PageFolder(const std::filesystem::path& folder);
+    // The handle must outlive the page folder.
+    explicit PageFolder(const ui::FolderHandle& folder);
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -24,8 +28,8 @@ class PageFolder {
     // nothing for a name that would lead out of it.
     std::optional<std::string> addressOfName(std::string_view name) const;
 
-    // The regular file a request for "html/<relative>" may read: inside the folder once every
-    // link is followed; nothing for anything else.
+    // The regular file a request for "html/<relative>" may read, by its path now: inside the
+    // folder once every link is followed; nothing for anything else.
     std::optional<std::filesystem::path> fileToServe(std::string_view relative) const;
 
     struct ServedFile {
@@ -44,13 +48,20 @@ class PageFolder {
     static bool isPlainRelative(std::string_view relative);
     // A relative path that names something inside the folder, not the folder itself.
     static bool leadsIn(const std::filesystem::path& relative);
-    bool inside(const std::filesystem::path& canonical) const;
+    // The file and the folder by their paths now, every link followed; nothing for a file that
+    // is not a regular one inside the folder.
+    struct Resolved {
+        std::filesystem::path folder;
+        std::filesystem::path file;
+    };
+    std::optional<Resolved> resolve(std::string_view relative) const;
 
     // The checked path opened beneath the folder without following any link; -1 when it cannot.
     int openBeneath(const std::filesystem::path& relative) const;
 
+    const ui::FolderHandle& handle_;
     std::filesystem::path named_;   // as given, made absolute
-    std::filesystem::path folder_;  // canonical
+    std::filesystem::path folder_;  // canonical, as it was when the program began
 };
 
 }  // namespace quillory::web

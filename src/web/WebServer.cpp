@@ -48,8 +48,8 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-WebServer::WebServer(ui::Application& app, ui::Notices& notices,
-                     const std::filesystem::path& htmlFolder, const ServerLimits& limits)
+WebServer::WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
+                     const ServerLimits& limits)
     : app_(app),
       pages_(htmlFolder),
       screen_(app, pages_),

@@ -53,7 +53,7 @@ namespace quillory::web {
 // the program only in the address it printed.
 class WebServer {
   public:
-    WebServer(ui::Application& app, ui::Notices& notices, const std::filesystem::path& htmlFolder,
+    WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
               const ServerLimits& limits);
 
     // Binds 127.0.0.1 on a free port; returns it.

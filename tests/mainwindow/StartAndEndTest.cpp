@@ -113,11 +113,37 @@ TEST_F(MainWindow, APageThatCannotBeWrittenIsToldAndTheClickStillFinishes) {
     EXPECT_EQ(form1().Label15.caption(), "1");
     EXPECT_EQ(form1().Label14.caption(), "2");
     EXPECT_FALSE(app.ended());
-
-    click(form1().Command8);
-    EXPECT_EQ(fakes.messages().size(), 4U) << "the card page, the compounds page, the pad's page";
-    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(program.exitCode(), 0);
 }
+
+// The close box (as Ctrl-C closes it too) and "Exit", each meeting a card page it cannot write,
+// as on a full disk: no window is left to show a message, so it goes to standard error.
+class EndingWithoutItsCard : public MainWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndingWithoutItsCard, SaysSoOnStandardErrorAndFailsTheExitCode) {
+    const bool byExit = GetParam();
+    std::filesystem::remove(html() / "kandic.html");
+    std::filesystem::create_directory(html() / "kandic.html");
+    ::testing::internal::CaptureStderr();
+    if (byExit) {
+        click(form1().Command8);
+    } else {
+        app.runUserAction([&] { form1().userClose(); });
+    }
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(fakes.messages().empty());
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_NE(told.find("Quillory could not finish closing: The page \"" +
+                        (html() / "kandic.html").string() + "\" could not be written: "),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("compounds.html"), std::string::npos) << "the other pages were written";
+    EXPECT_EQ(told.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EndingWithoutItsCard, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Exit" : "CloseBox"; });
 
 }  // namespace
 }  // namespace quillory::testing

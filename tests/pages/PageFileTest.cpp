@@ -7,57 +7,71 @@
 namespace quillory::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
+std::ptrdiff_t entriesIn(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), {});
+}
+
 TEST(PageFile, WritesLinesWithCrLfAndBytesExactlyAsGiven) {
     TempFolder folder;
-    const auto path = folder.path() / "page.html";
-    writeFile(path, "an older and much longer page that must be replaced whole");
-    pages::PageFile page(path);
+    const ui::FolderHandle opened(folder.path());
+    writeFile(folder.path() / "page.html",
+              "an older and much longer page that must be replaced whole");
+    pages::PageFile page(opened, "page.html");
     page.write("<HTML>");
     page.writeLine("caf\xE9 &#20241");  // Windows-1252 "é" is one byte
     page.writeLine();
     page.writeLine("\n lone LF stays ");
+    EXPECT_EQ(page.path(), folder.path() / "page.html");
     ASSERT_FALSE(page.close());
-    EXPECT_EQ(readFile(path), "<HTML>caf\xE9 &#20241\r\n\r\n\n lone LF stays \r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
-        << "no temporary file is left behind";
+    EXPECT_EQ(readFile(folder.path() / "page.html"),
+              "<HTML>caf\xE9 &#20241\r\n\r\n\n lone LF stays \r\n");
+    EXPECT_EQ(fs::status(folder.path() / "page.html").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    EXPECT_EQ(entriesIn(folder.path()), 1) << "no temporary file is left behind";
 }
 
 TEST(PageFile, AFailedWriteIsReportedAndLeavesNothingHalfWritten) {
     TempFolder folder;
     writeFile(folder.path() / "plain-file", "x");
+    fs::create_directory(folder.path() / "taken");
     struct Case {
         const char* why;
-        std::filesystem::path page;
+        fs::path folder;
+        const char* name;
     };
     const std::vector<Case> cases = {
-        {"missing folder", folder.path() / "html" / "kandic.html"},
-        {"folder is a file", folder.path() / "plain-file" / "kandic.html"},
-        {"page is a folder", folder.path()},
+        {"missing folder", folder.path() / "html", "kandic.html"},
+        {"folder is a file", folder.path() / "plain-file", "kandic.html"},
+        {"page is a folder", folder.path(), "taken"},
     };
     for (const auto& c : cases) {
-        pages::PageFile page(c.page);
+        const ui::FolderHandle opened(c.folder);
+        pages::PageFile page(opened, c.name);
         page.writeLine("text");
         const auto error = page.close();
         ASSERT_TRUE(error) << c.why;
-        EXPECT_NE(error->message.find(c.page.string()), std::string::npos) << c.why;
+        EXPECT_NE(error->message.find((c.folder / c.name).string()), std::string::npos) << c.why;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(entriesIn(folder.path()), 2);
 }
 
 TEST(PageFile, ALinkPlantedBesideThePageIsNeverWrittenThrough) {
     TempFolder folder;
     const auto target = folder.path() / "target.txt";
     writeFile(target, "precious");
-    const auto page = folder.path() / "page.html";
     for (const char* planted : {"page.html.writing", "page.html.tmp", "page.html~"}) {
-        std::filesystem::create_symlink(target, folder.path() / planted);
+        fs::create_symlink(target, folder.path() / planted);
     }
-    pages::PageFile file(page);
+    const ui::FolderHandle opened(folder.path());
+    pages::PageFile file(opened, "page.html");
     file.writeLine("new");
     ASSERT_FALSE(file.close());
     EXPECT_EQ(readFile(target), "precious");
-    EXPECT_EQ(readFile(page), "new\r\n");
-    EXPECT_FALSE(std::filesystem::is_symlink(page));
+    EXPECT_EQ(readFile(folder.path() / "page.html"), "new\r\n");
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "page.html"));
 }
 
 TEST(PageFile, TheTemporaryFilesOfAKilledRunAreRemovedAndNothingElse) {
@@ -66,13 +80,40 @@ TEST(PageFile, TheTemporaryFilesOfAKilledRunAreRemovedAndNothingElse) {
     writeFile(html / "kandic.html.writing-a1B2c3", "half a page");
     writeFile(html / "kandic.html", "a page");
     writeFile(html / "notes.writing-by-hand.txt", "kept");
-    std::filesystem::create_directory(html / "img.writing-x1y2z3");
-    pages::removeUnfinishedPages(html);
-    EXPECT_FALSE(std::filesystem::exists(html / "kandic.html.writing-a1B2c3"));
-    EXPECT_TRUE(std::filesystem::exists(html / "kandic.html"));
-    EXPECT_TRUE(std::filesystem::exists(html / "notes.writing-by-hand.txt"));
-    EXPECT_TRUE(std::filesystem::is_directory(html / "img.writing-x1y2z3"));
-    pages::removeUnfinishedPages(html / "missing");  // a missing folder is no failure
+    fs::create_directory(html / "img.writing-x1y2z3");
+    pages::removeUnfinishedPages(ui::FolderHandle(html));
+    EXPECT_FALSE(fs::exists(html / "kandic.html.writing-a1B2c3"));
+    EXPECT_TRUE(fs::exists(html / "kandic.html"));
+    EXPECT_TRUE(fs::exists(html / "notes.writing-by-hand.txt"));
+    EXPECT_TRUE(fs::is_directory(html / "img.writing-x1y2z3"));
+    // a missing folder is no failure
+    pages::removeUnfinishedPages(ui::FolderHandle(html / "missing"));
+}
+
+// Another program's folder put where this one's was: whatever the path names now, the pages go
+// on into the folder that was opened, and the unfinished ones are cleared from it alone.
+TEST(PageFile, PagesGoIntoTheFolderOpenedEvenOnceItsPathNamesAnother) {
+    TempFolder folder;
+    const auto html = folder.path() / "html";
+    fs::create_directory(html);
+    const ui::FolderHandle opened(html);
+    pages::PageFile first(opened, "kandic.html");
+    first.writeLine("first");
+    ASSERT_FALSE(first.close());
+
+    const auto movedAway = moveAwayAndReplace(html);
+    writeFile(html / "kandic.html", "the other folder's");
+    writeFile(html / "kandic.html.writing-a1B2c3", "the other folder's half page");
+    writeFile(movedAway / "kandic.html.writing-a1B2c3", "a half page");
+
+    pages::PageFile second(opened, "kandic.html");
+    second.writeLine("second");
+    ASSERT_FALSE(second.close());
+    pages::removeUnfinishedPages(opened);
+    EXPECT_EQ(readFile(movedAway / "kandic.html"), "second\r\n");
+    EXPECT_FALSE(fs::exists(movedAway / "kandic.html.writing-a1B2c3"));
+    EXPECT_EQ(readFile(html / "kandic.html"), "the other folder's");
+    EXPECT_TRUE(fs::exists(html / "kandic.html.writing-a1B2c3"));
 }
 
 TEST(PageFile, AReadOnlyFolderIsReported) {
@@ -81,15 +122,15 @@ TEST(PageFile, AReadOnlyFolderIsReported) {
     }
     TempFolder folder;
     const auto html = folder.path() / "html";
-    std::filesystem::create_directory(html);
+    fs::create_directory(html);
     writeFile(html / "kandic.html", "old");
-    std::filesystem::permissions(
-        html, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    pages::PageFile page(html / "kandic.html");
+    fs::permissions(html, fs::perms::owner_read | fs::perms::owner_exec);
+    const ui::FolderHandle opened(html);
+    pages::PageFile page(opened, "kandic.html");
     page.writeLine("new");
     EXPECT_TRUE(page.close());
     EXPECT_EQ(readFile(html / "kandic.html"), "old");
-    std::filesystem::permissions(html, std::filesystem::perms::owner_all);
+    fs::permissions(html, fs::perms::owner_all);
 }
 
 }  // namespace

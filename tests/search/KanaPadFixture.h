@@ -38,7 +38,8 @@ class KanaPad : public Search {
     }
     // The line the kana search writes for a compound row.
     std::string kanaRow(int row) const {
-        pages::PageFile line(folder.path() / "row.html");
+        const ui::FolderHandle opened(folder.path());
+        pages::PageFile line(opened, "row.html");
         search::writeCompoundRow(line, *search::compoundRowValues(store, row),
                                  search::kKanaGlyphSize);
         EXPECT_FALSE(line.close());

@@ -25,7 +25,8 @@ using dictionary::Table;
 
 std::vector<std::string> pageLines(const std::function<void(pages::PageFile&)>& write) {
     testing::TempFolder folder;
-    pages::PageFile page(folder.path() / "page.html");
+    const ui::FolderHandle opened(folder.path());
+    pages::PageFile page(opened, "page.html");
     write(page);
     EXPECT_FALSE(page.close());
     return testing::linesOf(testing::readFile(folder.path() / "page.html"));

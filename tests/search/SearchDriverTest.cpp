@@ -196,12 +196,15 @@ TEST_F(SearchDriver, APageThatCannotBeWrittenIsReportedAndNotShown) {
         if (closedFirst) {
             click(results().Command2);
         }
-        // With the folder gone the page cannot be written, for any user.
-        const auto away = folder.path() / "away";
-        std::filesystem::rename(html(), away);
+        // With a folder where the page belongs it cannot be written, for any user.
+        const auto page = html() / "search.html";
+        const auto kept = folder.path() / "kept.html";
+        std::filesystem::rename(page, kept);
+        std::filesystem::create_directory(page);
         const std::size_t told = fakes.messages().size();
         search(Kanji, &Form1::Option7, "9");
-        std::filesystem::rename(away, html());
+        std::filesystem::remove(page);
+        std::filesystem::rename(kept, page);
         ASSERT_EQ(fakes.messages().size(), told + 1);
         EXPECT_NE(fakes.messages().back().text.find("search.html"), std::string::npos);
         EXPECT_EQ(results().Label1.caption(), "");

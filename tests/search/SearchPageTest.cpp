@@ -13,7 +13,8 @@ namespace {
 template <typename Write>
 std::string pageText(Write write) {
     testing::TempFolder folder;
-    pages::PageFile page(folder.path() / "page.html");
+    const ui::FolderHandle opened(folder.path());
+    pages::PageFile page(opened, "page.html");
     write(page);
     EXPECT_FALSE(page.close());
     return testing::readFile(folder.path() / "page.html");

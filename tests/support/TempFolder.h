@@ -39,4 +39,14 @@ inline void writeFile(const std::filesystem::path& file, const std::string& byte
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// Renames the folder away and puts a new, empty one of its name in its place, as a person or
+// another program may while a program holds it; returns where the first one lies now.
+inline std::filesystem::path moveAwayAndReplace(const std::filesystem::path& folder) {
+    std::filesystem::path moved = folder;
+    moved += "-moved";
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory(folder);
+    return moved;
+}
+
 }  // namespace quillory::testing

@@ -63,7 +63,8 @@ class FrontEndTest : public ::testing::Test {
     ui::Application app{fakes.services()};
     Desk& desk = app.addForm<Desk>();
     web::ServerLimits limits;
-    web::FrontEnd frontEnd{app, notices, html, limits};
+    ui::FolderHandle htmlFolder{html};
+    web::FrontEnd frontEnd{app, notices, htmlFolder, limits};
     std::future<void> loop;
     std::optional<httplib::Client> connection;
     httplib::Client& client() { return *connection; }

@@ -26,7 +26,8 @@ class PageFolderTest : public ::testing::Test {
 
     TempFolder folder;
     fs::path html = folder.path() / "html";
-    web::PageFolder pages{html};
+    ui::FolderHandle opened{html};
+    web::PageFolder pages{opened};
 };
 
 TEST_F(PageFolderTest, ServesOnlyRegularFilesInsideTheFolder) {
@@ -69,6 +70,27 @@ TEST_F(PageFolderTest, ServesTheFileItCheckedAndNeverOneALinkSwappedInLeadsTo) {
     EXPECT_GT(served, 0);
 }
 
+// The folder renamed away and another put in its place: what is served comes from the folder the
+// program opened, where it writes its pages; a link that leads into the other is a link out.
+TEST_F(PageFolderTest, ServesFromTheFolderItOpenedWhateverItsPathNamesLater) {
+    ASSERT_GE(opened.descriptor(), 0) << "a program holds its folder from its start";
+    const auto movedAway = moveAwayAndReplace(html);
+    fs::create_directory(html / "img");
+    writeFile(html / "kandic.html", "the other folder's page");
+    writeFile(html / "img" / "back.gif", "the other folder's gif");
+    writeFile(movedAway / "new.html", "a page written since");
+    const auto served = [&](std::string_view name) {
+        const auto file = pages.serve(name);
+        return file ? file->bytes : "nothing";
+    };
+    EXPECT_EQ(served("kandic.html"), "page");
+    EXPECT_EQ(served("img/back.gif"), "gif");
+    EXPECT_EQ(served("new.html"), "a page written since");
+    EXPECT_EQ(pages.fileToServe("kandic.html"), fs::canonical(movedAway / "kandic.html"));
+    EXPECT_FALSE(pages.serve("alias.html")) << "it names the page of the other folder";
+    EXPECT_EQ(pages.addressOfPath(html / "kandic.html"), "html/kandic.html");
+}
+
 TEST_F(PageFolderTest, AddressesOfPagesAndPictures) {
     EXPECT_EQ(pages.addressOfPath(html / "kandic.html"), "html/kandic.html");
     EXPECT_EQ(pages.addressOfPath(html / "img" / ".." / "a b.html"), "html/a%20b.html");
@@ -86,7 +108,8 @@ TEST_F(PageFolderTest, AFolderBesideWhoseNameBeginsLikeTheFolderIsOutsideIt) {
 
 TEST_F(PageFolderTest, AddressesThroughALinkToTheFolder) {
     fs::create_directory_symlink(html, folder.path() / "linked");
-    const web::PageFolder linked(folder.path() / "linked");
+    const ui::FolderHandle openedByLink(folder.path() / "linked");
+    const web::PageFolder linked(openedByLink);
     EXPECT_EQ(linked.addressOfPath(folder.path() / "linked" / "kandic.html"), "html/kandic.html");
     EXPECT_EQ(linked.addressOfPath(html / "img" / "back.gif"), "html/img/back.gif");
     EXPECT_FALSE(linked.addressOfPath(folder.path() / "linked" / ".." / "secret.txt"));

@@ -39,7 +39,8 @@ class PageNoticesTest : public ::testing::Test {
 
     TempFolder folder;
     ui::Notices raised;
-    web::PageFolder pages{folder.path() / "html"};
+    ui::FolderHandle html{folder.path() / "html"};
+    web::PageFolder pages{html};
     web::PrintCopies printCopies;
     web::PageNotices notices{raised, pages, printCopies};
 };

@@ -76,7 +76,8 @@ class ScreenStateTest : public ::testing::Test {
     ui::Application app{fakes.services()};
     Desk& desk = app.addForm<Desk>();
     Note& note = app.addForm<Note>();
-    web::PageFolder pages{folder.path() / "html"};
+    ui::FolderHandle html{folder.path() / "html"};
+    web::PageFolder pages{html};
     web::ScreenState screen{app, pages};
 };
 

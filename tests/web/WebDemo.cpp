@@ -95,7 +95,8 @@ int main() {
     ui::Application app(system.services());
     auto& note = app.addForm<Note>();
     auto& desk = app.addForm<Desk>(note, html / "page.html");
-    web::FrontEnd frontEnd(app, system.notices(), html);
+    const ui::FolderHandle htmlFolder(html);
+    web::FrontEnd frontEnd(app, system.notices(), htmlFolder);
     frontEnd.start();
     frontEnd.closeOnInterrupt(desk);
     frontEnd.announce(std::cout);

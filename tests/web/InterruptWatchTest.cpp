@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "web/InterruptWatch.h"
+
+namespace quillory::testing {
+namespace {
+
+// How a process that met a run of ending signals ended: with an exit code or killed by a signal.
+struct Ending {
+    int exitCode = -1;
+    int killedBy = 0;
+    bool operator==(const Ending&) const = default;
+    friend void PrintTo(const Ending& ending, std::ostream* out) {
+        *out << (ending.killedBy != 0 ? "killed by " + std::to_string(ending.killedBy)
+                                      : "exit code " + std::to_string(ending.exitCode));
+    }
+};
+
+constexpr int kFinishedCode = 7;
+
+// In a process of its own, as the handlers are the process's: watches, raises `signals` one after
+// the other, and exits with the number of shut-downs the watch started.
+Ending endingAfter(const std::vector<int>& signals, bool finishedFirst, bool hangUpsIgnored) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (hangUpsIgnored) {
+            std::signal(SIGHUP, SIG_IGN);
+        }
+        std::atomic<int> shutDowns{0};
+        {
+            web::InterruptWatch watch([&] { ++shutDowns; });
+            if (finishedFirst) {
+                watch.finished(kFinishedCode);
+            }
+            for (const int signal : signals) {
+                std::raise(signal);
+            }
+            // The watcher hears on a thread of its own.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ::_exit(shutDowns);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? Ending{.killedBy = WTERMSIG(status)}
+                               : Ending{.exitCode = WEXITSTATUS(status)};
+}
+
+TEST(InterruptWatch, TheFirstSignalStartsOneShutDownThatOnlyARepeatedCtrlCCutsShort) {
+    struct Case {
+        const char* what;
+        std::vector<int> signals;
+        bool finishedFirst = false;
+        bool hangUpsIgnored = false;
+        Ending ending;
+    };
+    const Ending oneShutDown{.exitCode = 1};
+    const std::vector<Case> cases = {
+        {"Ctrl-C", {SIGINT}, false, false, oneShutDown},
+        {"a service manager's stop", {SIGTERM, SIGHUP}, false, false, oneShutDown},
+        {"a hang-up first", {SIGHUP, SIGTERM}, false, false, oneShutDown},
+        {"kill twice", {SIGTERM, SIGTERM}, false, false, oneShutDown},
+        {"Ctrl-C, then the terminal closed", {SIGINT, SIGHUP, SIGTERM}, false, false, oneShutDown},
+        {"a single Ctrl-C after kill", {SIGTERM, SIGINT}, false, false, oneShutDown},
+        {"Ctrl-C twice", {SIGINT, SIGINT}, false, false, {.killedBy = SIGINT}},
+        {"Ctrl-C twice after kill", {SIGTERM, SIGINT, SIGINT}, false, false, {.killedBy = SIGINT}},
+        {"kill once finished", {SIGTERM}, true, false, {.exitCode = kFinishedCode}},
+        {"Ctrl-C once finished", {SIGINT}, true, false, {.exitCode = kFinishedCode}},
+        {"a hang-up under nohup", {SIGHUP}, false, true, {.exitCode = 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(endingAfter(c.signals, c.finishedFirst, c.hangUpsIgnored), c.ending) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace quillory::testing
