@@ -3,7 +3,8 @@
 // asked for when nothing changed, and the clicks of several tabs at once. A main-window click
 // writes the card page, so those cases are measured beside that page's write alone: the floor
 // under them. Beside them, the bare exchange of such a click, with neither the front end nor the
-// program: the floor of the exchange itself.
+// program: the floor of the exchange itself. The main-window click and the bare exchange are
+// timed back to back and with gaps between clicks, as a user clicks.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -138,18 +139,27 @@ struct StartedProgram {
     Program program{app, store};
 };
 
+// The gap before each click of a case timed with gaps: its argument. By 5 ms every thread that
+// waited for the last click has gone to sleep, as it has between a user's clicks; the gap itself
+// is not timed.
+std::chrono::milliseconds gapBeforeEachClick(const benchmark::State& state) {
+    return std::chrono::milliseconds(state.range(0));
+}
+
 // Posts the clicks in turn, each with the version of the answer before it, and reports the
-// median and the 99th percentile of the round trips; with a floor, the median of its write
-// after each click too.
+// median and the 99th percentile of the round trips, each click after the gap; with a floor, the
+// median of its write after each click too.
 void measureClicks(benchmark::State& state, const Served& served, const std::string& form,
                    const std::vector<std::string>& controls,
-                   const bench::PageWriteFloor* floor = nullptr) {
+                   const bench::PageWriteFloor* floor = nullptr,
+                   std::chrono::milliseconds gap = {}) {
     const auto client = served.connect();
     long long version = served.state(*client, -1);
     std::vector<double> micros;
     bench::SideBySide timed;
     std::size_t next = 0;
     for (auto _ : state) {
+        std::this_thread::sleep_for(gap);
         const auto start = std::chrono::steady_clock::now();
         version = served.click(*client, version, form, controls[next]);
         const double spent =
@@ -211,7 +221,7 @@ void PageWritingClick(benchmark::State& state) {
 // loopback connection, served by a thread that only waits for the request as the front end's io
 // thread does (lingering, then asleep), writes the card page and answers. What a page-writing
 // click costs above its write on this machine before anything of the front end or the program
-// is added.
+// is added; after a gap, what waking the thread that answers adds.
 void BareExchangeWritingPage(benchmark::State& state) {
     namespace asio = boost::asio;
     const bench::PageWriteFloor page(
@@ -245,8 +255,10 @@ void BareExchangeWritingPage(benchmark::State& state) {
             asio::write(peer, asio::buffer(kAnswer), error);
         }
     });
+    const auto gap = gapBeforeEachClick(state);
     bench::SideBySide timed;
     for (auto _ : state) {
+        std::this_thread::sleep_for(gap);
         timed.work(state, [&] {
             benchmark::DoNotOptimize(Served::click(client, 1, "Counter", "Button"));
         });
@@ -261,7 +273,8 @@ void MainWindowRoundTrip(benchmark::State& state) {
     StartedProgram started;
     const auto floor = started.cardPageFloor();
     const Served served(started.app, started.system.notices(), started.html());
-    measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor);
+    measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor,
+                  gapBeforeEachClick(state));
 }
 
 // A tab asking for the screen when nothing changed, with three windows on screen (the main
@@ -357,11 +370,27 @@ void IncrementsPerSecond(benchmark::State& state) {
 
 BENCHMARK(EventRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(PageWritingClick)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
-BENCHMARK(BareExchangeWritingPage)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(2000)
-    ->UseManualTime();
-BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
+
+// Registers a click case once for each gap between its clicks (none, 5 ms and a second), with
+// fewer clicks where each costs a second of waiting.
+int registerWithGaps(const char* name, void (*clicks)(benchmark::State&)) {
+    struct Gap {
+        long long millis;
+        benchmark::IterationCount clicks;
+    };
+    for (const Gap gap : {Gap{0, 2000}, Gap{5, 2000}, Gap{1000, 30}}) {
+        benchmark::RegisterBenchmark(name, clicks)
+            ->ArgName("gap_ms")
+            ->Arg(gap.millis)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(gap.clicks)
+            ->UseManualTime();
+    }
+    return 0;
+}
+const int bareExchangeRegistered =
+    registerWithGaps("BareExchangeWritingPage", BareExchangeWritingPage);
+const int mainWindowRegistered = registerWithGaps("MainWindowRoundTrip", MainWindowRoundTrip);
 BENCHMARK(StateWhenNothingChanged)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000)
