@@ -3,7 +3,9 @@
 // asked for when nothing changed, and the clicks of several tabs at once. A main-window click
 // writes the card page, so those cases are measured beside that page's write alone: the floor
 // under them. Beside them, the bare exchange of such a click, with neither the front end nor the
-// program: the floor of the exchange itself.
+// program, alone and with the front end's hand-off to a second thread: the floor of the exchange
+// itself. The main-window click and the bare exchanges are timed back to back and with gaps
+// between clicks, as a user clicks.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -13,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <limits>
 #include <stdexcept>
@@ -141,18 +145,27 @@ struct StartedProgram {
     Program program{app, store};
 };
 
+// The gap before each click of a case timed with gaps: its argument. By 5 ms every thread that
+// waited for the last click has gone to sleep, as it has between a user's clicks; the gap itself
+// is not timed.
+std::chrono::milliseconds gapBeforeEachClick(const benchmark::State& state) {
+    return std::chrono::milliseconds(state.range(0));
+}
+
 // Posts the clicks in turn, each with the version of the answer before it, and reports the
-// median and the 99th percentile of the round trips; with a floor, the median of its write
-// after each click too.
+// median and the 99th percentile of the round trips, each click after the gap; with a floor, the
+// median of its write after each click too.
 void measureClicks(benchmark::State& state, const Served& served, const std::string& form,
                    const std::vector<std::string>& controls,
-                   const bench::PageWriteFloor* floor = nullptr) {
+                   const bench::PageWriteFloor* floor = nullptr,
+                   std::chrono::milliseconds gap = {}) {
     const auto client = served.connect();
     long long version = served.state(*client, -1);
     std::vector<double> micros;
     bench::SideBySide timed;
     std::size_t next = 0;
     for (auto _ : state) {
+        std::this_thread::sleep_for(gap);
         const auto start = std::chrono::steady_clock::now();
         version = served.click(*client, version, form, controls[next]);
         const double spent =
@@ -213,21 +226,19 @@ void PageWritingClick(benchmark::State& state) {
 
 // The floor of the exchange itself: the same click's request and a short answer over one
 // loopback connection, served by a thread that only waits for the request as the front end's io
-// thread does (lingering, then asleep), writes the card page and answers. What a page-writing
-// click costs above its write on this machine before anything of the front end or the program
-// is added.
-void BareExchangeWritingPage(benchmark::State& state) {
+// thread does (lingering, then asleep), has the card page written and answers. What a
+// page-writing click costs above its write on this machine before anything of the front end or
+// the program is added; after a gap, what waking the threads that answer adds.
+void timeBareExchange(benchmark::State& state, const bench::PageWriteFloor& page,
+                      const std::function<void()>& writePage) {
     namespace asio = boost::asio;
-    const bench::PageWriteFloor page(
-        std::filesystem::temp_directory_path() / "quillory-bench-bare.html",
-        cardPageLine() + "\r\n");
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
     std::jthread server;  // joined once the client has closed its end, however the case ends
     // A folder as long as a key, so that the request is as long as the front end's.
     bench::BrowserConnection client(acceptor.local_endpoint().port(),
                                     "/" + std::string(64, '0') + "/");
-    server = std::jthread([&page, peer = acceptor.accept()]() mutable {
+    server = std::jthread([&writePage, peer = acceptor.accept()]() mutable {
         constexpr std::string_view kAnswer =
             "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n{\"version\":1}";
         peer.set_option(asio::ip::tcp::no_delay(true));
@@ -247,12 +258,14 @@ void BareExchangeWritingPage(benchmark::State& state) {
             if (error) {
                 return;
             }
-            page.write();
+            writePage();
             asio::write(peer, asio::buffer(kAnswer), error);
         }
     });
+    const auto gap = gapBeforeEachClick(state);
     bench::SideBySide timed;
     for (auto _ : state) {
+        std::this_thread::sleep_for(gap);
         timed.work(state, [&] {
             benchmark::DoNotOptimize(Served::click(client, 1, "Counter", "Button"));
         });
@@ -261,13 +274,68 @@ void BareExchangeWritingPage(benchmark::State& state) {
     timed.report(state);
 }
 
+bench::PageWriteFloor bareCardPage() {
+    return {std::filesystem::temp_directory_path() / "quillory-bench-bare.html",
+            cardPageLine() + "\r\n"};
+}
+
+// The thread that takes the request writes the page itself.
+void BareExchangeWritingPage(benchmark::State& state) {
+    const auto page = bareCardPage();
+    timeBareExchange(state, page, [&page] { page.write(); });
+}
+
+// A second thread with a message loop, as the user-interface thread is, that the thread taking
+// the request hands the page's write to; that thread waits for it as the front end's io thread
+// waits for the answer: lingering, then asleep.
+class SecondThread {
+  public:
+    explicit SecondThread(const ui::Services& services) : loop_(services) {
+        running_ = std::async(std::launch::async, [this] { loop_.run(); });
+    }
+    ~SecondThread() {
+        loop_.post([this] { loop_.End(); });
+        running_.wait();
+    }
+    SecondThread(const SecondThread&) = delete;
+    SecondThread& operator=(const SecondThread&) = delete;
+
+    void runThere(const std::function<void()>& work) {
+        const unsigned before = finished_.load();
+        loop_.post([this, &work] {
+            work();
+            ++finished_;
+            finished_.notify_one();
+        });
+        if (!ui::lingerFor([&] { return finished_.load() != before; })) {
+            finished_.wait(before);
+        }
+    }
+
+  private:
+    ui::Application loop_;
+    std::future<void> running_;
+    std::atomic<unsigned> finished_{0};
+};
+
+// The same exchange with the hand-off of a click to a second thread and back that the front end
+// makes: the floor of the exchange the main-window click is read against.
+void BareExchangeWithHandOff(benchmark::State& state) {
+    const auto page = bareCardPage();
+    ui::SystemServices system;
+    SecondThread second(system.services());
+    const std::function<void()> writePage = [&page] { page.write(); };
+    timeBareExchange(state, page, [&] { second.runThere(writePage); });
+}
+
 // Increment and Decrement on the main window, each writing the card page and refreshing its
 // view.
 void MainWindowRoundTrip(benchmark::State& state) {
     StartedProgram started;
     const auto floor = started.cardPageFloor();
     const Served served(started.app, started.system.notices(), started.program.pageFolder());
-    measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor);
+    measureClicks(state, served, "Form1", {"Command1", "Command2"}, &floor,
+                  gapBeforeEachClick(state));
 }
 
 // Describing the main window's changes after Increment or Decrement, alone: what the screen costs
@@ -389,15 +457,32 @@ void IncrementsPerSecond(benchmark::State& state) {
 
 BENCHMARK(EventRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(PageWritingClick)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
-BENCHMARK(BareExchangeWritingPage)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(2000)
-    ->UseManualTime();
-BENCHMARK(MainWindowRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
 BENCHMARK(DescribingAMainWindowClick)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000)
     ->UseManualTime();
+
+// Registers a click case once for each gap between its clicks (none, 5 ms and a second), with
+// fewer clicks where each costs a second of waiting.
+int registerWithGaps(const char* name, void (*clicks)(benchmark::State&)) {
+    struct Gap {
+        long long millis;
+        benchmark::IterationCount clicks;
+    };
+    for (const Gap gap : {Gap{0, 2000}, Gap{5, 2000}, Gap{1000, 30}}) {
+        benchmark::RegisterBenchmark(name, clicks)
+            ->ArgName("gap_ms")
+            ->Arg(gap.millis)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(gap.clicks)
+            ->UseManualTime();
+    }
+    return 0;
+}
+const int bareExchangeRegistered =
+    registerWithGaps("BareExchangeWritingPage", BareExchangeWritingPage);
+const int handOffRegistered = registerWithGaps("BareExchangeWithHandOff", BareExchangeWithHandOff);
+const int mainWindowRegistered = registerWithGaps("MainWindowRoundTrip", MainWindowRoundTrip);
 BENCHMARK(StateWhenNothingChanged)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000)
