@@ -31,6 +31,8 @@ from dictionary_import.generate import render_share  # noqa: E402
 from dictionary_import.handfiles import ContentError, all_shares  # noqa: E402
 from dictionary_import.layout import part_rows  # noqa: E402
 from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
+from dictionary_import.sensecheck import FirstMeaningCheck, VerbCheck  # noqa: E402
+from dictionary_import.sensecheck import meaning_problems  # noqa: E402
 from dictionary_import.sources import package_versions, read_edict, read_kanjidic  # noqa: E402
 from dictionary_import.values import Importer  # noqa: E402
 from dictionary_import.wordcheck import WordCheck  # noqa: E402
@@ -42,7 +44,7 @@ def output_path(share):
     return os.path.join(REPO, "src", "dictionary", "content", f"{share}Share.cpp")
 
 
-def share_arrays(importer, reading_check, share):
+def share_arrays(importer, reading_check, share, sense_checks):
     arrays, problems = [], []
     for table, part in importer.share(share)["arrays"]:
         try:
@@ -50,6 +52,9 @@ def share_arrays(importer, reading_check, share):
                 raise ContentError(f"{table} {part} is listed by two shares")
             values = importer.array(table, part)
             arrays.append((table, part, part_rows(table, part).start, values))
+            if table in ("MeaningTable", "CompoundMeaningTable"):
+                problems.extend(meaning_problems(importer, sense_checks, share, table, part,
+                                                 values))
             if table == "CompoundRomajiTable":
                 kana = importer.array("CompoundKanaTable", part)
                 for row, kana_value, romaji in zip(part_rows(table, part), kana, values):
@@ -60,6 +65,15 @@ def share_arrays(importer, reading_check, share):
     if problems:
         raise ContentError("\n".join(problems))
     return arrays
+
+
+def report_unused_first_meanings(first_meanings):
+    """Reason lines for first meanings no made value drops any more; whether there were any."""
+    unused = first_meanings.unused()
+    for kanji in unused:
+        print(f"dropped-first-meanings.tsv: the made meaning of {kanji} no longer drops its "
+              f"first meaning: remove its line", file=sys.stderr)
+    return bool(unused)
 
 
 def dump_lines(arrays):
@@ -82,7 +96,9 @@ def main():
     try:
         word_check = WordCheck()
         reading_check = ReadingCheck()
-        importer = Importer(read_kanjidic(), read_edict(), word_check)
+        edict = read_edict()
+        importer = Importer(read_kanjidic(), edict, word_check)
+        sense_checks = (FirstMeaningCheck(), VerbCheck(edict))
         sources = package_versions()
     except (OSError, subprocess.CalledProcessError) as error:
         print(f"cannot read the dictionary sources ({error}); run tools/install-sources.sh",
@@ -94,7 +110,7 @@ def main():
     failed = False
     for share in shares:
         try:
-            arrays = share_arrays(importer, reading_check, share)
+            arrays = share_arrays(importer, reading_check, share, sense_checks)
         except ContentError as error:
             for problem in dict.fromkeys(str(error).splitlines()):
                 print(f"{share}: {problem}", file=sys.stderr)
@@ -135,6 +151,7 @@ def main():
         for note in importer.unused_kept_notes():
             print(f"kept-notes.tsv: no made gloss holds ({note}): remove it", file=sys.stderr)
             failed = True
+        failed |= report_unused_first_meanings(sense_checks[0])
     if args.flattened:
         for row, compound, gloss, item in sorted(importer.flattened):
             print(f"{row}\t{compound}\t{gloss}\t{item}")

@@ -200,6 +200,14 @@ class Importer:
         part = part_of(table, row)
         return self.array(table, part)[row - part_rows(table, part).start]
 
+    def is_exact(self, share, table, row):
+        """Whether the row holds one of the program's exact values, which no check changes."""
+        return (table, row) in self._exact_keys[share]
+
+    def is_made(self, share, table, row):
+        """Whether the rules make the row's value: neither exact nor supplied."""
+        return (table, row) not in self._given[share]
+
     # --- kanji tables -------------------------------------------------------------------------
     def kanji_of(self, row):
         band = part_of("GlyphTable", row)

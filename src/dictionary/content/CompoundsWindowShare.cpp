@@ -2949,7 +2949,7 @@ constexpr std::string_view kMeaningTable8[] = {
     /* 1457 */ " augment , increase , multiply , raise "sv,
     /* 1458 */ " assault , hit , beat , thrash "sv,
     /* 1459 */ " husk , nut shell , earth's crust "sv,
-    /* 1460 */ " hall , mansion , palace , temple , lord "sv,
+    /* 1460 */ " polite suffix , hall , mansion , palace , temple , lord "sv,
     /* 1461 */ " soup , juice , broth , sap , gravy , pus "sv,
     /* 1462 */ " creek , inlet , bay "sv,
     /* 1463 */ " sweat , perspire "sv,
