@@ -15,7 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dictionary_import.handfiles import ContentError, read_chunk_reasons  # noqa: E402
 from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
 from dictionary_import.romaji import kana_to_romaji  # noqa: E402
-from dictionary_import.sources import Kanji, read_edict  # noqa: E402
+from dictionary_import.sensecheck import FirstMeaningCheck, VerbCheck  # noqa: E402
+from dictionary_import.sources import Kanji, Word, read_edict  # noqa: E402
 from dictionary_import.values import Importer, current_senses, kun_readings  # noqa: E402
 from dictionary_import.values import on_readings  # noqa: E402
 
@@ -192,6 +193,73 @@ class GlossNoteTest(unittest.TestCase):
                 self.assertEqual(" ".join(importer.flatten(gloss).split()), flat)
                 self.assertEqual(importer.drops_note(gloss), listed)
         self.assertEqual(importer.unused_kept_notes(), [])
+
+
+class FirstMeaningTest(unittest.TestCase):
+    """A made kanji meaning keeps the sense of a KANJIDIC first meaning the rules drop for its
+    mark, as the same words or as the item a reason line names."""
+
+    def test_a_dropped_first_meaning_is_kept_or_has_a_reason(self):
+        reasons = {"等": ("and so forth", "the 等 that ends a list")}
+        cases = [
+            # kanji, first meaning, kept by the rules, made value, the problem named (None: fine)
+            ("副", "vice-", False, " assistant , aide , copy ", "names no reason"),
+            ("副", "vice-", False, " vice , deputy , assistant ", None),  # the same words
+            ("掲", "put up (a notice)", False, " put up , hoist ", None),
+            ("殿", "Mr.", False, " mr , hall ", None),
+            ("等", "etc.", False, " and so forth , quality ", None),  # kept in other words
+            ("等", "etc.", False, " quality , equal ", "does not hold"),  # the item went
+            ("山", "mountain", True, " mountain ", None),
+        ]
+        for kanji, first, kept, value, problem in cases:
+            with self.subTest(kanji=kanji, value=value):
+                problems = FirstMeaningCheck(reasons).problems(0, kanji, first, kept, value)
+                if problem is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1)
+                    self.assertIn(problem, problems[0])
+
+    def test_a_reason_no_dropped_meaning_needs_is_named(self):
+        check = FirstMeaningCheck({"等": ("and so forth", "why"), "院": ("institution", "why")})
+        check.problems(0, "等", "etc.", False, " and so forth ")
+        self.assertEqual(check.unused(), ["院"])
+
+
+class VerbTest(unittest.TestCase):
+    """Each item of a する compound's meaning begins with a verb that EDICT glosses verbs with
+    or that the hand list names."""
+
+    EDICT = {
+        "説く": [Word(["とく"], ["(v5k,vt) (1) to explain", "to advocate", "(v5k) (2) to persuade"],
+                    True)],
+        "呆れる": [Word(["あきれる"], ["(v1,vi) to be amazed"], True)],
+        # EDICT's own typo, which must not make "to" a verb
+        "総力を挙げる": [Word(["そうりょくをあげる"], ["(exp,v1) to to put in all one's effort"],
+                          True)],
+        "説明": [Word(["せつめい"], ["(n,vs) explanation", "exposition"], True)],
+        "往復": [Word(["おうふく"], ["(n,vs) to and fro", "round trip"], True)],
+    }
+
+    def test_every_item_begins_with_a_verb(self):
+        check = VerbCheck(self.EDICT, verbs={"expound"})
+        cases = [
+            # compound, value, the items named as not verbs
+            ("説明する", " explain , expound ", []),  # EDICT's verb, the hand list's
+            ("説明する", " explanation , exposition ", ["explanation", "exposition"]),
+            ("説明する", " explain , exposition ", ["exposition"]),
+            ("説明する", " persuade , advocate ", []),  # the verbs of a later sense too
+            ("説明する", " to explain ", ["to explain"]),  # EDICT's infinitive
+            ("呆れる", " amazement ", []),  # no する compound
+            ("呆れする", " be amazed , Explain ", []),
+            ("往復する", " and so on , round trip ", ["and so on", "round trip"]),  # a noun's
+        ]
+        for compound, value, nouns in cases:
+            with self.subTest(compound=compound, value=value):
+                problems = check.problems(0, compound, value)
+                self.assertEqual(len(problems), 1 if nouns else 0)
+                for noun in nouns:
+                    self.assertIn(repr(noun), problems[0])
 
 
 class RomajiTest(unittest.TestCase):
