@@ -5,8 +5,10 @@ checks the spelling of every English value it makes or a hand supplied against t
 of wamerican and wbritish and tools/content/allowed-words.txt, checks that every compound's
 kana and romaji name the same reading (tools/content/unmatched-readings.tsv lists those that
 stand apart), that no compound's reading is left to EDICT's kana order (the row lists pin the
-reading in use, with a reason) and that no On reading is a loan word
-(tools/content/loan-readings.tsv).
+reading in use, with a reason), that no On reading is a loan word
+(tools/content/loan-readings.tsv), that a kanji's made meaning keeps the sense of a first
+meaning the rules drop (tools/content/dropped-first-meanings.tsv) and that a compound written
+with する reads as a verb (tools/content/verbs.txt).
 
   tools/import_dictionary.py                 regenerate every share that has a description
   tools/import_dictionary.py Startup Splash  regenerate only these shares
