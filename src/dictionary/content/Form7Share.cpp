@@ -2919,7 +2919,7 @@ constexpr std::string_view kCompoundMeaningTable19[] = {
     /* 5842 */ " maker of metallic ornaments "sv,
     /* 5843 */ " saturation , satiation "sv,
     /* 5844 */ " gluttony , satiation , engorgement "sv,
-    /* 5845 */ " get tired of , get sick of , get bored with , get fed up with "sv,
+    /* 5845 */ " get sick and tired of , grow weary of , get bored with , be thoroughly fed up "sv,
     /* 5846 */ " death from starvation "sv,
     /* 5847 */ " person who starved to death , victim of starvation "sv,
     /* 5848 */ " hungry ghost , brat , little devil "sv,
