@@ -5,7 +5,8 @@
 # the importer makes or a hand supplied passes its word check (wamerican, wbritish and
 # tools/content/allowed-words.txt), that every compound's kana and romaji name the same reading
 # (or stand in tools/content/unmatched-readings.tsv), that no compound's reading is left to EDICT's
-# kana order and no On reading is a loan word, and that the built dictionary-dump holds the
+# kana order and no On reading is a loan word, that the made meanings pass the sense checks (a
+# kanji's first meaning, a verb's meaning), and that the built dictionary-dump holds the
 # importer's values. Skips the sources' checks (exit 0) where the packages are not installed.
 # Usage: tools/check-regenerate.sh [build directory, default build-ci]
 set -euo pipefail
@@ -25,4 +26,4 @@ if [ -x "$build/dictionary-dump" ]; then
     "$build/dictionary-dump" >"$dump"
     python3 tools/import_dictionary.py --compare-dump "$dump"
 fi
-echo "check-regenerate: content sources regenerate byte for byte; their English passes the word check; kana and romaji agree; no reading is left to kana order and no On reading is a loan word"
+echo "check-regenerate: content sources regenerate byte for byte; their English passes the word check; kana and romaji agree; no reading is left to kana order and no On reading is a loan word; the meanings pass the sense checks"

@@ -8,12 +8,10 @@ import re
 from .handfiles import CONTENT_DIR, ContentError, _lines
 from .layout import part_rows
 from .sources import entry_tags
-from .values import senses
+from .values import _NOTE, senses
 
 DROPPED_FIRST_MEANINGS_PATH = os.path.join(CONTENT_DIR, "dropped-first-meanings.tsv")
 VERBS_PATH = os.path.join(CONTENT_DIR, "verbs.txt")
-
-_NOTE = re.compile(r"\([^()]*\)|\{[^{}]*\}")
 
 
 def items_of(value):
