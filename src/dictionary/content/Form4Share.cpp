@@ -3406,7 +3406,7 @@ constexpr std::string_view kCompoundMeaningTable8[] = {
     /* 2534 */ " be prominent , be conspicuous "sv,
     /* 2535 */ " seasonal goods , seasonal items , item of short-lived interest , faddish product "sv,
     /* 2536 */ " limits , end , bounds "sv,
-    /* 2537 */ " live together , live mixed together , share living quarters , share a building "sv,
+    /* 2537 */ " live together , live side by side , share living quarters , share a building "sv,
     /* 2538 */ " miscellaneous goods , general goods , sundries "sv,
     /* 2539 */ " miscellaneous expenses "sv,
     /* 2540 */ " extraordinary , uncommon , remarkable , unusual , rare , prodigious "sv,

@@ -2272,7 +2272,7 @@ constexpr std::string_view kCompoundMeaningTable15[] = {
     /* 4712 */ " postponement , deferment , extension "sv,
     /* 4713 */ " grace period , moratorium "sv,
     /* 4714 */ " postponement , deferment , delay "sv,
-    /* 4715 */ " present , offer up "sv,
+    /* 4715 */ " present to a superior , offer up "sv,
     /* 4716 */ " menu , bill of fare "sv,
     /* 4717 */ " donation , contribution , offering "sv,
     /* 4718 */ " chance resemblance , superficial likeness "sv,
