@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The importer's rules on small fixtures: which EDICT entry and senses a compound takes, which
-KANJIDIC readings a kanji keeps, the notes a gloss keeps, the romaji of っち and the reading
-check. Needs neither the Debian packages nor the committed content. Run by
+"""The importer's rules on small fixtures: which EDICT entry and senses a compound takes (the
+whole expression before its stem), which readings need a pin, which KANJIDIC readings a kanji
+keeps, the notes a gloss keeps, the romaji of っち and the reading check. Needs neither the Debian packages nor the committed content. Run by
 tools/check-regenerate.sh."""
 
 import os
@@ -38,6 +38,15 @@ EDICT header
 明日 [あした] /(n-t) tomorrow/(P)/
 明日 [みょうにち] /(n-t) tomorrow/
 電話 [でんわ] /(n) telephone call/(P)/
+兄妹 [きょうだい] /(ik) (n) older brother and younger sister/
+兄妹 [けいまい] /(n) older brother and younger sister/
+雰囲気 [ふいんき] /(ik) (n) atmosphere/
+雰囲気 [ふんいき] /(n) atmosphere/mood/(P)/
+例語 [れいご] /(ik) (n) example word/(P)/
+例語 [れいこ] /(n) example word/
+抜き足 [ぬきあし] /(n) stealthy footsteps/
+抜き足で [ぬきあしで] /(exp) stealthily/
+右折 [うせつ] /(n,vs) turning to the right/(P)/
 """
 
 
@@ -63,6 +72,8 @@ class EdictEntryTest(unittest.TestCase):
             ("稚子", None, ["みずこ"], "(n) (1) aborted foetus"),  # (arch) of sense 2 only
             ("稚子", "ちし", ["ちし"], "(n) (arch) newborn baby"),  # named in the row list
             ("古語", None, ["こご"], "(n) (1) (arch) old word"),  # the only entry
+            ("兄妹", None, ["けいまい"], "(n) older brother and younger sister"),  # (ik)
+            ("兄妹", "きょうだい", ["きょうだい"], "(ik) (n) older brother and younger sister"),
         ]
         for written, reading, readings, first_gloss in cases:
             with self.subTest(written=written, reading=reading):
@@ -102,6 +113,12 @@ class UndecidedReadingTest(unittest.TestCase):
             ("雲上", 0, None, None),  # the other entry is an outdated reading
             ("電話", 0, None, None),
             ("惨酷", 0, None, None),
+            # An irregular reading is undecided where no entry in use is common, a synthetic
+            # 例語 standing for one whose only common entry is irregular.
+            ("兄妹", 0, None, "きょうだい、けいまい"),
+            ("兄妹", 1, "きょうだい", None),
+            ("例語", 0, None, "れいご、れいこ"),
+            ("雰囲気", 0, None, None),  # the regular reading is the common one
         ]
         for written, row, pinned, problem in cases:
             with self.subTest(written=written, pinned=pinned):
@@ -138,6 +155,30 @@ class UndecidedReadingTest(unittest.TestCase):
                         self.assertEqual(read_chunk_reasons(0, f.name), reasons)
                 finally:
                     os.unlink(f.name)
+
+
+class WholeExpressionTest(unittest.TestCase):
+    """A compound is looked up whole, its stem only where EDICT lacks the whole; a written
+    ending of the rule's split_suffixes stands apart in the reading either way."""
+
+    def test_whole_first_then_stem(self):
+        importer = Importer({}, edict_fixture(), None, kept_notes={})
+        importer._shares["S"] = {"rules": {"CompoundRomajiTable": [
+            {"rows": [0, 9], "split_suffixes": ["で", "する"]}]}}
+        cases = [
+            # compound, given reading, readings made, the EDICT word's first gloss
+            ("抜き足で", None, ["ぬきあし で"], "(exp) stealthily"),
+            ("抜き足", None, ["ぬきあし"], "(n) stealthy footsteps"),
+            ("右折する", None, ["うせつ する"], "(n,vs) turning to the right"),
+            ("右折する", "うせつ する", ["うせつ する"], "(n,vs) turning to the right"),
+            ("兄妹", "きょうだい", ["きょうだい"], "(ik) (n) older brother and younger sister"),
+        ]
+        importer._reasons[0] = {0: "the word in use"}
+        for glyph, given, readings, first_gloss in cases:
+            with self.subTest(glyph=glyph, given=given):
+                made, word = importer.compound_reading("S", 0, glyph, given)
+                self.assertEqual(made, readings)
+                self.assertEqual(word.glosses[0], first_gloss)
 
 
 class KanjiReadingTest(unittest.TestCase):

@@ -25,7 +25,7 @@ std::vector<Mended> mendedValues() {
     return {
         // Kana that name the reading the romaji gives, or the reading in use.
         {Table::CompoundKanaTable, 124, references("くさはら")},
-        {Table::CompoundKanaTable, 350, references("けいまい")},
+        {Table::CompoundKanaTable, 350, references("きょうだい")},
         {Table::CompoundKanaTable, 755, references("うんじょう")},
         {Table::CompoundRomajiTable, 755, " unjou "},
         {Table::CompoundKanaTable, 1495, references("こうのう")},

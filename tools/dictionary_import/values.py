@@ -104,6 +104,28 @@ def current_senses(glosses):
     return [g for sense in kept for g in sense] if kept else glosses
 
 
+def undecided_words(words):
+    """The entries of a written form among which a reader must choose the word in use: those in
+    use, and with them the readings EDICT marks irregular kana (ik) wherever no entry in use is
+    marked common. An irregular reading is often the everyday one (兄妹 きょうだい beside the
+    bookish けいまい), so only a common entry in use outranks it."""
+    in_use = [w for w in words if not w.outdated]
+    if not in_use or any(w.common for w in in_use):
+        return in_use or words
+    return [w for w in words if not w.outdated or irregular_kana(w)]
+
+
+def irregular_kana(word):
+    return "ik" in entry_tags(word.glosses[0])
+
+
+def common_mark_decides(words):
+    """Whether EDICT's common mark names the word in use: exactly one entry is marked common,
+    and not as an irregular reading, which the mark does not make the regular one."""
+    common = [w for w in words if w.common]
+    return len(common) == 1 and not irregular_kana(common[0])
+
+
 def references(text):
     return ";".join(f"&#{ord(c)}" for c in text)
 
@@ -360,13 +382,12 @@ class Importer:
 
     def open_readings(self, written):
         """The readings among which EDICT's common mark does not choose one for a written form:
-        those of its entries in use where they are two or more and not exactly one entry is
-        marked common, else none. EDICT lists them in kana order, so the first of them is no
-        more the word in use than the others (若気 にゃけ before わかげ)."""
-        words = self.edict.get(written) or []
-        words = [w for w in words if not w.outdated] or words
+        those of its entries in use (see undecided_words) where they are two or more and not
+        exactly one entry is marked common, else none. EDICT lists them in kana order, so the
+        first of them is no more the word in use than the others (若気 にゃけ before わかげ)."""
+        words = undecided_words(self.edict.get(written) or [])
         readings = list(dict.fromkeys(to_hiragana(r) for w in words for r in w.readings))
-        if len(readings) < 2 or sum(w.common for w in words) == 1:
+        if len(readings) < 2 or common_mark_decides(words):
             return []
         return readings
 
@@ -405,21 +426,7 @@ class Importer:
         """The compound's readings in hiragana (words split by one blank) and its EDICT word."""
         split = self.rule(share, "CompoundRomajiTable", row)["split_suffixes"]
         first_reading = given_reading.split("、")[0].replace(" ", "") if given_reading else None
-        word = self.lookup(glyph, first_reading)
-        written, pinned, suffix = glyph, first_reading, ""
-        if word is None or any(glyph.endswith(s) and len(glyph) > len(s) for s in split):
-            for candidate in LOOKUP_SUFFIXES:
-                if glyph.endswith(candidate) and len(glyph) > len(candidate):
-                    stem = glyph[: -len(candidate)]
-                    stem_reading = first_reading
-                    if (first_reading and first_reading.endswith(candidate)
-                            and first_reading not in self.all_readings(stem)):
-                        stem_reading = first_reading[: -len(candidate)]
-                    stem_word = self.lookup(stem, stem_reading)
-                    if stem_word is not None:
-                        word, suffix = stem_word, candidate
-                        written, pinned = stem, stem_reading
-                        break
+        word, written, pinned, suffix = self.whole_or_stem(glyph, first_reading)
         if given_reading is None and all("ぁ" <= c <= "ゖ" for c in glyph):
             given_reading = pinned = glyph  # written in kana: reads as written
         if word is not None:
@@ -433,4 +440,34 @@ class Importer:
         reading = to_hiragana(word.readings[0])
         if suffix:
             reading += (" " if suffix in split else "") + suffix
-        return [reading], word
+        return [split_ending(reading, glyph, split)], word
+
+    def whole_or_stem(self, glyph, first_reading):
+        """The EDICT word of a compound as (word, written form looked up, reading to look up,
+        ending read after the word's reading). The whole compound comes first, as an expression
+        often means more than its stem (抜き足で stealthily, not stealthy footsteps); a compound
+        EDICT lacks is looked up without a written ending (LOOKUP_SUFFIXES)."""
+        word = self.lookup(glyph, first_reading)
+        if word is not None:
+            return word, glyph, first_reading, ""
+        for candidate in LOOKUP_SUFFIXES:
+            if glyph.endswith(candidate) and len(glyph) > len(candidate):
+                stem = glyph[: -len(candidate)]
+                stem_reading = first_reading
+                if (first_reading and first_reading.endswith(candidate)
+                        and first_reading not in self.all_readings(stem)):
+                    stem_reading = first_reading[: -len(candidate)]
+                stem_word = self.lookup(stem, stem_reading)
+                if stem_word is not None:
+                    return stem_word, stem, stem_reading, candidate
+        return None, glyph, first_reading, ""
+
+
+def split_ending(reading, glyph, split):
+    """The reading with a written ending of the rule's split_suffixes set off as a word of its
+    own (程々に ほどほど に), where the reading ends in it as written and has not split it yet."""
+    for ending in split:
+        if (glyph.endswith(ending) and len(glyph) > len(ending) and reading.endswith(ending)
+                and not reading.endswith(" " + ending)):
+            return reading[: -len(ending)] + " " + ending
+    return reading

@@ -3479,7 +3479,7 @@ constexpr std::string_view kCompoundMeaningTable13[] = {
     /* 4107 */ " protest , refutation , pleading "sv,
     /* 4108 */ " antibiotic , antibiotics "sv,
     /* 4109 */ " removal of stitches , removal of sutures "sv,
-    /* 4110 */ " stealthy footsteps "sv,
+    /* 4110 */ " stealthily "sv,
     /* 4111 */ " cast-off skin , husk , empty shell , exuvia , exuviae "sv,
     /* 4112 */ " absconding with money "sv,
     /* 4113 */ ""sv,

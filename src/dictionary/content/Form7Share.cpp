@@ -2208,7 +2208,7 @@ constexpr std::string_view kCompoundMeaningTable18[] = {
     /* 5548 */ " word-for-word , verbatim "sv,
     /* 5549 */ " on the way , en route , in the process of , in the middle of "sv,
     /* 5550 */ " extraordinary , preposterous , outrageous , absurd "sv,
-    /* 5551 */ " just , just as , in the act of , as soon as "sv,
+    /* 5551 */ " just as , in the act of , as soon as , at the moment that "sv,
     /* 5552 */ " tracing , copy "sv,
     /* 5553 */ " transparency , degree of clearness "sv,
     /* 5554 */ " seeing through , fluoroscopy , roentgenoscopy , clairvoyance "sv,

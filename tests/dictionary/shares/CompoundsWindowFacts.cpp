@@ -230,9 +230,9 @@ const ShareFacts kCompoundsWindowFacts{
             {"しんぱい", kFirstCompoundRow, kLastCompoundRow, {508}, true},
             {"ばんのう", kFirstCompoundRow, kLastCompoundRow, {}, true},
             {"けいてい", kFirstCompoundRow, kLastCompoundRow, {}, true},
-            // きょうだい finds row 334, not 351, whose kana lists four readings, nor 350
-            // (兄妹 reads けいまい: EDICT marks きょうだい irregular for it).
-            {"きょうだい", kFirstCompoundRow, kLastCompoundRow, {334}, true},
+            // きょうだい finds rows 334 and 350 (兄妹, read so in everyday use), not 351, whose
+            // kana lists four readings.
+            {"きょうだい", kFirstCompoundRow, kLastCompoundRow, {334, 350}, true},
         },
 };
 
