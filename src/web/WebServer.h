@@ -52,9 +52,9 @@ namespace quillory::web {
 //   503 with Retry-After  the windows were too busy to take the request up in time; it was not
 //        carried out.
 // Every refusal or failure carries the program's own sentence as plain text, but for the page a
-// browser's tab gets without the key. No answer sets a
-// cookie, and none names the page it answers to another (Referrer-Policy), so the key leaves
-// the program only in the address it printed.
+// browser's tab gets without the key. No answer sets a cookie, and none names the page it
+// answers to another (Referrer-Policy), so the key leaves the program only in the address it
+// printed.
 class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
