@@ -3,10 +3,11 @@
 //    windows only as the window system would (the pen included);
 //  - a path asked for under "html/" names a regular file inside the folder or nothing;
 //  - a request's target opens something only behind this run's key, and what lies behind the
-//    key is the rest of that target, never more.
+//    key is the rest of that target, never more; only the key itself is led on to the page;
+//  - a Content-Type field that names a media type names it in an Accept field too.
 //
-// Input: the first byte picks which (modulo 3), the rest is the request's body, the path after
-// "html/", or a request's target (tried as it is, and once more behind the key).
+// Input: the first byte picks which (modulo 4), the rest is the request's body, the path after
+// "html/", a request's target (tried as it is, and once more behind the key), or a field.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 #include "web/Access.h"
+#include "web/MediaType.h"
 #include "web/PageFolder.h"
 #include "web/PenHolds.h"
 #include "web/RequestTarget.h"
@@ -96,6 +98,8 @@ void target(std::string_view given) {
     const std::string& key = access.key();
     const auto opened = access.behindKey(given);
     require(opened.has_value() == given.starts_with("/" + key + "/"));
+    require(access.keyWithoutSlash(given) ==
+            (given == "/" + key || given.starts_with("/" + key + "?")));
     if (opened) {
         require(opened->data() + opened->size() == given.data() + given.size());
         require(opened->size() == given.size() - key.size() - 2);
@@ -113,6 +117,12 @@ void target(std::string_view given) {
     }
 }
 
+void field(std::string_view given) {
+    for (const std::string_view type : {"application/json", "text/html"}) {
+        require(!web::isMediaType(given, type) || web::acceptsMediaType(given, type));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,15 +130,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
         case 0:
             events(rest);
             break;
         case 1:
             servedPath(rest);
             break;
-        default:
+        case 2:
             target(rest);
+            break;
+        default:
+            field(rest);
             break;
     }
     return 0;

@@ -1,10 +1,12 @@
 // Where the run's key goes: only into the program's own addresses. No other server on this
 // machine, nor a site a page links to, hears it from the browser: no cookie carries it, and no
-// Referer names a page of the program.
+// Referer names a page of the program. The printed address opens the screen even without its
+// last "/"; an address without the key tells a person where to find the right one, and nothing
+// of the key.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { openQuilloryForEachTest, waitFor } from './program.js';
+import { errorsLoggedBy, openQuilloryForEachTest, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -97,4 +99,37 @@ test('a site linked from the program\'s pages hears no Referer naming them', { t
         assert.equal(referer, undefined, `${site} heard ${referer}`);
     }
     await context.unroute('https://**/*');
+});
+
+test('the printed address without its last "/" opens the working screen', { timeout }, async () => {
+    const { page, address } = quillory;
+    await page.goto(address.replace(/\/$/, ''));
+    assert.equal(page.url(), address);
+    const kanjiNumber = () => quillory.control('Label14').evaluate((element) => element.textContent);
+    const before = Number(await kanjiNumber());
+    await quillory.control('Command1').click();
+    await waitFor(async () => Number(await kanjiNumber()) === before + 1, 'the click');
+});
+
+test('an address without the key or with another shows a titled page saying where to open Quillory, and nothing of the key', { timeout }, async () => {
+    const { page, address } = quillory;
+    const key = keyOf(address);
+    const otherKey = key.replace(/^./, (digit) => (digit === '0' ? '1' : '0'));
+    const logged = errorsLoggedBy(page);
+    const seen = new Set();
+    for (const path of ['/', `/${otherKey}/`, `/${key.slice(0, 8)}/`, `/${otherKey}`, `/${otherKey}/api/state`]) {
+        const answer = await page.goto(new URL(path, address).href);
+        assert.equal(answer.status(), 403, path);
+        assert.match(await page.title(), /Quillory/, path);
+        assert.match(await page.locator('body').innerText(),
+            /Open Quillory with the address it printed in the terminal where it was started\./, path);
+        const html = await page.content();
+        assert.ok(!html.includes(key.slice(0, 8)), `${path}: the key's beginning shown`);
+        assert.equal(await page.locator('script').count(), 0, path);
+        // Its own style applies under the answer's policy.
+        assert.equal(await page.locator('main').evaluate((main) => getComputedStyle(main).borderTopWidth), '1px', path);
+        seen.add(html);
+    }
+    assert.equal(seen.size, 1, 'the same page for every wrong address');
+    assert.deepEqual(logged.filter((text) => !text.includes('403')), [], 'nothing refused by the page\'s policy');
 });

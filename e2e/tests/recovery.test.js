@@ -109,7 +109,7 @@ test('an address without this run\'s key is refused in the program\'s words, and
     const { page, address } = quillory;
     const key = new URL(address).pathname.split('/')[1];
     const otherKey = key.replace(/^./, (digit) => (digit === '0' ? '1' : '0'));
-    const sentence = /^Open Quillory with the address it printed when it started; it holds the key\./;
+    const sentence = /Open Quillory with the address it printed in the terminal where it was started\./;
     for (const refused of [new URL('/', address), new URL(`/${otherKey}/`, address)]) {
         const answer = await page.goto(refused.href);
         assert.equal(answer.status(), 403, refused.href);

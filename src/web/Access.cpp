@@ -49,21 +49,30 @@ bool Access::sameOrigin(const RequestHead& request) const {
     return origin->value() == origins_[0] || origin->value() == origins_[1];
 }
 
-std::optional<std::string_view> Access::behindKey(std::string_view target) const {
-    // A target not shaped "/<key>/..." is refused before any byte is compared: that tells only
-    // the key's length, which every printed address shows.
-    if (target.size() < key_.size() + 2 || target.front() != '/' ||
-        target[key_.size() + 1] != '/') {
-        return std::nullopt;
-    }
+bool Access::keyAtStart(std::string_view target) const {
     unsigned difference = 0;
     for (std::size_t i = 0; i < key_.size(); ++i) {
         difference |= static_cast<unsigned char>(target[i + 1] ^ key_[i]);
     }
-    if (difference != 0) {
+    return difference == 0;
+}
+
+std::optional<std::string_view> Access::behindKey(std::string_view target) const {
+    // A target not shaped "/<key>/..." is refused before any byte is compared: that tells only
+    // the key's length, which every printed address shows.
+    if (target.size() < key_.size() + 2 || target.front() != '/' ||
+        target[key_.size() + 1] != '/' || !keyAtStart(target)) {
         return std::nullopt;
     }
     return target.substr(key_.size() + 2);
+}
+
+bool Access::keyWithoutSlash(std::string_view target) const {
+    if (target.size() < key_.size() + 1 || target.front() != '/') {
+        return false;
+    }
+    const bool ends = target.size() == key_.size() + 1 || target[key_.size() + 1] == '?';
+    return ends && keyAtStart(target);
 }
 
 }  // namespace quillory::web

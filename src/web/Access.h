@@ -29,8 +29,14 @@ class Access {
     // of "/<key>/api/state?version=3"); nothing for a target that does not begin so. The key is
     // compared in full whatever the first difference, so the time taken tells nothing.
     std::optional<std::string_view> behindKey(std::string_view target) const;
+    // The printed address with its last "/" dropped, as a person may type it: "/<key>" alone or
+    // followed by a query. Compared as behindKey compares.
+    bool keyWithoutSlash(std::string_view target) const;
 
   private:
+    // Whether the key follows the target's first "/", the target being long enough to hold it.
+    bool keyAtStart(std::string_view target) const;
+
     int port_;
     std::string key_;
     // The hosts a request may name, and the origins a page of this server has.

@@ -7,6 +7,8 @@
 
 #include "web/HttpAnswers.h"
 #include "web/JsonText.h"
+#include "web/KeyRefusal.h"
+#include "web/MediaType.h"
 #include "web/PageSettings.h"
 #include "web/RequestTarget.h"
 #include "web/UserEvents.h"
@@ -22,11 +24,6 @@ namespace {
 constexpr const char* kOwnPagePolicy =
     "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
 constexpr std::string_view kNotFound = "Not found.";
-
-Response keyRefusal() {
-    return textAnswer(
-        403, "Open Quillory with the address it printed when it started; it holds the key.");
-}
 
 Response endedAnswer() {
     return answer(200, R"({"ended":true})", kJsonType);
@@ -44,6 +41,59 @@ long long numberParameter(const RequestTarget& target, std::string_view name, lo
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+// What an address behind the key names, and the part of it that says which one.
+enum class Served { Page, Asset, File, PrintCopy, State, Events };
+struct Address {
+    Served served;
+    std::string_view name;
+};
+
+std::optional<Address> addressOf(std::string_view path) {
+    constexpr std::string_view kAssets = "assets/";
+    const auto after = [&](std::string_view prefix) { return path.substr(prefix.size()); };
+    if (path.empty()) {
+        return Address{Served::Page, path};
+    }
+    if (startsWith(path, kAssets) && path.size() > kAssets.size()) {
+        return Address{Served::Asset, after(kAssets)};
+    }
+    if (startsWith(path, PageFolder::kAddressPrefix) &&
+        path.size() > PageFolder::kAddressPrefix.size()) {
+        return Address{Served::File, after(PageFolder::kAddressPrefix)};
+    }
+    if (startsWith(path, PrintCopies::kAddressPrefix)) {
+        return Address{Served::PrintCopy, after(PrintCopies::kAddressPrefix)};
+    }
+    if (path == "api/state") {
+        return Address{Served::State, path};
+    }
+    if (path == "api/events") {
+        return Address{Served::Events, path};
+    }
+    return std::nullopt;
+}
+
+// Each address takes one method: the events come by POST, everything else is read by GET.
+http::verb methodOf(Served served) {
+    return served == Served::Events ? http::verb::post : http::verb::get;
+}
+
+Response methodRefusal(http::verb allowed) {
+    const std::string name(http::to_string(allowed));
+    Response refusal = textAnswer(405, "This address takes only " + name + " requests.");
+    refusal.set(http::field::allow, name);
+    return refusal;
+}
+
+// The printed address with its last "/" dropped leads to the page, its query kept.
+Response toThePage(std::string_view target, std::size_t keyEnd) {
+    Response moved =
+        textAnswer(308, "Quillory's page is at this address with a \"/\" after the key.");
+    moved.set(http::field::location,
+              std::string(target.substr(0, keyEnd)) + "/" + std::string(target.substr(keyEnd)));
+    return moved;
 }
 
 }  // namespace
@@ -80,7 +130,8 @@ std::optional<Response> WebServer::screen(const RequestHead& head) const {
     }
     const auto target = behindKey(head);
     if (!target) {
-        return keyRefusal();
+        return access_->keyWithoutSlash(head.target()) ? std::nullopt
+                                                       : std::optional(keyRefusal(head));
     }
     if (startsWith(target->path().value_or(""), "api/") && !access_->sameOrigin(head)) {
         return textAnswer(403, "Only Quillory's own page may drive it.");
@@ -91,28 +142,39 @@ std::optional<Response> WebServer::screen(const RequestHead& head) const {
 void WebServer::route(Request request, const Reply& reply) {
     const auto target = behindKey(request);
     if (!target) {
-        reply(keyRefusal());  // the screen has refused it already
+        if (!access_->keyWithoutSlash(request.target())) {
+            reply(keyRefusal(request));  // the screen has refused it already
+        } else if (request.method() != http::verb::get) {
+            reply(methodRefusal(http::verb::get));
+        } else {
+            reply(toThePage(request.target(), access_->key().size() + 1));
+        }
         return;
     }
     // A path with a broken escape names nothing here, not the page.
     const std::string path = target->path().value_or("/");
-    const bool get = request.method() == http::verb::get;
-    constexpr std::string_view kAssets = "assets/";
-    if (get && path.empty()) {
-        reply(sendPage());
-    } else if (get && startsWith(path, kAssets) && path.size() > kAssets.size()) {
-        reply(sendAsset(std::string_view(path).substr(kAssets.size())));
-    } else if (get && startsWith(path, PageFolder::kAddressPrefix) &&
-               path.size() > PageFolder::kAddressPrefix.size()) {
-        reply(sendFile(std::string_view(path).substr(PageFolder::kAddressPrefix.size())));
-    } else if (get && startsWith(path, PrintCopies::kAddressPrefix)) {
-        reply(sendPrintCopy(std::string_view(path).substr(PrintCopies::kAddressPrefix.size())));
-    } else if (get && path == "api/state") {
-        sendState(request, reply);
-    } else if (request.method() == http::verb::post && path == "api/events") {
-        takeEvents(request, reply);
-    } else {
+    const auto address = addressOf(path);
+    if (!address) {
         reply(textAnswer(404, kNotFound));
+        return;
+    }
+    if (request.method() != methodOf(address->served)) {
+        reply(methodRefusal(methodOf(address->served)));
+        return;
+    }
+    switch (address->served) {
+        case Served::Page:
+            return reply(sendPage());
+        case Served::Asset:
+            return reply(sendAsset(address->name));
+        case Served::File:
+            return reply(sendFile(address->name));
+        case Served::PrintCopy:
+            return reply(sendPrintCopy(address->name));
+        case Served::State:
+            return sendState(request, reply);
+        case Served::Events:
+            return takeEvents(request, reply);
     }
 }
 
@@ -237,7 +299,7 @@ void WebServer::sendState(const Request& request, const Reply& reply) {
 
 void WebServer::takeEvents(const Request& request, const Reply& reply) {
     notePageRequest();
-    if (!startsWith(request[http::field::content_type], kJsonType)) {
+    if (!isMediaType(request[http::field::content_type], kJsonType)) {
         reply(textAnswer(415, "Events come as application/json."));
         return;
     }

@@ -37,20 +37,24 @@ namespace quillory::web {
 //        then as api/state; "page" is the name the browser tab gives itself, which a mouse
 //        event also carries, so that a stroke on a picture box in one tab is neither continued
 //        nor ended by another (see PenHolds)
+//   GET  /<key>              the printed address without its last "/": 308 to /<key>/
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
 //   403  a request without this run's key (as after the program was started again: the page
-//        must be opened from the address the program printed), from another site, or naming
-//        another host;
+//        must be opened from the address the program printed; see KeyRefusal), from another
+//        site, or naming another host;
 //   400, 411, 413, 415, 431  a request the program will not read: malformed, framed badly, too
 //        large or of the wrong type;
+//   404  an address behind the key that names nothing; 405 with Allow, one that names something
+//        but not for the request's method;
 //   500  the program failed while answering; the body is its sentence, the reason went to its
 //        standard error, and it goes on running;
 //   503 with Retry-After  the windows were too busy to take the request up in time; it was not
 //        carried out.
-// Every refusal or failure carries the program's own sentence as plain text. No answer sets a
-// cookie, and none names the page it answers to another (Referrer-Policy), so the key leaves
-// the program only in the address it printed.
+// Every refusal or failure carries the program's own sentence as plain text, but for the page a
+// browser's tab gets without the key. No answer sets a cookie, and none names the page it
+// answers to another (Referrer-Policy), so the key leaves the program only in the address it
+// printed.
 class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,

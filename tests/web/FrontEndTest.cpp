@@ -20,7 +20,7 @@ TEST_F(FrontEndTest, EveryAddressLiesBehindTheRunsKey) {
         "/api/events", json{{"events", json::array({click("Button")})}}.dump(), "application/json");
     EXPECT_EQ(refused->status, 403);
     EXPECT_EQ(refused->body,
-              "Open Quillory with the address it printed when it started; it holds the key.\n");
+              "Open Quillory with the address it printed in the terminal where it was started.\n");
     EXPECT_EQ(desk.clicks, 0);
 }
 
@@ -50,7 +50,7 @@ TEST_F(FrontEndTest, AKeyThatDiffersAnywhereOrIsNotTheFirstWholeFolderOfThePathI
         const char* how;
         std::string path;
     } cases[] = {
-        {"without the slash after it", joined({"/", key})},
+        {"followed by another character", joined({"/", key, "x"})},
         {"after an empty folder", joined({"//", key, "/api/state"})},
         {"one digit longer", joined({"/", key, "0/api/state"})},
         {"one digit short", joined({"/", key.substr(1), "/api/state"})},

@@ -1,0 +1,211 @@
+#include <string>
+#include <string_view>
+
+#include "FrontEndFixture.h"
+#include "RawConnection.h"
+#include "web/MediaType.h"
+
+namespace quillory::testing {
+namespace {
+
+using nlohmann::json;
+
+// An answer as it came on the wire, taken apart.
+struct RawAnswer {
+    std::string status;
+    std::string head;
+    std::string body;
+
+    // The value of the header `name` as the server writes it; empty when it is not there.
+    std::string header(std::string_view name) const {
+        const std::string start = "\r\n" + std::string(name) + ": ";
+        const std::size_t at = head.find(start);
+        if (at == std::string::npos) {
+            return {};
+        }
+        const std::size_t from = at + start.size();
+        return head.substr(from, head.find("\r\n", from) - from);
+    }
+};
+
+class Routes : public FrontEndTest {
+  protected:
+    // One request, sent whole on a connection of its own: `target` as given, `headers` each
+    // ending in CR LF, and a body with its length.
+    RawAnswer send(std::string_view method, std::string_view target, std::string_view headers,
+                   std::string_view body = {}) {
+        RawConnection raw(frontEnd.port());
+        EXPECT_TRUE(raw.send(std::string(method) + " " + std::string(target) +
+                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
+                             "\r\n" + std::string(headers) + "Content-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n" + std::string(body)));
+        const std::string whole = raw.nextAnswer();
+        const std::size_t headEnd = std::min(whole.find("\r\n\r\n"), whole.size());
+        return {whole.substr(9, 3), whole.substr(0, headEnd + 2),
+                whole.substr(std::min(headEnd + 4, whole.size()))};
+    }
+
+    const std::string event = json{{"events", json::array({click("Button")})}}.dump();
+};
+
+TEST_F(Routes, EventsAreTakenOnlyAsJsonWhateverTheCaseOfItsNameAndItsParameters) {
+    const struct {
+        const char* contentType;  // nullptr: none given
+        const char* status;
+    } cases[] = {
+        {"application/json", "200"},
+        {"APPLICATION/JSON", "200"},
+        {"application/json; charset=utf-8", "200"},
+        {"Application/Json ;charset=\"UTF-8\" ; ", "200"},
+        {"application/jsonp", "415"},
+        {"text/plain", "415"},
+        {nullptr, "415"},
+        {"", "415"},
+        {"application/json, text/plain", "415"},
+        {"application/json x", "415"},
+        {"application/json; charset", "415"},
+        {"application /json", "415"},
+    };
+    int taken = 0;
+    for (const auto& c : cases) {
+        const std::string header =
+            c.contentType ? std::string("Content-Type: ") + c.contentType + "\r\n" : "";
+        const RawAnswer answer = send("POST", behindKey("api/events"), header, event);
+        const char* named = c.contentType ? c.contentType : "(none)";
+        EXPECT_EQ(answer.status, c.status) << named << ": " << answer.head;
+        taken += answer.status == "200" ? 1 : 0;
+    }
+    EXPECT_EQ(desk.clicks, taken);
+}
+
+// Each address takes one method; any other is refused naming the one it takes, and an address
+// that names nothing stays unknown whatever the method.
+TEST_F(Routes, AMethodAnAddressDoesNotTakeIsAnswered405WithTheOneItTakes) {
+    const struct {
+        const char* address;
+        const char* takes;
+        const char* status;  // of a request with the method it takes
+    } addresses[] = {
+        {"", "GET", "200"},
+        {"assets/quillory.js", "GET", "200"},
+        {"html/kandic.html", "GET", "200"},
+        {"printed/1", "GET", "404"},  // a print copy that is over; the address still takes GET
+        {"api/state", "GET", "200"},
+        {"api/events", "POST", "200"},
+    };
+    for (const auto& a : addresses) {
+        for (const char* method : {"GET", "POST", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
+            const bool takes = std::string_view(method) == a.takes;
+            const RawAnswer answer =
+                send(method, behindKey(a.address), "Content-Type: application/json\r\n",
+                     std::string_view(method) == "POST" ? event : "");
+            const std::string what = std::string(method) + " " + a.address;
+            EXPECT_EQ(answer.status, takes ? a.status : "405") << what << ": " << answer.head;
+            EXPECT_EQ(answer.header("Allow"), takes ? "" : a.takes) << what;
+        }
+    }
+    for (const char* method : {"GET", "PUT", "DELETE"}) {
+        const RawAnswer answer = send(method, behindKey("nothing"), "");
+        EXPECT_EQ(answer.status, "404") << method;
+        EXPECT_EQ(answer.header("Allow"), "") << method;
+    }
+    EXPECT_EQ(desk.clicks, 1);
+}
+
+TEST_F(Routes, ThePrintedAddressWithoutItsLastSlashLeadsToThePage) {
+    const std::string bare = "/" + frontEnd.key();
+    for (const std::string& query : {std::string(), std::string("?x=1")}) {
+        const RawAnswer moved = send("GET", bare + query, "");
+        EXPECT_EQ(moved.status, "308") << query;
+        EXPECT_EQ(moved.header("Location"), bare + "/" + query);
+        EXPECT_EQ(send("GET", moved.header("Location"), "").status, "200") << query;
+    }
+    EXPECT_EQ(send("POST", bare, "").header("Allow"), "GET");
+    std::string wrong = frontEnd.key();
+    wrong.back() = wrong.back() == '0' ? '1' : '0';
+    for (const std::string& refused :
+         {"/" + wrong, bare + "0", bare.substr(0, bare.size() - 1), bare + "#", "/" + bare}) {
+        const RawAnswer answer = send("GET", refused, "");
+        EXPECT_EQ(answer.status, "403") << refused;
+        EXPECT_EQ(answer.header("Location"), "") << refused;
+    }
+}
+
+// A browser's tab gets a page; the program's own page, which shows the sentence over its
+// screen, gets the sentence. Neither tells anything of the key, and every wrong address gets
+// the same answer.
+TEST_F(Routes, AnAddressWithoutTheKeyShowsATabAPageSayingWhereToOpenQuillory) {
+    const std::string& key = frontEnd.key();
+    std::string wrong = key;
+    wrong.front() = wrong.front() == '0' ? '1' : '0';
+    const std::string browser =
+        "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n";
+    const RawAnswer first = send("GET", "/", browser);
+    EXPECT_EQ(first.status, "403");
+    EXPECT_EQ(first.header("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(first.body.find("<title>Quillory"), std::string::npos) << first.body;
+    EXPECT_NE(first.body.find("Open Quillory with the address it printed in the terminal where "
+                              "it was started."),
+              std::string::npos)
+        << first.body;
+    EXPECT_EQ(first.body.find("<script"), std::string::npos);
+    const std::string policy = first.header("Content-Security-Policy");
+    EXPECT_NE(policy.find("default-src 'none'"), std::string::npos) << policy;
+    EXPECT_NE(policy.find("style-src 'unsafe-inline'"), std::string::npos) << policy;
+    EXPECT_EQ(policy.find("script-src"), std::string::npos) << policy;
+    EXPECT_EQ(first.header("Referrer-Policy"), "no-referrer");
+    for (const std::string& target :
+         {"/" + wrong + "/", "/" + key.substr(0, key.size() / 2) + "/", "/" + wrong + "/api/state",
+          "/" + key.substr(1) + "x/", "/nothing?key=" + key}) {
+        const RawAnswer again = send("GET", target, browser);
+        EXPECT_EQ(again.head, first.head) << target;
+        EXPECT_EQ(again.body, first.body) << target;
+    }
+    EXPECT_EQ(first.body.find(key), std::string::npos);
+
+    const RawAnswer script = send("GET", "/" + wrong + "/api/state", "Accept: */*\r\n");
+    EXPECT_EQ(script.status, "403");
+    EXPECT_EQ(script.header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(script.body,
+              "Open Quillory with the address it printed in the terminal where it was started.\n");
+}
+
+TEST(MediaType, IsReadAsHttpWritesIt) {
+    const struct {
+        const char* field;
+        bool json;
+    } contentTypes[] = {
+        {"application/json", true},
+        {" application/JSON\t", true},
+        {"application/json;charset=utf-8;foo=\"a;b,\\\"c\"", true},
+        {"application/json;;", true},
+        {"application/json; charset=\"utf-8", false},
+        {"application/json; =utf-8", false},
+        {"application/json;charset=", false},
+        {"application/json/x", false},
+        {"application/", false},
+        {"/json", false},
+    };
+    for (const auto& c : contentTypes) {
+        EXPECT_EQ(web::isMediaType(c.field, "application/json"), c.json) << c.field;
+    }
+    const struct {
+        const char* field;
+        bool html;
+    } accepts[] = {
+        {"text/html", true},
+        {"image/avif,image/webp,*/*;q=0.8", false},
+        {"*/*", false},
+        {"text/plain; x=\"text/html,\", TEXT/HTML;q=0.9", true},
+        {"text/plain; x=\"a, text/html\"", false},
+        {"text/htmlx, text/plain", false},
+        {"text/html x", false},
+        {"", false},
+    };
+    for (const auto& c : accepts) {
+        EXPECT_EQ(web::acceptsMediaType(c.field, "text/html"), c.html) << c.field;
+    }
+}
+
+}  // namespace
+}  // namespace quillory::testing
