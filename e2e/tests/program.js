@@ -15,8 +15,9 @@ export const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url)
 export const ADDRESS_LINE = /Quillory is running at (http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]+\/)\n/;
 
 // Starts the program without a display, so that it opens no browser of its own, unless `env`
-// gives it one.
-export function startProgram(executable = process.env.QUILLORY_EXE, { env: extra = {} } = {}) {
+// gives it one. A `launcher` (a command and its arguments, e.g. prlimit with its limits) starts
+// it in its stead, given the program's path as its last argument.
+export function startProgram(executable = process.env.QUILLORY_EXE, { env: extra = {}, launcher = [] } = {}) {
     if (!executable) {
         throw new Error('Set QUILLORY_EXE to the quillory executable to test.');
     }
@@ -24,7 +25,8 @@ export function startProgram(executable = process.env.QUILLORY_EXE, { env: extra
     delete env.DISPLAY;
     delete env.WAYLAND_DISPLAY;
     Object.assign(env, extra);
-    const child = spawn(executable, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    const [command, ...args] = [...launcher, executable];
+    const child = spawn(command, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
     const exited = once(child, 'exit');
     let output = '';
     const address = new Promise((resolve, reject) => {
@@ -57,13 +59,14 @@ const viewport = { width: 1024, height: 768 };
 // The program, a browser page on it, and the way to end both. Options: `executable` (the real
 // program unless named), `mainWindow` (the window whose drawing says the page is ready) and
 // `prepare`, which gets each page before it opens the program's address, e.g. to add scripts
-// that run ahead of the page's own.
+// that run ahead of the page's own, and `launcher` as for startProgram.
 export async function openQuillory(browser, {
     executable = process.env.QUILLORY_EXE,
     mainWindow = 'Form1',
     prepare = async () => {},
+    launcher = [],
 } = {}) {
-    const program = startProgram(executable);
+    const program = startProgram(executable, { launcher });
     const address = await program.address;
     // Another tab on the same program, as a person opens one from the printed address.
     const openTab = async () => {

@@ -1,6 +1,8 @@
 #include "web/FrontEnd.h"
 
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -8,6 +10,7 @@
 #include "web/BrowserOpener.h"
 #include "web/FolderLock.h"
 #include "web/InterruptWatch.h"
+#include "web/LaunchFile.h"
 #include "web/PageSettings.h"
 #include "web/WebServer.h"
 
@@ -41,7 +44,7 @@ const std::string& FrontEnd::key() const {
     return server_->access().key();
 }
 
-void FrontEnd::announce(std::ostream& out) const {
+void FrontEnd::announce(std::ostream& out) {
     out << "Quillory is running at " << address_ << '\n'
         << "Open that address in your web browser if it does not open by itself. Press Ctrl-C "
            "here to close Quillory."
@@ -49,7 +52,12 @@ void FrontEnd::announce(std::ostream& out) const {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
-        openInBrowser(address_);
+        try {
+            launchFile_ = std::make_unique<LaunchFile>(address_);
+            openInBrowser(launchFile_->path());
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+        }
     }
 }
 
@@ -59,6 +67,8 @@ void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
 }
 
 void FrontEnd::exitOnInterrupt(int exitCode) {
+    // Gone before a signal may end the process at once, which leaves no time to remove it.
+    launchFile_.reset();
     if (interrupts_) {
         interrupts_->finished(exitCode);
     }
@@ -72,6 +82,7 @@ void FrontEnd::tellPagesTheEnd() {
 }
 
 void FrontEnd::stop() {
+    launchFile_.reset();
     interrupts_.reset();
     server_->stop();
 }

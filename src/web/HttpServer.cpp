@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -20,9 +19,6 @@ using asio::ip::tcp;
 namespace {
 
 constexpr std::chrono::milliseconds kAcceptPause{50};
-// Descriptors kept for what is not a connection: the listening socket, the page folder, the
-// pages being written and read, the pipes of the signal watch.
-constexpr std::size_t kOtherDescriptors = 64;
 
 // No program this one starts may keep its port or its peers' connections open.
 void closeOnExec(int descriptor) {
@@ -48,10 +44,8 @@ std::size_t HttpServer::capacity() const {
 }
 
 int HttpServer::bind() {
-    const std::size_t descriptors = raiseDescriptorLimit();
     shared_->roster.setCapacity(
-        std::min(shared_->limits.maxConnections,
-                 descriptors > kOtherDescriptors ? descriptors - kOtherDescriptors : 1));
+        connectionCapacity(raiseDescriptorLimit(), shared_->limits.maxConnections));
     boost::system::error_code error;
     const tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
     acceptor_.open(loopback.protocol(), error);

@@ -28,7 +28,7 @@ class HttpServer {
     HttpServer& operator=(const HttpServer&) = delete;
 
     // Binds 127.0.0.1 on a free port and starts listening; returns the port. Throws
-    // std::runtime_error when no port can be had.
+    // std::runtime_error when no port can be had, or too few files may be open for a page.
     int bind();
     // Serves from the io thread until stop().
     void start();

@@ -72,8 +72,10 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
-        // Started with hang-ups ignored (nohup), it outlives its terminal as asked.
-        if (kEndingSignals[i] != SIGHUP || previousActions[i].sa_handler != SIG_IGN) {
+        // Started with hang-ups ignored (nohup), it outlives its terminal as asked; started with
+        // Ctrl-C ignored (a script's background job), the terminal's Ctrl-C is not for it.
+        // SIGTERM is the way to end it, always heard.
+        if (kEndingSignals[i] == SIGTERM || previousActions[i].sa_handler != SIG_IGN) {
             ::sigaction(kEndingSignals[i], &action, nullptr);
         }
     }

@@ -11,8 +11,9 @@ namespace quillory::web {
 // `onInterrupt`, which starts the shut-down. While it runs, further signals are absorbed, as
 // service managers send several at once, save the user's repeated Ctrl-C, which ends the process
 // at once as Ctrl-C ends any program. Once finished() has been called, any of them ends the
-// process at once with the exit code given there, for as long as the process lives. Hang-ups stay
-// ignored in a process started ignoring them (nohup). One watch at a time per process.
+// process at once with the exit code given there, for as long as the process lives. Hang-ups and
+// Ctrl-C stay ignored in a process started ignoring them (nohup, a script's background job);
+// SIGTERM is always heard. One watch at a time per process.
 class InterruptWatch {
   public:
     explicit InterruptWatch(std::function<void()> onInterrupt);

@@ -1,5 +1,6 @@
 // What the program hands to the programs it starts: nothing but the address it gives them.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "FrontEndFixture.h"
 #include "RawConnection.h"
@@ -131,20 +133,38 @@ TEST_F(Descriptors, EveryDescriptorTheFrontEndHoldsIsClosedOnExec) {
     }
 }
 
-// In a session with a display the browser is opened through xdg-open; this one lists what it
-// was given open (and the listing's own folder, as "3 -> /proc/<pid>/fd"), then ends.
-TEST_F(Descriptors, TheBrowserItOpensGetsTheAddressAndNothingOfTheProgramAndIsReaped) {
+// The limits of open files this test process was started with, before a front end raised them.
+std::pair<std::string, std::string> startingLimits() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const auto text = [](rlim_t value) {
+        return value == RLIM_INFINITY ? std::string("unlimited") : std::to_string(value);
+    };
+    return {text(limit.rlim_cur), text(limit.rlim_max)};
+}
+const auto kStartingLimits = startingLimits();
+
+// In a session with a display the browser is opened through xdg-open; this one notes what it was
+// given: its arguments, the file named and its folder's modes, its limits of open files, and what
+// it has open (with the listing's own folder, as "3 -> /proc/<pid>/fd"), then ends.
+TEST_F(Descriptors, TheBrowserItOpensGetsAPrivateFileAndNothingOfTheProgramAndIsReaped) {
     const TempFolder bin;
     const fs::path opener = bin.path() / "xdg-open";
     writeFile(opener,
               "#!/bin/sh\n"
               "here=${0%/*}\n"
-              "printf '%s' \"$1\" > \"$here/address\"\n"
+              "printf '%s\\n' \"$#\" \"$@\" > \"$here/arguments\"\n"
+              "cat \"$1\" > \"$here/page\"\n"
+              "stat -c %a \"$1\" \"${1%/*}\" > \"$here/modes\"\n"
+              "{ ulimit -Sn; ulimit -Hn; } > \"$here/limits\"\n"
               "echo $$ > \"$here/pid\"\n"
               "exec ls -l /proc/self/fd > \"$here/open\"\n");
     fs::permissions(opener, fs::perms::owner_all);
+    const TempFolder runtime;
+    fs::permissions(runtime.path(), fs::perms::owner_all);
     const ScopedVariable path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
     const ScopedVariable display("DISPLAY", ":99");
+    const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
     holdAConnection();
     const int childrenBefore = children();
 
@@ -158,7 +178,26 @@ TEST_F(Descriptors, TheBrowserItOpensGetsTheAddressAndNothingOfTheProgramAndIsRe
     ASSERT_TRUE(within(std::chrono::seconds(10), ended)) << "the opener never ran";
     EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return children() == childrenBefore; }))
         << "the opener is left unreaped";
-    EXPECT_EQ(readFile(bin.path() / "address"), frontEnd.address());
+
+    std::istringstream arguments(readFile(bin.path() / "arguments"));
+    std::string count;
+    std::string file;
+    std::getline(arguments, count);
+    std::getline(arguments, file);
+    ASSERT_EQ(count, "1");
+    EXPECT_EQ(fs::path(file).parent_path().parent_path(), runtime.path());
+    EXPECT_TRUE(fs::path(file).parent_path().filename().string().starts_with("quillory-")) << file;
+    EXPECT_EQ(file.find(frontEnd.key()), std::string::npos) << "the key is on a command line";
+    EXPECT_EQ(readFile(bin.path() / "modes"), "600\n700\n");
+    const std::string page = readFile(bin.path() / "page");
+    EXPECT_NE(
+        page.find("<meta http-equiv=\"refresh\" content=\"0; url=" + frontEnd.address() + "\">"),
+        std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<a href=\"" + frontEnd.address() + "\">"), std::string::npos) << page;
+    EXPECT_EQ(readFile(bin.path() / "limits"),
+              kStartingLimits.first + "\n" + kStartingLimits.second + "\n");
+
     std::istringstream listing(readFile(bin.path() / "open"));
     std::map<int, std::string> open;
     for (std::string line; std::getline(listing, line);) {
@@ -172,6 +211,10 @@ TEST_F(Descriptors, TheBrowserItOpensGetsTheAddressAndNothingOfTheProgramAndIsRe
     EXPECT_EQ(open[1], (bin.path() / "open").string());
     EXPECT_EQ(open[2], "/dev/null");
     EXPECT_TRUE(open[3].starts_with("/proc/") && open[3].ends_with("/fd")) << open[3];
+
+    EXPECT_TRUE(fs::exists(file));
+    frontEnd.stop();
+    EXPECT_FALSE(fs::exists(fs::path(file).parent_path())) << "the file is left behind";
 }
 
 }  // namespace

@@ -27,13 +27,15 @@ struct Ending {
 
 constexpr int kFinishedCode = 7;
 
-// In a process of its own, as the handlers are the process's: watches, raises `signals` one after
-// the other, and exits with the number of shut-downs the watch started.
-Ending endingAfter(const std::vector<int>& signals, bool finishedFirst, bool hangUpsIgnored) {
+// In a process of its own, as the handlers are the process's, started with `ignored` ignored:
+// watches, raises `signals` one after the other, and exits with the number of shut-downs the watch
+// started.
+Ending endingAfter(const std::vector<int>& signals, bool finishedFirst,
+                   const std::vector<int>& ignored) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (hangUpsIgnored) {
-            std::signal(SIGHUP, SIG_IGN);
+        for (const int signal : ignored) {
+            std::signal(signal, SIG_IGN);
         }
         std::atomic<int> shutDowns{0};
         {
@@ -60,25 +62,28 @@ TEST(InterruptWatch, TheFirstSignalStartsOneShutDownThatOnlyARepeatedCtrlCCutsSh
         const char* what;
         std::vector<int> signals;
         bool finishedFirst = false;
-        bool hangUpsIgnored = false;
+        std::vector<int> ignored;
         Ending ending;
     };
     const Ending oneShutDown{.exitCode = 1};
     const std::vector<Case> cases = {
-        {"Ctrl-C", {SIGINT}, false, false, oneShutDown},
-        {"a service manager's stop", {SIGTERM, SIGHUP}, false, false, oneShutDown},
-        {"a hang-up first", {SIGHUP, SIGTERM}, false, false, oneShutDown},
-        {"kill twice", {SIGTERM, SIGTERM}, false, false, oneShutDown},
-        {"Ctrl-C, then the terminal closed", {SIGINT, SIGHUP, SIGTERM}, false, false, oneShutDown},
-        {"a single Ctrl-C after kill", {SIGTERM, SIGINT}, false, false, oneShutDown},
-        {"Ctrl-C twice", {SIGINT, SIGINT}, false, false, {.killedBy = SIGINT}},
-        {"Ctrl-C twice after kill", {SIGTERM, SIGINT, SIGINT}, false, false, {.killedBy = SIGINT}},
-        {"kill once finished", {SIGTERM}, true, false, {.exitCode = kFinishedCode}},
-        {"Ctrl-C once finished", {SIGINT}, true, false, {.exitCode = kFinishedCode}},
-        {"a hang-up under nohup", {SIGHUP}, false, true, {.exitCode = 0}},
+        {"Ctrl-C", {SIGINT}, false, {}, oneShutDown},
+        {"a service manager's stop", {SIGTERM, SIGHUP}, false, {}, oneShutDown},
+        {"a hang-up first", {SIGHUP, SIGTERM}, false, {}, oneShutDown},
+        {"kill twice", {SIGTERM, SIGTERM}, false, {}, oneShutDown},
+        {"Ctrl-C, then the terminal closed", {SIGINT, SIGHUP, SIGTERM}, false, {}, oneShutDown},
+        {"a single Ctrl-C after kill", {SIGTERM, SIGINT}, false, {}, oneShutDown},
+        {"Ctrl-C twice", {SIGINT, SIGINT}, false, {}, {.killedBy = SIGINT}},
+        {"Ctrl-C twice after kill", {SIGTERM, SIGINT, SIGINT}, false, {}, {.killedBy = SIGINT}},
+        {"kill once finished", {SIGTERM}, true, {}, {.exitCode = kFinishedCode}},
+        {"Ctrl-C once finished", {SIGINT}, true, {}, {.exitCode = kFinishedCode}},
+        {"a hang-up under nohup", {SIGHUP}, false, {SIGHUP}, {.exitCode = 0}},
+        {"Ctrl-C twice to a background job", {SIGINT, SIGINT}, false, {SIGINT}, {.exitCode = 0}},
+        {"kill after Ctrl-C to a background job", {SIGINT, SIGTERM}, false, {SIGINT}, oneShutDown},
+        {"kill to a program started ignoring it", {SIGTERM}, false, {SIGTERM}, oneShutDown},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(endingAfter(c.signals, c.finishedFirst, c.hangUpsIgnored), c.ending) << c.what;
+        EXPECT_EQ(endingAfter(c.signals, c.finishedFirst, c.ignored), c.ending) << c.what;
     }
 }
 
