@@ -33,7 +33,7 @@ void closeOnExec(int descriptor) {
 
 HttpServer::HttpServer(const ServerLimits& limits, HttpHandler handler)
     : shared_(std::make_shared<ConnectionShared>(ConnectionShared{
-          limits, std::move(handler), std::make_shared<IoOutlet>(io_), ConnectionRoster{}})) {}
+          limits, std::move(handler), std::make_shared<IoOutlet>(io_.get_executor()), ConnectionRoster{}})) {}
 
 HttpServer::~HttpServer() {
     stop();

@@ -6,7 +6,7 @@ namespace quillory::web {
 
 void IoOutlet::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
-    if (io_ == nullptr) {
+    if (!io_) {
         return;
     }
     sent_.push_back(std::move(work));
@@ -18,7 +18,7 @@ void IoOutlet::post(std::function<void()> work) {
 void IoOutlet::close() {
     std::vector<std::function<void()>> released;
     std::lock_guard lock(mutex_);
-    io_ = nullptr;
+    io_.reset();
     released.swap(sent_);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <boost/asio/io_context.hpp>
+#include <boost/asio/any_io_executor.hpp>
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace quillory::web {
@@ -15,7 +16,7 @@ namespace quillory::web {
 // together is one handler, and only the first of a burst wakes the thread.
 class IoOutlet : public std::enable_shared_from_this<IoOutlet> {
   public:
-    explicit IoOutlet(boost::asio::io_context& io) : io_(&io) {}
+    explicit IoOutlet(boost::asio::any_io_executor io) : io_(std::move(io)) {}
     // Runs `work` on the io thread, unless the server has stopped.
     void post(std::function<void()> work);
     void close();
@@ -24,7 +25,7 @@ class IoOutlet : public std::enable_shared_from_this<IoOutlet> {
     void runSent();
 
     std::mutex mutex_;
-    boost::asio::io_context* io_;
+    std::optional<boost::asio::any_io_executor> io_;
     std::vector<std::function<void()>> sent_;
 };
 
