@@ -160,8 +160,11 @@ TEST_F(HttpServerTest, APeerRefusedOnceIsClosedAfterItsAnswer) {
 }
 
 TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheServer) {
-    // Peers without the key pipeline requests as fast as they can, reconnecting when cut.
-    std::atomic<bool> attacking = true;
+    // Peers without the key pipeline requests as fast as they can, reconnecting when cut, for far
+    // longer than an answer takes, or until the answer has come.
+    const auto floodEnds = std::chrono::steady_clock::now() + 10s;
+    std::atomic<bool> answered = false;
+    const auto flooding = [&] { return !answered && std::chrono::steady_clock::now() < floodEnds; };
     std::vector<std::thread> attackers;
     std::string burst;
     for (int i = 0; i < 64; ++i) {
@@ -169,9 +172,9 @@ TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheSe
     }
     for (int i = 0; i < 3; ++i) {
         attackers.emplace_back([&] {
-            while (attacking) {
+            while (flooding()) {
                 RawConnection peer(port);
-                while (attacking && peer.send(burst)) {
+                while (flooding() && peer.send(burst)) {
                     peer.answer(1ms);
                     if (peer.closedByServer()) {
                         break;
@@ -184,7 +187,8 @@ TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheSe
     RawConnection user(port);
     ASSERT_TRUE(user.send(get("/from-another-thread")));
     const std::string answer = user.nextAnswer(20s);
-    const bool duringTheAttack = attacking.exchange(false);
+    const bool duringTheAttack = std::chrono::steady_clock::now() < floodEnds;
+    answered = true;
     for (auto& attacker : attackers) {
         attacker.join();
     }
@@ -300,12 +304,17 @@ TEST_F(FewPlaces, PeersWithoutTheKeyMakeRoomOldestFirstAndKeyedOnesKeepTheirPlac
         idle.push_back(std::make_unique<RawConnection>(port));
         std::this_thread::sleep_for(20ms);  // accepted in this order
     }
+    idle.front()->answer(100ms);
+    EXPECT_FALSE(idle.front()->closedByServer()) << "a peer was closed while places were left";
     RawConnection user(port);
     ASSERT_TRUE(user.send(get("/page")));
     EXPECT_TRUE(user.nextAnswer().starts_with("HTTP/1.1 200"));
     idle.front()->answer(2s);
     EXPECT_TRUE(idle.front()->closedByServer()) << "the oldest peer without the key made room";
-    EXPECT_FALSE(idle.back()->closedByServer());
+    for (std::size_t i = 1; i < idle.size(); ++i) {
+        idle[i]->answer(100ms);
+        EXPECT_FALSE(idle[i]->closedByServer()) << "peer " << i << " was closed with the oldest";
+    }
 
     // Once every place is held by a connection that showed the key, a new one is turned away.
     std::vector<std::unique_ptr<RawConnection>> keyed;
