@@ -160,9 +160,10 @@ TEST_F(HttpServerTest, APeerRefusedOnceIsClosedAfterItsAnswer) {
 }
 
 TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheServer) {
-    // Peers without the key pipeline requests as fast as they can, reconnecting when cut, for far
-    // longer than an answer takes, or until the answer has come.
-    const auto floodEnds = std::chrono::steady_clock::now() + 10s;
+    // Peers without the key pipeline requests as fast as they can without reading a byte, and
+    // reconnect when cut, for far longer than an answer takes or until it has come: the io thread
+    // never runs out of work meanwhile.
+    const auto floodEnds = std::chrono::steady_clock::now() + 5s;
     std::atomic<bool> answered = false;
     const auto flooding = [&] { return !answered && std::chrono::steady_clock::now() < floodEnds; };
     std::vector<std::thread> attackers;
@@ -175,10 +176,6 @@ TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheSe
             while (flooding()) {
                 RawConnection peer(port);
                 while (flooding() && peer.send(burst)) {
-                    peer.answer(1ms);
-                    if (peer.closedByServer()) {
-                        break;
-                    }
                 }
             }
         });
