@@ -57,15 +57,37 @@ bool isRefusal(const Response& response) {
 
 }  // namespace
 
+bool Reply::takeOnce() const {
+    const bool first = take();
+    assert(first && "one answer a request");
+    return first;
+}
+
 void Reply::operator()(Response response) const {
-    outlet_->post([reply = *this, response = std::move(response)]() mutable {
-        reply.now(std::move(response));
-    });
+    if (takeOnce()) {
+        outlet_->post([reply = *this, response = std::move(response)]() mutable {
+            reply.deliver(std::move(response));
+        });
+    }
 }
 
 void Reply::now(Response response) const {
-    if (const auto alive = connection_.lock()) {
+    if (takeOnce()) {
+        deliver(std::move(response));
+    }
+}
+
+void Reply::deliver(Response response) const {
+    const auto alive = connection_.lock();
+    if (!alive) {
+        return;
+    }
+    try {
         alive->send(std::move(response));
+    } catch (const std::exception& error) {
+        // Nothing of it went, and the request still waits for its answer.
+        reportFailure(error.what());
+        alive->send(failureAnswer());
     }
 }
 
@@ -224,11 +246,15 @@ void HttpConnection::handOver() {
     // meanwhile, and lets it go with the io context if the server stops first.
     answerWait_.expires_at(boost::asio::steady_timer::time_point::max());
     answerWait_.async_wait([self = shared_from_this()](error_code) {});
+    const Reply reply(shared_->outlet, weak_from_this());
     try {
-        shared_->handler.answer(parser_->release(), Reply(shared_->outlet, weak_from_this()));
+        shared_->handler.answer(parser_->release(), reply);
     } catch (const std::exception& error) {
         reportFailure(error.what());
-        send(failureAnswer());
+        // An answer the handler gave before it failed stands, even one still on its way.
+        if (reply.take()) {
+            reply.deliver(failureAnswer());
+        }
     }
 }
 
@@ -246,15 +272,17 @@ void HttpConnection::send(Response response) {
 }
 
 void HttpConnection::respond(Response response) {
+    // All that can fail comes before anything changes: an answer that cannot be sent leaves the
+    // request waiting for another.
+    const bool keepAlive = keepAlive_ && !isRefusal(response);
+    response.keep_alive(keepAlive);
+    response.prepare_payload();
+    std::string head = wireHead(response);
+    keepAlive_ = keepAlive;
     answerDue_ = false;
     answerWait_.cancel();
-    if (isRefusal(response)) {
-        keepAlive_ = false;
-    }
-    response.keep_alive(keepAlive_);
-    response.prepare_payload();
     response_ = std::move(response);
-    wireHead_ = wireHead(*response_);
+    wireHead_ = std::move(head);
     const std::array<boost::asio::const_buffer, 2> wire{boost::asio::buffer(wireHead_),
                                                         boost::asio::buffer(response_->body())};
     // Most answers fit in the socket's buffer and leave at once, with no deadline to keep; only

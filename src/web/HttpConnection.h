@@ -38,7 +38,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     HttpConnection& operator=(const HttpConnection&) = delete;
 
     void start() { waitForRequest(); }
-    // Sends the answer to the request in hand; one answer a request.
+    // Sends the answer to the request in hand; one answer a request. An answer that cannot be
+    // sent throws, and leaves the request waiting as it was.
     void send(Response response);
     // Closes at once, whatever it was doing.
     void close();

@@ -28,8 +28,9 @@ void closeOnExec(int descriptor) {
 }  // namespace
 
 HttpServer::HttpServer(const ServerLimits& limits, HttpHandler handler)
-    : shared_(std::make_shared<ConnectionShared>(ConnectionShared{
-          limits, std::move(handler), std::make_shared<IoOutlet>(io_), ConnectionRoster{}})) {}
+    : shared_(std::make_shared<ConnectionShared>(
+          ConnectionShared{limits, std::move(handler),
+                           std::make_shared<IoOutlet>(io_.get_executor()), ConnectionRoster{}})) {}
 
 HttpServer::~HttpServer() {
     stop();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -43,7 +44,8 @@ int count(std::string_view text, std::string_view part) {
 }
 
 // A server whose screen asks for a key header and whose handler answers with the target, from
-// the io thread or from a thread of its own, or fails as told.
+// the io thread or from a thread of its own, or fails as told, or keeps the request for the test
+// to answer.
 class HttpServerTest : public ::testing::Test {
   protected:
     explicit HttpServerTest(web::ServerLimits limits = {.idleLimit = 30s})
@@ -78,6 +80,12 @@ class HttpServerTest : public ::testing::Test {
                     if (target == "/fails") {
                         throw std::bad_alloc();
                     }
+                    if (target.starts_with("/kept")) {
+                        std::lock_guard lock(keptMutex);
+                        kept.push_back(reply);
+                        keptChanged.notify_all();
+                        return;
+                    }
                     if (target == "/from-another-thread") {
                         std::lock_guard lock(helpersMutex);
                         helpers.emplace_back(
@@ -88,8 +96,18 @@ class HttpServerTest : public ::testing::Test {
                 }};
     }
 
+    // The replies to the first `count` requests kept.
+    std::vector<web::Reply> keptReplies(std::size_t count) {
+        std::unique_lock lock(keptMutex);
+        keptChanged.wait_for(lock, 10s, [&] { return kept.size() >= count; });
+        return kept;
+    }
+
     std::mutex helpersMutex;
     std::vector<std::thread> helpers;
+    std::mutex keptMutex;
+    std::condition_variable keptChanged;
+    std::vector<web::Reply> kept;
     web::HttpServer server;
     int port = 0;
 };
@@ -142,8 +160,12 @@ TEST_F(HttpServerTest, APeerRefusedOnceIsClosedAfterItsAnswer) {
 }
 
 TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheServer) {
-    // Peers without the key pipeline requests as fast as they can, reconnecting when cut.
-    std::atomic<bool> attacking = true;
+    // Peers without the key pipeline requests as fast as they can without reading a byte, and
+    // reconnect when cut, for far longer than an answer takes or until it has come: the io thread
+    // never runs out of work meanwhile.
+    const auto floodEnds = std::chrono::steady_clock::now() + 5s;
+    std::atomic<bool> answered = false;
+    const auto flooding = [&] { return !answered && std::chrono::steady_clock::now() < floodEnds; };
     std::vector<std::thread> attackers;
     std::string burst;
     for (int i = 0; i < 64; ++i) {
@@ -151,13 +173,9 @@ TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheSe
     }
     for (int i = 0; i < 3; ++i) {
         attackers.emplace_back([&] {
-            while (attacking) {
+            while (flooding()) {
                 RawConnection peer(port);
-                while (attacking && peer.send(burst)) {
-                    peer.answer(1ms);
-                    if (peer.closedByServer()) {
-                        break;
-                    }
+                while (flooding() && peer.send(burst)) {
                 }
             }
         });
@@ -166,7 +184,8 @@ TEST_F(HttpServerTest, AnAnswerFromAnotherThreadTakesItsTurnWhilePeersFloodTheSe
     RawConnection user(port);
     ASSERT_TRUE(user.send(get("/from-another-thread")));
     const std::string answer = user.nextAnswer(20s);
-    const bool duringTheAttack = attacking.exchange(false);
+    const bool duringTheAttack = std::chrono::steady_clock::now() < floodEnds;
+    answered = true;
     for (auto& attacker : attackers) {
         attacker.join();
     }
@@ -193,6 +212,51 @@ TEST_F(HttpServerTest, AFailingHandlerIsAnsweredAsAFailureAndTheServerGoesOn) {
     RawConnection peer(port);
     ASSERT_TRUE(peer.send(get("/still-here")));
     EXPECT_NE(peer.nextAnswer().find("\r\n\r\n/still-here"), std::string::npos);
+}
+
+TEST_F(HttpServerTest, WorkThatFailsCostsOnlyItsOwnAnswerAndTheRestOfItsBurstIsDone) {
+    std::vector<std::unique_ptr<RawConnection>> peers;
+    for (std::size_t i = 0; i < 3; ++i) {
+        peers.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(peers.back()->send(get("/kept")));
+        ASSERT_EQ(keptReplies(i + 1).size(), i + 1);
+    }
+    const auto replies = keptReplies(3);
+    ::testing::internal::CaptureStderr();
+    // The io thread is kept busy while the rest is sent, so that it comes as one burst: a piece
+    // that fails, an answer that cannot be sent (no 204 has a body), and two good answers.
+    std::promise<void> sent;
+    server.outlet()->post([all = sent.get_future().share()] { all.wait(); });
+    server.outlet()->post([] { throw std::runtime_error("a piece of work failed"); });
+    replies[0](web::answer(204, "a body", "text/plain"));
+    replies[1](web::answer(200, "second", "text/plain"));
+    replies[2](web::answer(200, "third", "text/plain"));
+    sent.set_value();
+    const std::string failed = peers[0]->nextAnswer(5s);
+    EXPECT_TRUE(failed.starts_with("HTTP/1.1 500")) << failed;
+    EXPECT_NE(failed.find("Quillory could not finish that request"), std::string::npos);
+    EXPECT_NE(peers[1]->nextAnswer(5s).find("\r\n\r\nsecond"), std::string::npos);
+    EXPECT_NE(peers[2]->nextAnswer(5s).find("\r\n\r\nthird"), std::string::npos);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("a piece of work failed"), std::string::npos) << told;
+    EXPECT_EQ(count(told, "Quillory could not"), 2) << told;
+    ASSERT_TRUE(peers[0]->send(get("/after")));
+    EXPECT_NE(peers[0]->nextAnswer().find("\r\n\r\n/after"), std::string::npos);
+}
+
+TEST_F(HttpServerTest, ASecondAnswerToOneRequestIsRefusedAndTheNextRequestGetsItsOwn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RawConnection peer(port);
+    ASSERT_TRUE(peer.send(get("/kept-first") + get("/kept-next")));
+    keptReplies(1).front()(web::answer(200, "first", "text/plain"));
+    EXPECT_NE(peer.nextAnswer().find("\r\n\r\nfirst"), std::string::npos);
+    // The connection has gone on to the next request when the first is answered again.
+    const auto replies = keptReplies(2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_DEBUG_DEATH(replies[0](web::answer(200, "again", "text/plain")), "one answer a request");
+    replies[1](web::answer(200, "next", "text/plain"));
+    const std::string next = peer.nextAnswer();
+    EXPECT_NE(next.find("\r\n\r\nnext"), std::string::npos) << next;
 }
 
 TEST_F(HttpServerTest, TheHeadLimitCountsEveryByteOfTheRequestLineAndHeaders) {
@@ -237,12 +301,17 @@ TEST_F(FewPlaces, PeersWithoutTheKeyMakeRoomOldestFirstAndKeyedOnesKeepTheirPlac
         idle.push_back(std::make_unique<RawConnection>(port));
         std::this_thread::sleep_for(20ms);  // accepted in this order
     }
+    idle.front()->answer(100ms);
+    EXPECT_FALSE(idle.front()->closedByServer()) << "a peer was closed while places were left";
     RawConnection user(port);
     ASSERT_TRUE(user.send(get("/page")));
     EXPECT_TRUE(user.nextAnswer().starts_with("HTTP/1.1 200"));
     idle.front()->answer(2s);
     EXPECT_TRUE(idle.front()->closedByServer()) << "the oldest peer without the key made room";
-    EXPECT_FALSE(idle.back()->closedByServer());
+    for (std::size_t i = 1; i < idle.size(); ++i) {
+        idle[i]->answer(100ms);
+        EXPECT_FALSE(idle[i]->closedByServer()) << "peer " << i << " was closed with the oldest";
+    }
 
     // Once every place is held by a connection that showed the key, a new one is turned away.
     std::vector<std::unique_ptr<RawConnection>> keyed;
