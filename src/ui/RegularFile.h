@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/FolderHandle.h"
+
 namespace quillory::ui {
 
 // A file read whole, or why it could not be: in words for the user ("it is a folder, not a
@@ -19,7 +21,8 @@ struct FileContents {
 // exhaust the memory of the machine it runs on.
 inline constexpr std::size_t kLargestFileRead = 64 * 1024 * 1024;
 
-FileContents readRegularFile(const std::filesystem::path& file);
+// The file of this name in a held folder, read through the folder's opening.
+FileContents readRegularFile(const FolderHandle& folder, const std::filesystem::path& name);
 // The same for a file already opened (non-blocking); the caller keeps the descriptor.
 FileContents readRegularFile(int descriptor);
 
