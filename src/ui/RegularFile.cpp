@@ -72,7 +72,8 @@ FileContents readRegularFile(int descriptor) {
         return FileContents{{},
                             "it is larger than the " +
                                 std::to_string(kLargestFileRead / (1024 * 1024)) +
-                                " MB Quillory reads"};
+                                " MiB Quillory reads",
+                            true};
     };
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestFileRead) {
         return tooLarge();

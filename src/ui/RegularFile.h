@@ -13,7 +13,8 @@ namespace quillory::ui {
 // it, so a pipe planted at a page's name cannot hold up the program.
 struct FileContents {
     std::string bytes;
-    std::string failure;  // empty when the file was read
+    std::string failure;    // empty when the file was read
+    bool tooLarge = false;  // the file is there, but larger than kLargestFileRead
     bool read() const { return failure.empty(); }
 };
 

@@ -36,6 +36,7 @@ TEST(RegularFile, AFileLargerThanTheLimitIsRefusedUnread) {
     std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
     const ui::FileContents contents = ui::readRegularFile(opened, "sparse");
     EXPECT_FALSE(contents.read());
+    EXPECT_TRUE(contents.tooLarge);
     EXPECT_NE(contents.failure.find("larger than"), std::string::npos) << contents.failure;
 }
 
