@@ -17,7 +17,8 @@ int main() {
     Program program(app, store);
 
     // The folder is this program's alone from here on: nothing in it is touched before. The
-    // lock, the pages and the files served all go through the one opening of it.
+    // lock, the pages written, the pages the views show and print, and the files served all go
+    // through the one opening of it.
     std::optional<web::FrontEnd> frontEnd;
     try {
         frontEnd.emplace(app, system.notices(), program.pageFolder());

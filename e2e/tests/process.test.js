@@ -22,8 +22,9 @@ async function started(options) {
         headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ version: -1, events }),
     });
-    const served = async (name) => Buffer.from(await (await fetch(new URL(`html/${name}`, address))).arrayBuffer());
-    return { program, address, post, served };
+    const fetched = async (relative) => Buffer.from(await (await fetch(new URL(relative, address))).arrayBuffer());
+    const served = (name) => fetched(`html/${name}`);
+    return { program, address, post, fetched, served };
 }
 
 for (const signal of ['SIGTERM', 'SIGHUP']) {
@@ -180,6 +181,21 @@ test('a program goes on with the folder it holds when that folder is renamed and
         assert.notDeepEqual(moved, atStart, 'the first program\'s card moved on in the folder it holds');
         assert.deepEqual(await first.served('kandic.html'), moved);
         assert.deepEqual(await cardPage(), secondCard, 'the second program\'s card is its own');
+
+        // Each shows a grade's table in its own folder, and the first prints its own.
+        const showGrade = (quillory, index) => quillory.post([
+            { type: 'choose', form: 'Form1', control: 'Combo1', index },
+            { type: 'click', form: 'Form1', control: 'Command10' },
+        ]);
+        assert.equal((await showGrade(first, 5)).status, 200);
+        assert.equal((await showGrade(second, 0)).status, 200);
+        const print = await (await first.post([{ type: 'click', form: 'frmview', control: 'Command1' }])).json();
+        const printed = print.notices.find((notice) => notice.kind === 'print');
+        assert.ok(printed, JSON.stringify(print.notices));
+        const copy = (await first.fetched(printed.page)).toString('latin1');
+        const kanjiNumbers = [...copy.matchAll(/<tr>\s*<td[^>]*>\s*(\d+)\s*<\/td>/gi)].map((row) => row[1]);
+        assert.equal(kanjiNumbers[0], '826', 'the first program prints the sixth grade it shows');
+        assert.equal(kanjiNumbers.at(-1), '1006');
         for (const { program } of [first, second]) {
             program.child.kill('SIGINT');
             assert.deepEqual((await program.exited).slice(0, 2), [0, null]);

@@ -26,7 +26,7 @@ void CompoundViewer::Command11_Click() {
         return;
     }
     form2_.show();
-    form2_.WebBrowser1.navigate(page.path());
+    form2_.WebBrowser1.navigate(page.file());
     form2_.Label2.setCaption(compounds::compoundsTitle(*kanjiIndex));
 }
 

@@ -29,7 +29,7 @@ Form2::Form2(ui::Application& app, dictionary::Store& store, pages::PageWriter& 
 
 void Form2::Form_Load() {
     const auto kanjiIndex = compounds::kanjiIndexOf(form1_.Label15.caption());
-    WebBrowser1.navigate(pages_.path(compounds::kCompoundPageName));
+    WebBrowser1.navigate(pages_.file(compounds::kCompoundPageName));
     if (kanjiIndex) {
         Label2.setCaption(compounds::compoundsTitle(*kanjiIndex));
     }

@@ -25,12 +25,12 @@ void Form1::Form_Load() {
     const std::string head(pages::kKanjiPageHead);
 
     // The views read their pages once this load has returned, after the pages below are written.
-    WebBrowser1.navigate(pages_.path("kandic.html"));
-    WebBrowser2.navigate(pages_.path("test1.html"));
-    WebBrowser3.navigate(pages_.path("test2.html"));
-    WebBrowser4.navigate(pages_.path("test3.html"));
-    WebBrowser5.navigate(pages_.path("info.html"));
-    WebBrowser6.navigate(pages_.path("links.html"));
+    WebBrowser1.navigate(pages_.file("kandic.html"));
+    WebBrowser2.navigate(pages_.file("test1.html"));
+    WebBrowser3.navigate(pages_.file("test2.html"));
+    WebBrowser4.navigate(pages_.file("test3.html"));
+    WebBrowser5.navigate(pages_.file("info.html"));
+    WebBrowser6.navigate(pages_.file("links.html"));
 
     // The glyph is written as it stands: the glyph table is not built yet.
     for (const auto& [name, line] : {std::pair{"kandic.html", head + std::string(kFirstGlyph)},

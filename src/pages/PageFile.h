@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/FolderFile.h"
 #include "ui/FolderHandle.h"
 
 namespace quillory::pages {
@@ -38,6 +39,8 @@ class PageFile {
         text_.append("\r\n");
     }
     std::filesystem::path path() const { return folder_->path() / name_; }
+    // The page as views and printing read it, through the folder it is written into.
+    ui::FolderFile file() const { return {*folder_, name_}; }
 
     // Writes the page; nothing when it worked, otherwise what went wrong.
     [[nodiscard]] std::optional<PageError> close();

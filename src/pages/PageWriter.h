@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pages/PageFile.h"
+#include "ui/FolderFile.h"
 #include "ui/FolderHandle.h"
 
 namespace quillory::ui {
@@ -27,8 +28,8 @@ class PageWriter {
     // The folder "html" beside the executable, opened once: every page is written into the
     // folder it opened, which is the one the program holds.
     const ui::FolderHandle& folder() const;
-    // The path of a page file of that folder, by its name there, for views and printing.
-    std::filesystem::path path(std::string_view name) const { return folder().path() / name; }
+    // A page file of that folder, by its name there, for views and printing to read through it.
+    ui::FolderFile file(std::string_view name) const { return {folder(), std::string(name)}; }
     // A new page of that folder, by its name there.
     PageFile page(std::string_view name) const { return PageFile(folder(), std::string(name)); }
     // Writes a finished page; returns whether it was written.

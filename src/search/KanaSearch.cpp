@@ -20,7 +20,7 @@ constexpr std::string_view kSearching = "Searching...";
 
 void frmKana::Command5_Click() {
     frmSearch& results = resultsWindow_;
-    results.WebBrowser1.navigate(pages_.path(search::kSearchPageName));
+    results.WebBrowser1.navigate(pages_.file(search::kSearchPageName));
     module_.SearchRowCount = 0;
     const std::string term = Text1.text();
 

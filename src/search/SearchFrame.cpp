@@ -139,7 +139,7 @@ void SearchFrame::openResultsPage(std::string_view head) {
 }
 
 std::string SearchFrame::prepareSearch() {
-    results_.WebBrowser1.navigate(pages_.path(search::kSearchPageName));
+    results_.WebBrowser1.navigate(pages_.file(search::kSearchPageName));
     search::repaintKanjiOptions(form_);
     return std::string(pages::trimBlanks(form_.Text1.text()));
 }

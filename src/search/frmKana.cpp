@@ -33,7 +33,7 @@ void frmKana::wireEvents() {
 
 void frmKana::Form_Load() {
     // The strip shows the page as the last run left it; the pad writes it at its first change.
-    WebBrowser1.navigate(pages_.path(kKanaPage));
+    WebBrowser1.navigate(pages_.file(kKanaPage));
 }
 
 void frmKana::Form_Unload(int& /*cancel*/) {

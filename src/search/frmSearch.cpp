@@ -33,14 +33,14 @@ void frmSearch::designWindow() {
 }
 
 void frmSearch::Form_Load() {
-    WebBrowser1.navigate(pages_.path(search::kSearchPageName));
+    WebBrowser1.navigate(pages_.file(search::kSearchPageName));
     mainWindow_.Option4.refresh();
     pages_.writeLine(search::kSearchPageName, "");
     dictionary::buildResultsWindowShare(store_);
 }
 
 void frmSearch::Command1_Click() {
-    app().services().printer.printPage(*this, pages_.path(search::kSearchPageName));
+    app().services().printer.printPage(*this, pages_.file(search::kSearchPageName));
 }
 
 void frmSearch::Command2_Click() {

@@ -37,7 +37,7 @@ void Form3::writeStartPage() {
                                        "Quillory");
         return;
     }
-    WebBrowser1.navigate(pages_.path(kPrintPageName));
+    WebBrowser1.navigate(pages_.file(kPrintPageName));
     const auto range = kanjiRange(*from, *to, kStartPageHighestNumber);
     if (!range) {
         return;

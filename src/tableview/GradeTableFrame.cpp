@@ -22,7 +22,7 @@ void GradeTableFrame::Command10_Click() {
 }
 
 void GradeTableFrame::Combo1_Change() {
-    view_.WebBrowser1.navigate(pages_.path(kGradeTablePageName));
+    view_.WebBrowser1.navigate(pages_.file(kGradeTablePageName));
     const auto BandChoice = static_cast<std::int16_t>(form_.Combo1.listIndex());
     const auto band = bandOfItem(BandChoice);
     if (!band) {
@@ -46,7 +46,7 @@ void GradeTableFrame::Command5_Click() {
         refuseRange();
         return;
     }
-    printHost_.WebBrowser1.navigate(pages_.path(kPrintPageName));
+    printHost_.WebBrowser1.navigate(pages_.file(kPrintPageName));
     const auto range = kanjiRange(*first, *last, dictionary::kKanjiCount);
     if (!range) {
         refuseRange();
@@ -56,7 +56,7 @@ void GradeTableFrame::Command5_Click() {
     page.writeLine(kPrintPageHead);
     writeKanjiRows(page, store_, kPrintPageRow, range->first, range->last);
     if (pages_.write(page)) {
-        form_.app().services().printer.printPage(printHost_, page.path());
+        form_.app().services().printer.printPage(printHost_, page.file());
     }
 }
 

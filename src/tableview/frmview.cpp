@@ -24,7 +24,7 @@ frmview::frmview(ui::Application& app, dictionary::Store& store, pages::PageWrit
 }
 
 void frmview::Form_Load() {
-    WebBrowser1.navigate(pages_.path(kGradeTablePageName));
+    WebBrowser1.navigate(pages_.file(kGradeTablePageName));
     const auto BandChoice = static_cast<std::int16_t>(form1_.Combo1.listIndex());
     pages::PageFile page = pages_.page(kGradeTablePageName);
     page.writeLine(pages::kGradeTableStartHead);
@@ -36,7 +36,7 @@ void frmview::Form_Load() {
 }
 
 void frmview::Command1_Click() {
-    app().services().printer.printPage(*this, pages_.path(kGradeTablePageName));
+    app().services().printer.printPage(*this, pages_.file(kGradeTablePageName));
 }
 
 void frmview::Command2_Click() {

@@ -41,9 +41,13 @@ struct Descriptor {
 
 }  // namespace
 
-FileContents readRegularFile(const std::filesystem::path& file) {
+FileContents readRegularFile(const FolderHandle& folder, const std::filesystem::path& name) {
+    const int at = folder.descriptor();
+    if (at < 0) {
+        return {{}, reasonOf(errno)};
+    }
     // Non-blocking, so that opening a pipe with no writer returns at once.
-    const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const Descriptor in{::openat(at, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) {
         return {{}, reasonOf(errno)};
     }
@@ -68,7 +72,8 @@ FileContents readRegularFile(int descriptor) {
         return FileContents{{},
                             "it is larger than the " +
                                 std::to_string(kLargestFileRead / (1024 * 1024)) +
-                                " MB Quillory reads"};
+                                " MiB Quillory reads",
+                            true};
     };
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestFileRead) {
         return tooLarge();

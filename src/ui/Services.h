@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/FolderFile.h"
+
 namespace quillory::ui {
 
 class Form;
@@ -16,14 +18,14 @@ class Printer {
   public:
     virtual ~Printer() = default;
     // Hands a page file to the user's print action on behalf of its owner window. The request
-    // holds the page as it is when asked: a later write of the file does not change what this
-    // request prints. A page that cannot be read prints nothing and is not reported, as a
-    // refused print is not.
-    virtual void printPage(const Form& owner, const std::filesystem::path& page) = 0;
+    // holds the page as it is when asked, read through its folder's opening: a later write of
+    // the file does not change what this request prints. A page that cannot be read prints
+    // nothing and is not reported, as a refused print is not.
+    virtual void printPage(const Form& owner, const FolderFile& page) = 0;
 };
 
 // The bytes of a page file as they are now; nothing when it cannot be read.
-std::optional<std::string> copyOfPage(const std::filesystem::path& page);
+std::optional<std::string> copyOfPage(const FolderFile& page);
 
 class Sleeper {
   public:

@@ -1,7 +1,5 @@
 #include "ui/SystemServices.h"
 
-#include "ui/RegularFile.h"
-
 #include <chrono>
 #include <thread>
 
@@ -13,18 +11,17 @@ Services SystemServices::services() {
     return Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
 }
 
-std::optional<std::string> copyOfPage(const std::filesystem::path& page) {
-    FileContents contents = readRegularFile(page);
+std::optional<std::string> copyOfPage(const FolderFile& page) {
+    FileContents contents = page.read();
     if (!contents.read()) {
         return std::nullopt;
     }
     return std::move(contents.bytes);
 }
 
-void SystemServices::NoticePrinter::printPage(const Form& owner,
-                                              const std::filesystem::path& page) {
+void SystemServices::NoticePrinter::printPage(const Form& owner, const FolderFile& page) {
     if (auto copy = copyOfPage(page)) {
-        notices_.add({Notice::Kind::Print, page, {}, {}, owner.name(), std::move(*copy)});
+        notices_.add({Notice::Kind::Print, page.path(), {}, {}, owner.name(), std::move(*copy)});
     }
 }
 

@@ -19,7 +19,7 @@ class SystemServices {
     class NoticePrinter : public Printer {
       public:
         explicit NoticePrinter(Notices& notices) : notices_(notices) {}
-        void printPage(const Form& owner, const std::filesystem::path& page) override;
+        void printPage(const Form& owner, const FolderFile& page) override;
 
       private:
         Notices& notices_;

@@ -2,15 +2,14 @@
 
 #include "ui/Application.h"
 #include "ui/Form.h"
-#include "ui/RegularFile.h"
 
 namespace quillory::ui {
 
-void WebBrowser::navigate(std::filesystem::path page) {
+void WebBrowser::navigate(FolderFile page) {
     ++queuedLoads_;
     form().app().post([this, page = std::move(page)] {
         --queuedLoads_;
-        location_ = page;
+        page_ = page;
         ++navigations_;
         markChanged();
         loadPage();
@@ -21,7 +20,7 @@ void WebBrowser::refresh() {
     ++queuedLoads_;
     form().app().post([this] {
         --queuedLoads_;
-        if (location_) {
+        if (page_) {
             ++refreshes_;
             markChanged();
             loadPage();
@@ -39,10 +38,10 @@ void WebBrowser::loadPage() {
 }
 
 void WebBrowser::readPage() {
-    FileContents contents = readRegularFile(*location_);
+    FileContents contents = page_->read();
     if (!contents.read()) {
         shownPage_.reset();
-        loadFailure_ = "The page \"" + location_->filename().string() +
+        loadFailure_ = "The page \"" + page_->path().filename().string() +
                        "\" cannot be shown: " + contents.failure + ".";
         return;
     }

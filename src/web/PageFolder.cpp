@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
@@ -166,16 +164,13 @@ std::optional<PageFolder::ServedFile> PageFolder::serve(std::string_view relativ
     if (descriptor < 0) {
         return std::nullopt;
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 &&
-        static_cast<std::uintmax_t>(status.st_size) > ui::kLargestFileRead) {
-        ::close(descriptor);
-        // It is there, but too large to be had: a failure to tell, not a page that is missing.
-        throw std::length_error("\"" + std::string(relative) + "\" is larger than the " +
-                                std::to_string(ui::kLargestFileRead) + " bytes Quillory serves");
-    }
     ui::FileContents contents = ui::readRegularFile(descriptor);
     ::close(descriptor);
+    if (contents.tooLarge) {
+        // It is there, but too large to be had: a failure to tell, not a page that is missing.
+        throw std::length_error("\"" + std::string(relative) +
+                                "\" cannot be served: " + contents.failure + ".");
+    }
     if (!contents.read()) {
         return std::nullopt;
     }

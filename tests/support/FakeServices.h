@@ -109,8 +109,8 @@ class FakeServices {
 
     struct Printer : ui::Printer {
         explicit Printer(Log& calls) : log(calls) {}
-        void printPage(const ui::Form& owner, const std::filesystem::path& page) override {
-            log.push_back(ServiceCall::print(owner.name(), page, ui::copyOfPage(page)));
+        void printPage(const ui::Form& owner, const ui::FolderFile& page) override {
+            log.push_back(ServiceCall::print(owner.name(), page.path(), ui::copyOfPage(page)));
         }
         Log& log;
     };

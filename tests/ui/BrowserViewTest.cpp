@@ -4,6 +4,7 @@
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
+#include "ui/FolderFile.h"
 #include "ui/Form.h"
 #include "ui/WebBrowser.h"
 
@@ -22,7 +23,9 @@ class BrowserView : public ::testing::Test {
         app.runUserAction([&] { form.show(); });
     }
     TempFolder folder;
+    ui::FolderHandle held{folder.path()};
     std::filesystem::path page = folder.path() / "page.html";
+    ui::FolderFile pageFile{held, "page.html"};
     FakeServices fakes;
     ui::Application app{fakes.services()};
     ViewForm& form = app.addForm<ViewForm>();
@@ -31,7 +34,7 @@ class BrowserView : public ::testing::Test {
 TEST_F(BrowserView, NavigateThenWriteShowsTheNewFile) {
     writeFile(page, "old");
     app.runUserAction([&] {
-        form.view.navigate(page);
+        form.view.navigate(pageFile);
         EXPECT_FALSE(form.view.location()) << "nothing happens before the procedure returns";
         writeFile(page, "new");
     });
@@ -43,7 +46,7 @@ TEST_F(BrowserView, NavigateThenWriteShowsTheNewFile) {
 // reloads a browser view all the same.
 TEST_F(BrowserView, RefreshReadsTheFileAgainAndEveryLoadIsRecorded) {
     writeFile(page, "first");
-    app.runUserAction([&] { form.view.navigate(page); });
+    app.runUserAction([&] { form.view.navigate(pageFile); });
     app.runUserAction([&] {
         writeFile(page, "second");
         ui::Control& control = form.view;
@@ -56,9 +59,9 @@ TEST_F(BrowserView, RefreshReadsTheFileAgainAndEveryLoadIsRecorded) {
 
 TEST_F(BrowserView, TwoLoadsInOneProcedureShowThePageAsItIsAfterIt) {
     app.runUserAction([&] {
-        form.view.navigate(page);
+        form.view.navigate(pageFile);
         writeFile(page, "first");
-        form.view.navigate(page);
+        form.view.navigate(pageFile);
         writeFile(page, "last");
     });
     EXPECT_EQ(form.view.shownPage(), "last");
@@ -72,7 +75,7 @@ TEST_F(BrowserView, TwoLoadsInOneProcedureShowThePageAsItIsAfterIt) {
 TEST_F(BrowserView, APageIsReadWhenTheWholeActionIsOverOrBeforeTheNextProcedure) {
     writeFile(page, "loaded");
     app.runUserAction([&] {
-        app.runUserAction([&] { form.view.navigate(page); });
+        app.runUserAction([&] { form.view.navigate(pageFile); });
         EXPECT_EQ(form.view.loadCount(), 1) << "the load has taken effect";
         EXPECT_FALSE(form.view.shownPage()) << "and is read once the whole action is over";
     });
@@ -105,15 +108,33 @@ TEST_F(BrowserView, APageThatIsNotAReadableFileShowsNothingAndSaysWhy) {
         {"pipe.html", "The page \"pipe.html\" cannot be shown: it is not an ordinary file."},
     };
     for (const auto& c : cases) {
-        app.runUserAction([&] { form.view.navigate(folder.path() / c.name); });
+        app.runUserAction([&] { form.view.navigate({held, c.name}); });
         EXPECT_FALSE(form.view.shownPage()) << c.name;
         EXPECT_EQ(form.view.loadFailure(), c.failure);
     }
     EXPECT_TRUE(fakes.messages().empty()) << "the view itself says it, not a failed procedure";
     writeFile(page, "fine");
-    app.runUserAction([&] { form.view.navigate(page); });
+    app.runUserAction([&] { form.view.navigate(pageFile); });
     EXPECT_EQ(form.view.shownPage(), "fine");
     EXPECT_EQ(form.view.loadFailure(), "");
+}
+
+// The folder renamed away and another put in its place: the view shows the page of the folder it
+// was given, where the program writes, not the other folder's page of that name.
+TEST_F(BrowserView, APageIsReadFromTheFolderHeldWhateverItsPathNamesLater) {
+    const auto html = folder.path() / "html";
+    std::filesystem::create_directory(html);
+    const ui::FolderHandle opened(html);
+    writeFile(html / "kandic.html", "first");
+    app.runUserAction([&] { form.view.navigate({opened, "kandic.html"}); });
+    ASSERT_EQ(form.view.shownPage(), "first");
+
+    const auto movedAway = moveAwayAndReplace(html);
+    writeFile(html / "kandic.html", "the other folder's");
+    writeFile(movedAway / "kandic.html", "second");
+    app.runUserAction([&] { form.view.refresh(); });
+    EXPECT_EQ(form.view.shownPage(), "second");
+    EXPECT_EQ(form.view.location(), html / "kandic.html") << "still named as it was given";
 }
 
 }  // namespace

@@ -377,9 +377,10 @@ TEST_F(ScreenStateTest, DotsTravelOnceAndAnErasureStartsAfresh) {
 }
 
 TEST_F(ScreenStateTest, BrowserViewsShowPagesInsideTheFolderOnly) {
-    app.runUserAction([&] { desk.view.navigate(folder.path() / "html" / "kandic.html"); });
+    app.runUserAction([&] { desk.view.navigate({html, "kandic.html"}); });
     EXPECT_EQ(control(describe(-1), "Desk", "View")["page"], "html/kandic.html");
-    app.runUserAction([&] { desk.view.navigate(folder.path() / "outside.html"); });
+    const ui::FolderHandle outside(folder.path());
+    app.runUserAction([&] { desk.view.navigate({outside, "outside.html"}); });
     const json view = control(describe(-1), "Desk", "View");
     EXPECT_EQ(view["page"], nullptr);
     EXPECT_EQ(view["loads"], 2);

@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
+#include "ui/FolderFile.h"
 #include "ui/Label.h"
 #include "ui/SystemServices.h"
 #include "ui/TextBox.h"
@@ -37,7 +38,7 @@ class Note : public ui::Form {
 
 class Desk : public ui::Form {
   public:
-    Desk(ui::Application& app, Note& note, std::filesystem::path page)
+    Desk(ui::Application& app, Note& note, ui::FolderFile page)
         : Form(app, "Desk"), note_(note), page_(std::move(page)) {
         setCaption("Desk");
         move(600, 600, 6000, 4500);
@@ -71,7 +72,7 @@ class Desk : public ui::Form {
 
   private:
     Note& note_;
-    std::filesystem::path page_;
+    ui::FolderFile page_;
 
   public:
     ui::CommandButton message{*this, "Message"};
@@ -94,8 +95,8 @@ int main() {
     ui::SystemServices system;
     ui::Application app(system.services());
     auto& note = app.addForm<Note>();
-    auto& desk = app.addForm<Desk>(note, html / "page.html");
     const ui::FolderHandle htmlFolder(html);
+    auto& desk = app.addForm<Desk>(note, ui::FolderFile(htmlFolder, "page.html"));
     web::FrontEnd frontEnd(app, system.notices(), htmlFolder);
     frontEnd.start();
     frontEnd.closeOnInterrupt(desk);
