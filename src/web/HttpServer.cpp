@@ -1,7 +1,10 @@
 #include "web/HttpServer.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -58,6 +61,10 @@ int HttpServer::bind() {
         // Deep enough that a browser's burst of connections is never turned away.
         acceptor_.listen(asio::socket_base::max_listen_connections, error);
     }
+    if (!error) {
+        // A peer that leaves between the wake-up and the accept must not stall the io thread.
+        acceptor_.non_blocking(true, error);
+    }
     if (error) {
         throw std::runtime_error("Quillory could not open a port on 127.0.0.1 for its window.");
     }
@@ -96,11 +103,22 @@ void HttpServer::stop() {
 }
 
 void HttpServer::accept() {
-    acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+    acceptor_.async_wait(tcp::acceptor::wait_read, [this](boost::system::error_code error) {
         if (error == asio::error::operation_aborted || !acceptor_.is_open()) {
             return;
         }
-        if (error) {
+        // Taken close-on-exec in the same call, so that no program started meanwhile can
+        // inherit a peer's connection, not even for a moment.
+        const int descriptor =
+            error ? -1
+                  : ::accept4(acceptor_.native_handle(), nullptr, nullptr,
+                              SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0) {
+            if (!error && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED ||
+                           errno == EINTR)) {
+                accept();  // the peer left before it was taken, or another woke first
+                return;
+            }
             // Out of descriptors or memory for a moment: try again shortly, not in a busy loop.
             acceptPause_.expires_after(kAcceptPause);
             acceptPause_.async_wait([this](boost::system::error_code paused) {
@@ -110,10 +128,15 @@ void HttpServer::accept() {
             });
             return;
         }
-        closeOnExec(socket.native_handle());
-        // At its capacity, the server closes a connection that never showed the key rather than
-        // turn a new one away; only when every connection has shown it is the new one closed.
-        if (shared_->roster.makeRoom()) {
+        tcp::socket socket(io_);
+        boost::system::error_code assigned;
+        socket.assign(tcp::v4(), descriptor, assigned);
+        if (assigned) {
+            ::close(descriptor);
+        } else if (shared_->roster.makeRoom()) {
+            // At its capacity, the server closes a connection that never showed the key rather
+            // than turn a new one away; only when every connection has shown it is the new one
+            // closed.
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             std::make_shared<HttpConnection>(std::move(socket), shared_)->start();
