@@ -30,7 +30,7 @@ void Form::move(int left, int top, int width, int height) {
 }
 
 bool Form::userMove(int left, int top) {
-    // Only a title bar moves a window.
+    // A window without a border has no title bar to drag it by; a maximised one fills the screen.
     if (state_.border == BorderStyle::None || state_.windowState == WindowState::Maximized) {
         return false;
     }
