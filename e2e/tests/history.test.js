@@ -1,5 +1,5 @@
-// The browser's Back button on the program's screen: the views reload their pages without adding
-// to the tab's history, so one Back leaves the screen however much was done on it.
+// The browser's Back button on the program's screen: the views and the print copies load their
+// pages without adding to the tab's history, so one Back leaves the screen however much was done.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openQuilloryForEachTest, waitFor } from './program.js';
@@ -12,9 +12,15 @@ openQuilloryForEachTest((opened) => {
     quillory = opened;
 });
 
-test('views reloaded by clicks, searches and windows add nothing to the history, and one Back leaves', { timeout }, async () => {
+test('views reloaded by clicks, searches, windows and prints add nothing to the history, and one Back leaves', { timeout }, async () => {
     // A tab that came to the program from another page, as a person's tab does.
     const tab = await quillory.page.context().browser().newPage({ viewport: quillory.page.viewportSize() });
+    // Headless Chromium has no print dialog: each printed copy counts itself instead.
+    await tab.addInitScript(() => {
+        window.print = () => {
+            window.top.printed = (window.top.printed || 0) + 1;
+        };
+    });
     await tab.goto(BEFORE);
     await tab.goto(quillory.address);
     const control = (name, window = 'Form1') => tab.locator(`[data-window="${window}"] [data-control="${name}"]`);
@@ -47,6 +53,10 @@ test('views reloaded by clicks, searches and windows add nothing to the history,
     await control('Combo1').selectOption({ index: 4 });
     await control('Command10').click();
     await view('frmview').locator('td', { hasText: '641' }).first().waitFor();
+    for (let copies = 1; copies <= 2; copies += 1) {
+        await control('Command1', 'frmview').click();
+        await tab.waitForFunction((wanted) => window.printed === wanted, copies);
+    }
 
     assert.equal(await tab.evaluate(() => history.length), opened);
     await tab.goBack();
