@@ -29,6 +29,20 @@ void Form::move(int left, int top, int width, int height) {
     state.height = height;
 }
 
+bool Form::userMove(int left, int top) {
+    // A window without a border has no title bar to drag it by; a maximised one fills the screen.
+    if (state_.border == BorderStyle::None || state_.windowState == WindowState::Maximized) {
+        return false;
+    }
+    if (left != state_.left || top != state_.top || state_.centred) {
+        State& state = changeWindow();
+        state.left = left;
+        state.top = top;
+        state.centred = false;
+    }
+    return true;
+}
+
 bool Form::userResize(int width, int height) {
     if (state_.border != BorderStyle::Sizable || state_.windowState != WindowState::Normal ||
         width <= 0 || height <= 0) {

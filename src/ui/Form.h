@@ -51,6 +51,10 @@ class Form {
     // Resizing drags a sizable window's edge to a new client size in twips; maximising fills the
     // screen's space of the given client size; restoring returns a minimised window to the state
     // it had and a maximised one to the size it had. Nothing moves or resizes the controls.
+    // Moving drags the window by its title bar to a new place in twips, where it stays, no longer
+    // centred, until the program moves it or loads it anew; a maximised or borderless window does
+    // not move.
+    bool userMove(int left, int top);
     bool userResize(int width, int height);
     bool userMinimize();
     bool userMaximize(int width, int height);

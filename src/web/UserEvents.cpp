@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -17,12 +18,16 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 13> kTypeNames = {{
+// A window's place and size in twips: a screen of a million twips is far beyond any.
+constexpr int kScreenTwips = 1'000'000;
+
+constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 14> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
     {"close", UserEvent::Type::Close},
     {"minimize", UserEvent::Type::Minimize},
     {"maximize", UserEvent::Type::Maximize},
     {"restore", UserEvent::Type::Restore},
+    {"move", UserEvent::Type::Move},
     {"resize", UserEvent::Type::Resize},
     {"click", UserEvent::Type::Click},
     {"choose", UserEvent::Type::Choose},
@@ -110,12 +115,20 @@ UserEvent readEvent(const json& event) {
     switch (out.type) {
         case UserEvent::Type::Maximize:
         case UserEvent::Type::Resize:
-            // A window's size in twips: a screen of a million twips is far beyond any.
             out.width = integerField<int>(event, "width");
             out.height = integerField<int>(event, "height");
-            if (out.width <= 0 || out.height <= 0 || out.width > 1'000'000 ||
-                out.height > 1'000'000) {
+            if (out.width <= 0 || out.height <= 0 || out.width > kScreenTwips ||
+                out.height > kScreenTwips) {
                 throw std::invalid_argument("a window's size must be a positive number of twips");
+            }
+            return out;
+        case UserEvent::Type::Move:
+            // A window may be dragged partly off the screen, to its left or above it.
+            out.left = integerField<int>(event, "left");
+            out.top = integerField<int>(event, "top");
+            if (std::abs(out.left) > kScreenTwips || std::abs(out.top) > kScreenTwips) {
+                throw std::invalid_argument(
+                    "a window's place must be a number of twips on a screen");
             }
             return out;
         case UserEvent::Type::Activate:
@@ -209,6 +222,8 @@ bool applyEvent(ui::Application& app, const UserEvent& event, PenHolds& pens) {
             return form->userRestore();
         case UserEvent::Type::Resize:
             return form->userResize(event.width, event.height);
+        case UserEvent::Type::Move:
+            return form->userMove(event.left, event.top);
         default:
             break;
     }

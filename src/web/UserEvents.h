@@ -21,6 +21,7 @@ struct UserEvent {
         Minimize,   // the minimise box
         Maximize,   // the maximise box; `width`, `height`: the client size that fills the screen
         Restore,    // the restore box, or a click on a minimised window's title bar
+        Move,       // a drag of a window's title bar; `left`, `top`: its new place
         Resize,     // a drag of a sizable window's edge; `width`, `height` of the client area
         Click,      // button, check box, option button, label, image
         Choose,     // a list's item; `index`
@@ -39,7 +40,9 @@ struct UserEvent {
     std::int16_t shift = 0;
     float x = 0;
     float y = 0;
-    int width = 0;  // twips
+    int left = 0;  // twips
+    int top = 0;
+    int width = 0;
     int height = 0;
     // The browser page (tab) that sent it, as the page names itself in the optional `page`;
     // empty when it does not.

@@ -211,6 +211,41 @@ TEST_F(UserEventsTest, AWindowsFrameFollowsTheBoxesItHas) {
     EXPECT_FALSE(desk.hasMinimizeBox());
 }
 
+// A window dragged by its title bar is moved in the program, so that every screen shows it there,
+// until the program loads it anew.
+TEST_F(UserEventsTest, AWindowDraggedByItsTitleBarStaysWhereItWasPut) {
+    const auto place = [&] { return std::pair(desk.left(), desk.top()); };
+    const auto moved = [](int left, int top) {
+        return json{{"type", "move"}, {"form", "Desk"}, {"left", left}, {"top", top}};
+    };
+    desk.setCentred(true);
+    desk.setMinButton(true);
+    desk.setMaxButton(true);
+    EXPECT_TRUE(apply(moved(-3000, 2250))) << "partly off the screen's left edge";
+    EXPECT_EQ(place(), std::pair(-3000, 2250));
+    EXPECT_FALSE(desk.centred()) << "a window put somewhere no longer stands in the middle";
+    EXPECT_EQ(desk.width(), 6000) << "moving keeps the size";
+
+    EXPECT_TRUE(apply({{"type", "minimize"}, {"form", "Desk"}}));
+    EXPECT_TRUE(apply(moved(300, 600))) << "a window folded to its title bar moves by it";
+    app.runUserAction([&] { desk.hide(); });
+    EXPECT_FALSE(apply(moved(900, 900))) << "a window off screen is not moved";
+    app.runUserAction([&] { desk.show(); });
+    EXPECT_EQ(place(), std::pair(300, 600)) << "hidden and shown, it keeps its place";
+    EXPECT_TRUE(apply({{"type", "restore"}, {"form", "Desk"}}));
+    EXPECT_TRUE(apply({{"type", "maximize"}, {"form", "Desk"}, {"width", 9000}, {"height", 9000}}));
+    EXPECT_FALSE(apply(moved(900, 900))) << "a maximised window fills the screen";
+    EXPECT_TRUE(apply({{"type", "restore"}, {"form", "Desk"}}));
+    EXPECT_EQ(place(), std::pair(300, 600));
+    desk.setBorderStyle(ui::BorderStyle::None);
+    EXPECT_FALSE(apply(moved(900, 900))) << "a window without a title bar is not dragged";
+    EXPECT_EQ(place(), std::pair(300, 600));
+
+    app.runUserAction([&] { desk.unload(); });
+    app.runUserAction([&] { desk.show(); });
+    EXPECT_EQ(place(), std::pair(1500, 900)) << "loaded anew, it stands where the program puts it";
+}
+
 TEST(ReadEventsBody, MalformedBodiesAreRejectedWhole) {
     const std::vector<std::string> malformedBodies = {
         "{",
@@ -235,6 +270,9 @@ TEST(ReadEventsBody, MalformedBodiesAreRejectedWhole) {
         json::parse(R"([{"type":"tab","form":"Desk","control":"Tabs","index":2147483648}])"),
         json::array({{{"type", "resize"}, {"form", "Desk"}, {"width", 0}, {"height", 10}}}),
         json::array({{{"type", "maximize"}, {"form", "Desk"}, {"width", 10}}}),
+        json::array({{{"type", "move"}, {"form", "Desk"}, {"left", 10}}}),
+        json::array({{{"type", "move"}, {"form", "Desk"}, {"left", 10.5}, {"top", 0}}}),
+        json::array({{{"type", "move"}, {"form", "Desk"}, {"left", 0}, {"top", -2000000}}}),
         json::array({{{"type", "mousemove"},
                       {"form", "Desk"},
                       {"control", "Pad"},

@@ -2,6 +2,7 @@
 // maker builds a kind's elements and wires what the person does to it, one painter brings them up
 // to the program's state. Nothing here knows a window or control by name.
 import { send } from './connection.js';
+import { loadInPlace } from './frames.js';
 import { paintDots, pictureDown, pointerDown } from './pen.js';
 import { defaultFace } from './settings.js';
 import { px, state } from './state.js';
@@ -328,7 +329,7 @@ const painters = {
         const wanted = control.page ? `${control.page}?load=${control.loads}` : 'about:blank';
         if (entry.shown !== wanted) {
             entry.shown = wanted;
-            entry.element.src = wanted;
+            loadInPlace(entry.element, wanted);
         }
     },
     picture(win, entry, control) {

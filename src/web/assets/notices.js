@@ -1,5 +1,6 @@
 // What the program asks of the screen besides drawing it: printing a page, a beep, a pause
 // between sounds, a message box.
+import { loadInPlace } from './frames.js';
 
 const BEEP_SECONDS = 0.15;
 let audio = null;
@@ -13,7 +14,7 @@ export function carryOut(notice) {
         const printer = document.getElementById('printer');
         printer.onload = () => printer.contentWindow.print();
         // Each print has a copy of its own, taken when the program asked for it.
-        printer.src = notice.page;
+        loadInPlace(printer, notice.page);
     } else if (notice.kind === 'beep') {
         beep();
     } else if (notice.kind === 'pause') {

@@ -8,7 +8,8 @@ export const state = {
     // The screen version this page last drew; -1 before the first.
     version: -1,
     activeWindow: null,
-    // Window name -> the place the person gave it, kept while the window is hidden (windows.js).
+    // Window name -> the place the person gave it, until the program's place for it changes
+    // (windows.js).
     places: new Map(),
     // The picture box that holds the mouse while a button is down on it: { window, entry }.
     capture: null,

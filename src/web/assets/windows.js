@@ -1,7 +1,7 @@
 // The program's windows in the page: each with its frame (title bar, icon, the boxes its window
 // has, and a grip on a sizable window's corner) around its client area, where its controls lie.
-// What the person does to a frame goes to the program, which keeps each window's size and state;
-// only moving a window by its title bar stays in the page.
+// What the person does to a frame goes to the program, which keeps each window's place, size and
+// state, so that every tab shows the window alike.
 import { send } from './connection.js';
 import { createControl, drawControl } from './controls.js';
 import { px, state, twips } from './state.js';
@@ -124,8 +124,9 @@ function hearPressesInViews(element, raise) {
 // same, and ends when the program moves the window or loads it anew.
 const programPlace = (data) => [data.left, data.top, data.centred, data.loads].join();
 
-// The place the person gave the window by dragging or resizing it, by the window's name: the
-// window keeps it when it is hidden and shown again or drawn anew.
+// The place the person gave the window by dragging or resizing it, by the window's name: it holds
+// until the program has taken a dropped window's place, and keeps a resized window's top-left
+// when it is hidden and shown again or drawn anew.
 function chosenPlace(win) {
     const chosen = state.places.get(win.name);
     if (chosen && chosen.programPlace !== programPlace(win.data)) {
@@ -213,8 +214,8 @@ function followMouse(start, onMove, onRelease) {
     start.preventDefault();
 }
 
-// The person may move a window by its title bar; the program is not told, as its windows keep
-// their places in its own screen.
+// The person may move a window by its title bar. The window follows the mouse in the page, and
+// the program takes the place where it is dropped, as a desktop moves a window in its program.
 function makeDraggable(win) {
     win.titlebar.addEventListener('mousedown', (start) => {
         if (start.button !== 0 || start.target.closest('button') || win.data.state === 'maximized') {
@@ -228,7 +229,13 @@ function makeDraggable(win) {
                 choosePlace(win, keepingTitleBar(win, { left: from.left + dx, top: from.top + dy }));
                 placeWindow(win);
             }
-        }, () => {});
+        }, () => {
+            const dropped = win.dragged && chosenPlace(win);
+            if (dropped) {
+                const [left, top] = [dropped.left, dropped.top].map((pixels) => Math.round(twips(pixels)));
+                send({ type: 'move', form: win.name, left, top });
+            }
+        });
     });
 }
 
