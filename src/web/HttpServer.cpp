@@ -109,10 +109,9 @@ void HttpServer::accept() {
         }
         // Taken close-on-exec in the same call, so that no program started meanwhile can
         // inherit a peer's connection, not even for a moment.
-        const int descriptor =
-            error ? -1
-                  : ::accept4(acceptor_.native_handle(), nullptr, nullptr,
-                              SOCK_CLOEXEC | SOCK_NONBLOCK);
+        const int descriptor = error ? -1
+                                     : ::accept4(acceptor_.native_handle(), nullptr, nullptr,
+                                                 SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (descriptor < 0) {
             if (!error && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED ||
                            errno == EINTR)) {
