@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # The tree's C++: what git knows of when this folder is its work tree, otherwise every file but
 # those of the folders .gitignore leaves out, so that a source archive is checked all the same.
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
     mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 else
     mapfile -t files < <(find . \( -path './build*' -o -path './.git' -o -name node_modules \) \
