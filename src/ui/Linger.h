@@ -14,12 +14,13 @@ inline constexpr std::chrono::microseconds kLinger{400};
 
 // One thread's looking for more work before it sleeps, earned by the thread's own traffic: a
 // look that finds nothing costs the processor the whole lingering time. Each idle spell ends
-// soon (within the lingering time) or late, and the thread lingers only where that paid the last
-// time: after a spell that ended as the last one did, when the spell that followed it ended
-// soon. Back-to-back traffic keeps every thread lingering. Clicks a pause apart teach the
-// user-interface thread to sleep at once, and the io thread, whose spells alternate between
-// waiting for the click's answer (soon) and waiting for the next click (late), to linger for the
-// answer and sleep after it.
+// soon or late, and the thread lingers only where that paid the last time: after a spell that
+// ended as the last one did, when the spell that followed it ended soon. A spell counts as soon
+// up to twice the lingering time: one that did not linger is lengthened by the very wake that
+// lingering spares, and would otherwise teach the thread never to linger there again. Back-to-back
+// traffic keeps every thread lingering. Clicks a pause apart teach the user-interface thread to
+// sleep at once, and the io thread, whose spells alternate between waiting for the click's answer
+// (soon) and waiting for the next click (late), to linger for the answer and sleep after it.
 class Linger {
   public:
     // Asks `found` once and, when nothing is there and lingering paid after a spell like the last
@@ -54,7 +55,7 @@ class Linger {
             return;
         }
         idle_ = false;
-        const bool soon = std::chrono::steady_clock::now() - idleSince_ <= kLinger;
+        const bool soon = std::chrono::steady_clock::now() - idleSince_ <= 2 * kLinger;
         endedSoonAfter_[lastEndedSoon_] = soon;
         lastEndedSoon_ = soon;
     }
