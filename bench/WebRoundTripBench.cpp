@@ -5,7 +5,7 @@
 // under them. Beside them, the bare exchange of such a click, with neither the front end nor the
 // program, alone and with the front end's hand-off to a second thread: the floor of the exchange
 // itself. The main-window click and the bare exchanges are timed back to back and with gaps
-// between clicks, as a user clicks.
+// between clicks, as a user clicks, each with the processor time the program spends per click.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -30,6 +30,7 @@
 #include "BrowserConnection.h"
 #include "FolderAsExecutable.h"
 #include "PageWriteFloor.h"
+#include "ProgramProcessorTime.h"
 #include "app/Program.h"
 #include "dictionary/Store.h"
 #include "pages/PageFile.h"
@@ -153,8 +154,8 @@ std::chrono::milliseconds gapBeforeEachClick(const benchmark::State& state) {
 }
 
 // Posts the clicks in turn, each with the version of the answer before it, and reports the
-// median and the 99th percentile of the round trips, each click after the gap; with a floor, the
-// median of its write after each click too.
+// median and the 99th percentile of the round trips, each click after the gap, and the program's
+// processor time per click; with a floor, the median of its write after each click too.
 void measureClicks(benchmark::State& state, const Served& served, const std::string& form,
                    const std::vector<std::string>& controls,
                    const bench::PageWriteFloor* floor = nullptr,
@@ -163,6 +164,7 @@ void measureClicks(benchmark::State& state, const Served& served, const std::str
     long long version = served.state(*client, -1);
     std::vector<double> micros;
     bench::SideBySide timed;
+    bench::ProgramProcessorTime processor;
     std::size_t next = 0;
     for (auto _ : state) {
         std::this_thread::sleep_for(gap);
@@ -171,6 +173,7 @@ void measureClicks(benchmark::State& state, const Served& served, const std::str
         const double spent =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count();
+        processor.clickEnded();
         micros.push_back(spent);
         timed.workTook(state, spent);
         next = (next + 1) % controls.size();
@@ -179,6 +182,7 @@ void measureClicks(benchmark::State& state, const Served& served, const std::str
         }
     }
     timed.report(state);
+    processor.report(state);
     std::sort(micros.begin(), micros.end());
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
@@ -226,11 +230,11 @@ void PageWritingClick(benchmark::State& state) {
 
 // The floor of the exchange itself: the same click's request and a short answer over one
 // loopback connection, served by a thread that only waits for the request as the front end's io
-// thread does (lingering, then asleep), has the card page written and answers. What a
-// page-writing click costs above its write on this machine before anything of the front end or
-// the program is added; after a gap, what waking the threads that answer adds.
+// thread does (lingering where that has paid, then asleep), has the card page written and answers.
+// What a page-writing click costs above its write on this machine before anything of the front end
+// or the program is added; after a gap, what waking the threads that answer adds.
 void timeBareExchange(benchmark::State& state, const bench::PageWriteFloor& page,
-                      const std::function<void()>& writePage) {
+                      const std::function<void(ui::Linger&)>& writePage) {
     namespace asio = boost::asio;
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
@@ -244,9 +248,10 @@ void timeBareExchange(benchmark::State& state, const bench::PageWriteFloor& page
         peer.set_option(asio::ip::tcp::no_delay(true));
         peer.non_blocking(true);
         std::array<char, 4096> request{};
+        ui::Linger linger;
         while (true) {
             boost::system::error_code error;
-            ui::lingerFor([&] {
+            linger.lookFor([&] {
                 peer.read_some(asio::buffer(request), error);
                 return error != asio::error::would_block;
             });
@@ -255,23 +260,27 @@ void timeBareExchange(benchmark::State& state, const bench::PageWriteFloor& page
                 peer.read_some(asio::buffer(request), error);
                 peer.non_blocking(true);
             }
+            linger.workCame();
             if (error) {
                 return;
             }
-            writePage();
+            writePage(linger);
             asio::write(peer, asio::buffer(kAnswer), error);
         }
     });
     const auto gap = gapBeforeEachClick(state);
     bench::SideBySide timed;
+    bench::ProgramProcessorTime processor;
     for (auto _ : state) {
         std::this_thread::sleep_for(gap);
         timed.work(state, [&] {
             benchmark::DoNotOptimize(Served::click(client, 1, "Counter", "Button"));
         });
+        processor.clickEnded();
         timed.floor([&] { page.write(); });
     }
     timed.report(state);
+    processor.report(state);
 }
 
 bench::PageWriteFloor bareCardPage() {
@@ -282,12 +291,12 @@ bench::PageWriteFloor bareCardPage() {
 // The thread that takes the request writes the page itself.
 void BareExchangeWritingPage(benchmark::State& state) {
     const auto page = bareCardPage();
-    timeBareExchange(state, page, [&page] { page.write(); });
+    timeBareExchange(state, page, [&page](ui::Linger&) { page.write(); });
 }
 
 // A second thread with a message loop, as the user-interface thread is, that the thread taking
 // the request hands the page's write to; that thread waits for it as the front end's io thread
-// waits for the answer: lingering, then asleep.
+// waits for the answer, with the one linger of the thread that takes the request.
 class SecondThread {
   public:
     explicit SecondThread(const ui::Services& services) : loop_(services) {
@@ -300,16 +309,17 @@ class SecondThread {
     SecondThread(const SecondThread&) = delete;
     SecondThread& operator=(const SecondThread&) = delete;
 
-    void runThere(const std::function<void()>& work) {
+    void runThere(const std::function<void()>& work, ui::Linger& linger) {
         const unsigned before = finished_.load();
         loop_.post([this, &work] {
             work();
             ++finished_;
             finished_.notify_one();
         });
-        if (!ui::lingerFor([&] { return finished_.load() != before; })) {
+        if (!linger.lookFor([&] { return finished_.load() != before; })) {
             finished_.wait(before);
         }
+        linger.workCame();
     }
 
   private:
@@ -325,7 +335,7 @@ void BareExchangeWithHandOff(benchmark::State& state) {
     ui::SystemServices system;
     SecondThread second(system.services());
     const std::function<void()> writePage = [&page] { page.write(); };
-    timeBareExchange(state, page, [&] { second.runThere(writePage); });
+    timeBareExchange(state, page, [&](ui::Linger& linger) { second.runThere(writePage, linger); });
 }
 
 // Increment and Decrement on the main window, each writing the card page and refreshing its

@@ -4,7 +4,13 @@
 # go to a scratch folder; the committed seeds are never changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-30}
+seconds=${1-30}
+# Told before the build, which takes minutes: libFuzzer reads anything else as no limit at all.
+if [ $# -gt 1 ] || ! [[ $seconds =~ ^[0-9]+$ ]] || [[ $seconds =~ ^0+$ ]]; then
+    echo "fuzz.sh: \"$*\" is not a time to run each target for; give a whole number of seconds" \
+        "above 0, as in $0 30." >&2
+    exit 2
+fi
 dir=build-fuzz
 CXX=clang++ cmake -S . -B "$dir" -DQUILLORY_FUZZ=ON -DQUILLORY_WERROR=ON >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target fuzz_targets

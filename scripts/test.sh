@@ -3,6 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; those of the threads under ThreadSanitizer), a
 # bounded run of every fuzz target and the browser tests.
 set -euo pipefail
+export QUILLORY_SCRIPT=${QUILLORY_SCRIPT:-$0}  # the script as-root.sh's message names
 cd "$(dirname "$0")/.."
 scripts/install.sh --tests
 

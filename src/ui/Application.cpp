@@ -109,12 +109,14 @@ void Application::runPending() {
 }
 
 void Application::run() {
+    Linger linger;
     while (true) {
-        lingerFor([this] { return queued_.load() != 0; });
+        linger.lookFor([this] { return queued_.load() != 0; });
         std::function<void()> work;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return ended_ || !followUps_.empty() || !queue_.empty(); });
+            linger.workCame();
             if (ended_) {
                 break;
             }

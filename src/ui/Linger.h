@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <array>
 #include <chrono>
 
 namespace quillory::ui {
@@ -11,19 +12,60 @@ namespace quillory::ui {
 // a virtual machine waking a thread whose processor has gone idle costs more than a click.
 inline constexpr std::chrono::microseconds kLinger{400};
 
-// Asks `found` until it says yes or the lingering time has passed; returns its last answer. It
-// gives its processor up between asks: a thread it has just woken is often queued on that very
-// processor, and would otherwise wait for the lingering to end before it could run.
-template <typename Found>
-bool lingerFor(Found&& found) {
-    const auto until = std::chrono::steady_clock::now() + kLinger;
-    while (!found()) {
-        if (std::chrono::steady_clock::now() >= until) {
+// One thread's looking for more work before it sleeps, earned by the thread's own traffic: a
+// look that finds nothing costs the processor the whole lingering time. Each idle spell ends
+// soon or late, and the thread lingers only where that paid the last time: after a spell that
+// ended as the last one did, when the spell that followed it ended soon. A spell counts as soon
+// up to twice the lingering time: one that did not linger is lengthened by the very wake that
+// lingering spares, and would otherwise teach the thread never to linger there again. Back-to-back
+// traffic keeps every thread lingering. Clicks a pause apart teach the user-interface thread to
+// sleep at once, and the io thread, whose spells alternate between waiting for the click's answer
+// (soon) and waiting for the next click (late), to linger for the answer and sleep after it.
+class Linger {
+  public:
+    // Asks `found` once and, when nothing is there and lingering paid after a spell like the last
+    // one, again until it says yes or the lingering time has passed; returns its last answer.
+    // When it says no, the caller sleeps until work comes; either way the caller calls workCame()
+    // once it has work again.
+    template <typename Found>
+    bool lookFor(Found&& found) {
+        idle_ = false;  // a spell whose end went untold teaches nothing
+        if (found()) {
+            return true;
+        }
+        idle_ = true;
+        idleSince_ = std::chrono::steady_clock::now();
+        if (!endedSoonAfter_[lastEndedSoon_]) {
             return false;
         }
-        ::sched_yield();
+        // The processor is given up between asks: a thread just woken is often queued on this
+        // very processor, and would otherwise wait for the lingering to end before it could run.
+        while (!found()) {
+            if (std::chrono::steady_clock::now() >= idleSince_ + kLinger) {
+                return false;
+            }
+            ::sched_yield();
+        }
+        return true;
     }
-    return true;
-}
+
+    // The thread has work again, found lingering or woken from its sleep: how soon it came.
+    void workCame() {
+        if (!idle_) {
+            return;
+        }
+        idle_ = false;
+        const bool soon = std::chrono::steady_clock::now() - idleSince_ <= 2 * kLinger;
+        endedSoonAfter_[lastEndedSoon_] = soon;
+        lastEndedSoon_ = soon;
+    }
+
+  private:
+    bool idle_ = false;
+    std::chrono::steady_clock::time_point idleSince_;
+    bool lastEndedSoon_ = true;
+    // Whether the spell after one that ended late [0] or soon [1] ended soon, the last time.
+    std::array<bool, 2> endedSoonAfter_{true, true};
+};
 
 }  // namespace quillory::ui

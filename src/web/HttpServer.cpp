@@ -80,14 +80,17 @@ void HttpServer::start() {
 }
 
 void HttpServer::serve() {
+    ui::Linger linger;
     while (!io_.stopped()) {
         // A handler that fails ends its own request with a failure answer; whatever else escapes
         // one is told and the server goes on.
         try {
-            // Looks for more to do a moment before it sleeps in the wait for the network.
-            if (!ui::lingerFor([this] { return io_.poll() > 0 || io_.stopped(); })) {
+            // Looks for more to do a moment before it sleeps in the wait for the network, where
+            // looking has paid.
+            if (!linger.lookFor([this] { return io_.poll() > 0 || io_.stopped(); })) {
                 io_.run_one();
             }
+            linger.workCame();
         } catch (const std::exception& error) {
             reportFailure(error.what());
         }
