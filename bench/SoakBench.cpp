@@ -16,7 +16,7 @@
 #include "dictionary/Store.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
-#include "web/FrontEnd.h"
+#include "web/edge/FrontEnd.h"
 
 namespace {
 

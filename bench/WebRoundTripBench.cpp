@@ -40,11 +40,11 @@
 #include "ui/Label.h"
 #include "ui/Linger.h"
 #include "ui/SystemServices.h"
-#include "web/FrontEnd.h"
-#include "web/JsonText.h"
-#include "web/PageFolder.h"
-#include "web/PrintCopies.h"
-#include "web/ScreenState.h"
+#include "web/edge/FrontEnd.h"
+#include "web/edge/PageFolder.h"
+#include "web/edge/PrintCopies.h"
+#include "web/screen/JsonText.h"
+#include "web/screen/ScreenState.h"
 
 namespace {
 

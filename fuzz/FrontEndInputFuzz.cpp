@@ -18,14 +18,14 @@
 
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
-#include "web/Access.h"
-#include "web/MediaType.h"
-#include "web/PageFolder.h"
-#include "web/PenHolds.h"
-#include "web/RequestTarget.h"
-#include "web/ServerLimits.h"
 #include "web/TestWindows.h"
-#include "web/UserEvents.h"
+#include "web/edge/Access.h"
+#include "web/edge/PageFolder.h"
+#include "web/http/MediaType.h"
+#include "web/http/RequestTarget.h"
+#include "web/http/ServerLimits.h"
+#include "web/screen/PenHolds.h"
+#include "web/screen/UserEvents.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "support/FakeServices.h"
 #include "support/PageLines.h"
 #include "support/TempFolder.h"
-#include "web/Encoding.h"
+#include "web/screen/Encoding.h"
 
 namespace {
 

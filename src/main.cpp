@@ -7,7 +7,7 @@
 #include "pages/PageFile.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
-#include "web/FrontEnd.h"
+#include "web/edge/FrontEnd.h"
 
 int main() {
     using namespace quillory;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "web/DescriptorLimit.h"
+#include "web/http/DescriptorLimit.h"
 
 namespace quillory::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "web/Encoding.h"
+#include "web/screen/Encoding.h"
 
 namespace quillory::web {
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "support/TempFolder.h"
-#include "web/FolderLock.h"
+#include "web/edge/FolderLock.h"
 
 namespace quillory::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "TestWindows.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
-#include "web/FrontEnd.h"
+#include "web/edge/FrontEnd.h"
 
 namespace quillory::testing {
 

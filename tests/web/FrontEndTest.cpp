@@ -3,7 +3,7 @@
 
 #include "FrontEndFixture.h"
 #include "ui/Twips.h"
-#include "web/UserEvents.h"
+#include "web/screen/UserEvents.h"
 
 namespace quillory::testing {
 namespace {

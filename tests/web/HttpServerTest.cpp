@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "RawConnection.h"
-#include "web/HttpAnswers.h"
-#include "web/HttpServer.h"
+#include "web/http/HttpAnswers.h"
+#include "web/http/HttpServer.h"
 
 namespace quillory::testing {
 namespace {

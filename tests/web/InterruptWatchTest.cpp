@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "web/InterruptWatch.h"
+#include "web/edge/InterruptWatch.h"
 
 namespace quillory::testing {
 namespace {

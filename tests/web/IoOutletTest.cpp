@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "web/IoOutlet.h"
+#include "web/http/IoOutlet.h"
 
 namespace quillory::testing {
 namespace {

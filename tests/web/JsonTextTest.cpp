@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "web/JsonText.h"
+#include "web/screen/JsonText.h"
 
 namespace quillory::testing {
 namespace {

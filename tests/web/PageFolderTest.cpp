@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "support/TempFolder.h"
-#include "web/PageFolder.h"
+#include "web/edge/PageFolder.h"
 
 namespace quillory::testing {
 namespace {

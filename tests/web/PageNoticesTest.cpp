@@ -5,7 +5,9 @@
 #include <string>
 
 #include "support/TempFolder.h"
-#include "web/PageNotices.h"
+#include "web/edge/PageFolder.h"
+#include "web/edge/PrintCopies.h"
+#include "web/screen/PageNotices.h"
 
 namespace quillory::testing {
 namespace {
@@ -42,7 +44,9 @@ class PageNoticesTest : public ::testing::Test {
     ui::FolderHandle html{folder.path() / "html"};
     web::PageFolder pages{html};
     web::PrintCopies printCopies;
-    web::PageNotices notices{raised, pages, printCopies};
+    web::PageNotices notices{raised, pages, [this](std::string bytes, std::string type) {
+                                 return printCopies.keep(std::move(bytes), std::move(type));
+                             }};
 };
 
 TEST_F(PageNoticesTest, NoticesGoOutInTheOrderRaisedUntilThePageHasCarriedThemOut) {

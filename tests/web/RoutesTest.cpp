@@ -3,7 +3,7 @@
 
 #include "FrontEndFixture.h"
 #include "RawConnection.h"
-#include "web/MediaType.h"
+#include "web/http/MediaType.h"
 
 namespace quillory::testing {
 namespace {

@@ -13,7 +13,8 @@
 #include "ui/Image.h"
 #include "ui/Line.h"
 #include "ui/Shape.h"
-#include "web/ScreenState.h"
+#include "web/edge/PageFolder.h"
+#include "web/screen/ScreenState.h"
 
 namespace quillory::testing {
 namespace {

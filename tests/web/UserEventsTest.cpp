@@ -6,8 +6,8 @@
 
 #include "TestWindows.h"
 #include "support/FakeServices.h"
-#include "web/PenHolds.h"
-#include "web/UserEvents.h"
+#include "web/screen/PenHolds.h"
+#include "web/screen/UserEvents.h"
 
 namespace quillory::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/Label.h"
 #include "ui/SystemServices.h"
 #include "ui/TextBox.h"
-#include "web/FrontEnd.h"
+#include "web/edge/FrontEnd.h"
 
 namespace {
 

@@ -1,0 +1,90 @@
+#include "web/edge/FrontEnd.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "web/edge/BrowserOpener.h"
+#include "web/edge/FolderLock.h"
+#include "web/edge/InterruptWatch.h"
+#include "web/edge/LaunchFile.h"
+#include "web/edge/PageSettings.h"
+#include "web/edge/WebServer.h"
+
+namespace quillory::web {
+
+FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
+                   ServerLimits limits)
+    : app_(app),
+      htmlFolder_(htmlFolder),
+      server_(std::make_unique<WebServer>(app, notices, htmlFolder, limits)) {}
+
+FrontEnd::~FrontEnd() {
+    stop();
+}
+
+void FrontEnd::start() {
+    if (!address_.empty()) {
+        return;
+    }
+    folderLock_ = std::make_unique<FolderLock>(htmlFolder_);
+    const int boundPort = server_->bind();
+    server_->start();
+    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/" + key() + "/";
+}
+
+int FrontEnd::port() const {
+    return server_->access().port();
+}
+
+const std::string& FrontEnd::key() const {
+    return server_->access().key();
+}
+
+void FrontEnd::announce(std::ostream& out) {
+    out << "Quillory is running at " << address_ << '\n'
+        << "Open that address in your web browser if it does not open by itself. Press Ctrl-C "
+           "here to close Quillory."
+        << std::endl;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
+        try {
+            launchFile_ = std::make_unique<LaunchFile>(address_);
+            openInBrowser(launchFile_->path());
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+        }
+    }
+}
+
+void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
+    interrupts_ = std::make_unique<InterruptWatch>(
+        [this, &mainForm] { app_.post([&mainForm] { mainForm.userClose(); }); });
+}
+
+void FrontEnd::exitOnInterrupt(int exitCode) {
+    // Gone before a signal may end the process at once, which leaves no time to remove it.
+    launchFile_.reset();
+    if (interrupts_) {
+        interrupts_->finished(exitCode);
+    }
+}
+
+void FrontEnd::tellPagesTheEnd() {
+    // An open page asks at least once a poll: within one more, each has heard "ended".
+    if (server_->pageAskedWithin(2 * kPagePollInterval)) {
+        std::this_thread::sleep_for(kPagePollInterval + kPagePollInterval / 4);
+    }
+}
+
+void FrontEnd::stop() {
+    launchFile_.reset();
+    interrupts_.reset();
+    server_->stop();
+}
+
+}  // namespace quillory::web

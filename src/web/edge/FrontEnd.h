@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "ui/Application.h"
+#include "ui/FolderHandle.h"
+#include "ui/Notices.h"
+#include "web/http/ServerLimits.h"
+
+namespace quillory::web {
+
+class FolderLock;
+class InterruptWatch;
+class LaunchFile;
+class WebServer;
+
+// Shows the program's windows to a person in their own web browser: an HTTP server on
+// 127.0.0.1 that serves one page drawing every window on screen, turns the person's clicks,
+// typing and pen strokes into events on the user-interface thread, and serves the page files of
+// the folder "html". Its thread never touches a window: all it does goes through
+// Application::offer().
+class FrontEnd {
+  public:
+    // `htmlFolder` must outlive the front end.
+    FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
+             ServerLimits limits = {});
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Takes the page folder for this program alone, binds 127.0.0.1 on a free port and serves
+    // from a thread of its own. Throws std::runtime_error, in words for the user, when another
+    // program holds the folder, no port can be had or too few files may be open for a page.
+    void start();
+    // The address to open, "http://127.0.0.1:<port>/<key>/": every address the program serves
+    // begins with it. Empty before start().
+    const std::string& address() const { return address_; }
+    int port() const;
+    // This run's random key.
+    const std::string& key() const;
+
+    // Tells the person where to find the program, and opens their browser there when the
+    // session has a display, on a private file that leads to the address (see LaunchFile) and
+    // is removed when the front end stops; never fails for want of one.
+    void announce(std::ostream& out);
+
+    // From now on the first of Ctrl-C in the terminal, SIGTERM and SIGHUP closes `mainForm` as
+    // its close box does. While that shut-down runs, only a second Ctrl-C ends the process at
+    // once; the others are absorbed.
+    void closeOnInterrupt(ui::Form& mainForm);
+    // Once the shut-down is done: removes the file the browser was opened on and from now on any
+    // of those signals ends the process at once with `exitCode`.
+    void exitOnInterrupt(int exitCode);
+
+    // Once the message loop has ended: goes on serving a moment if a page was open, so that
+    // every open page hears that the program has ended rather than finding no one there.
+    void tellPagesTheEnd();
+
+    // Stops serving and waits for the server's thread. Call it once the message loop has ended,
+    // or while it still runs: a request waiting for the loop must be able to finish.
+    void stop();
+
+  private:
+    ui::Application& app_;
+    const ui::FolderHandle& htmlFolder_;
+    std::unique_ptr<FolderLock> folderLock_;
+    std::unique_ptr<WebServer> server_;
+    std::unique_ptr<InterruptWatch> interrupts_;
+    std::unique_ptr<LaunchFile> launchFile_;
+    std::string address_;
+};
+
+}  // namespace quillory::web

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "ui/Application.h"
+#include "ui/Notices.h"
+#include "web/edge/Access.h"
+#include "web/edge/PageFolder.h"
+#include "web/edge/PrintCopies.h"
+#include "web/edge/ScreenExchange.h"
+#include "web/edge/ServedFiles.h"
+#include "web/edge/UiHandOff.h"
+#include "web/http/HttpServer.h"
+#include "web/http/HttpTypes.h"
+#include "web/http/RequestTarget.h"
+#include "web/http/ServerLimits.h"
+
+namespace quillory::web {
+
+// The HTTP side of the front end: who may ask (Access) and where each request goes, to the
+// files served (ServedFiles) or to the windows (ScreenExchange, through UiHandOff). Every address
+// begins with this run's key, "/<key>/", the address the program prints; the page and the program
+// name everything else relative to it, so that it stays behind the key:
+//   GET  /<key>/            the page; GET /<key>/assets/... its script and style, and
+//                           /<key>/assets/settings.js the program's figures that the page uses
+//   GET  /<key>/html/...    the files of the folder "html"
+//   GET  /<key>/printed/N   the copy of a page the program asked to print
+//   GET  /<key>/api/state?version=N&page=P&noticed=K   the changes since version N (everything
+//        for another N), and the notices for the page named P after the number K (see
+//        PageNotices)
+//   POST /<key>/api/events {version, page, noticed, events: [...]}   carries the events out,
+//        then as api/state; "page" is the name the browser tab gives itself, which a mouse
+//        event also carries, so that a stroke on a picture box in one tab is neither continued
+//        nor ended by another (see PenHolds)
+//   GET  /<key>              the printed address without its last "/": 308 to /<key>/
+// The answers the page relies on:
+//   200 {"ended": true}  the program has ended, and only then;
+//   403  a request without this run's key (as after the program was started again: the page
+//        must be opened from the address the program printed; see KeyRefusal), from another
+//        site, or naming another host;
+//   400, 411, 413, 415, 431  a request the program will not read: malformed, framed badly, too
+//        large or of the wrong type;
+//   404  an address behind the key that names nothing; 405 with Allow, one that names something
+//        but not for the request's method;
+//   500  the program failed while answering; the body is its sentence, the reason went to its
+//        standard error, and it goes on running;
+//   503 with Retry-After  the windows were too busy to take the request up in time; it was not
+//        carried out.
+// Every refusal or failure carries the program's own sentence as plain text, but for the page a
+// browser's tab gets without the key. No answer sets a cookie, and none names the page it
+// answers to another (Referrer-Policy), so the key leaves the program only in the address it
+// printed.
+class WebServer {
+  public:
+    WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
+              const ServerLimits& limits);
+
+    // Binds 127.0.0.1 on a free port; returns it.
+    int bind();
+    // Serves from a thread of its own until stop().
+    void start() { http_.start(); }
+    void stop() { http_.stop(); }
+
+    const Access& access() const { return *access_; }
+    // A page asked for the screen or sent events no longer than `span` ago.
+    bool pageAskedWithin(std::chrono::milliseconds span) const {
+        return exchange_.pageAskedWithin(span);
+    }
+
+  private:
+    std::optional<Response> screen(const RequestHead& head) const;
+    // The request's target as the page names it, behind the key; nothing without this run's key.
+    std::optional<RequestTarget> behindKey(const RequestHead& head) const;
+    void route(Request request, const Reply& reply);
+
+    ServerLimits limits_;
+    PageFolder pages_;
+    PrintCopies printCopies_;
+    ServedFiles files_{pages_, printCopies_, limits_};
+    std::optional<Access> access_;
+    HttpServer http_;
+    UiHandOff handOff_;
+    ScreenExchange exchange_;
+};
+
+}  // namespace quillory::web
