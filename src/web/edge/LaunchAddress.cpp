@@ -43,8 +43,10 @@ LaunchAddress::Standing LaunchAddress::standing(std::string_view target) const {
 }
 
 std::optional<Response> LaunchAddress::screen(const RequestHead& head) {
+    // A code that opens nothing is refused before anything more is read, its peer counted among
+    // those that never showed the key; the method is judged where the code is used up.
     const Standing found = standing(head.target());
-    if (head.method() == http::verb::get && found == Standing::Good) {
+    if (found == Standing::Good) {
         return std::nullopt;
     }
     return refusal(head, found);
