@@ -52,8 +52,9 @@ async function openQuillory(browser) {
 
 // Runs `tests` once in each browser, in a suite named after it. The suite's tests share one
 // browser, `session.browser` (named `session.browserName`), and each gets a program of its own
-// opened in a tab of it, `session.quillory` while the test runs.
-export function eachBrowser(tests) {
+// opened in a tab of it, `session.quillory` while the test runs; with `program: false`, each test
+// starts its own program instead, as a test of how the program starts must.
+export function eachBrowser(tests, { program = true } = {}) {
     for (const browserName of browserNames) {
         describe(browserName, () => {
             const session = { browserName, browser: undefined, quillory: undefined };
@@ -65,7 +66,9 @@ export function eachBrowser(tests) {
                 await session.browser?.close();
             });
             beforeEach(async () => {
-                session.quillory = await openQuillory(session.browser);
+                if (program) {
+                    session.quillory = await openQuillory(session.browser);
+                }
             });
             afterEach(async () => {
                 await session.quillory?.close();
