@@ -34,6 +34,7 @@ namespace quillory::web {
 //        event also carries, so that a stroke on a picture box in one tab is neither continued
 //        nor ended by another (see PenHolds)
 //   GET  /<key>              the printed address without its last "/": 308 to /<key>/
+//   HEAD wherever GET: the head of GET's answer alone
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
 //   403  a request without this run's key (as after the program was started again: the page
