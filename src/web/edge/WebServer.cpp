@@ -90,6 +90,10 @@ WebServer::WebServer(ui::Application& app, ui::Notices& notices, const ui::Folde
           },
           notices, handOff_, limits_) {}
 
+WebServer::~WebServer() {
+    stop();
+}
+
 int WebServer::bind() {
     const int port = http_.bind();
     access_.emplace(port);

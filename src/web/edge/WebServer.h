@@ -56,6 +56,10 @@ class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
               const ServerLimits& limits);
+    // Stops serving first: the io thread routes into every part below.
+    ~WebServer();
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
 
     // Binds 127.0.0.1 on a free port; returns it.
     int bind();
