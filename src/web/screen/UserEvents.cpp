@@ -17,9 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-// A window's place and size in twips: a screen of a million twips is far beyond any.
-constexpr int kScreenTwips = 1'000'000;
-
 // Compared, never negated: the smallest int has no positive counterpart.
 constexpr bool onScreen(int twips) {
     return twips >= -kScreenTwips && twips <= kScreenTwips;
