@@ -1,6 +1,6 @@
 // What a browser, or anything that reaches the front end's port, sends it: never a crash, and
 //  - the events of a request are read whole or refused whole, and carried out on the test
-//    windows only as the window system would (the pen included);
+//    windows only as the window system would (the pen included), none moved off every screen;
 //  - a path asked for under "html/" names a regular file inside the folder or nothing;
 //  - a request's target opens something only behind this run's key, and what lies behind the
 //    key is the rest of that target, never more; only the key itself is led on to the page;
@@ -8,6 +8,7 @@
 //
 // Input: the first byte picks which (modulo 4), the rest is the request's body, the path after
 // "html/", a request's target (tried as it is, and once more behind the key), or a field.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,11 @@ void events(std::string_view body) {
             break;
         }
         app.runUserAction([&] { web::applyEvent(app, event, pens); });
+    }
+    // However the windows were moved, each is where a screen can show it.
+    for (const ui::Form* form : std::array<const ui::Form*, 2>{&note, &desk}) {
+        require(form->left() >= -web::kScreenTwips && form->left() <= web::kScreenTwips);
+        require(form->top() >= -web::kScreenTwips && form->top() <= web::kScreenTwips);
     }
 }
 

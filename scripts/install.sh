@@ -23,6 +23,8 @@ packages=(
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
         firefox-esr nodejs clang libclang-rt-14-dev pyflakes3)
+    # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
+    packages+=(llvm)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
     command -v npm >/dev/null || packages+=(npm)
 fi

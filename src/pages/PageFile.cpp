@@ -45,26 +45,29 @@ PageError failure(const std::filesystem::path& page, int error) {
                      "\" could not be written: " + std::strerror(error)};
 }
 
-bool writeAll(int fd, std::string_view text) {
+// 0 once all of it is written, or why it could not be: a write that takes nothing sets no errno.
+int writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
-            return false;
+            return written < 0 ? errno : EIO;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
 
+// Each failure's errno is taken the moment it is set: naming the page calls more of the system.
 std::optional<PageError> PageFile::close() {
     const int folder = folder_->descriptor();
     if (folder < 0) {
-        return failure(path(), errno);
+        const int error = errno;
+        return failure(path(), error);
     }
     // A fresh file of a name nobody can have prepared: whatever is planted beside the page, a
     // link included, is never opened, let alone written through.
@@ -78,13 +81,17 @@ std::optional<PageError> PageFile::close() {
         }
     }
     if (fd < 0) {
-        return failure(path(), errno);
+        const int error = errno;
+        return failure(path(), error);
     }
-    const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text_);
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::renameat(folder, temporary.c_str(), folder, name_.c_str()) != 0) {
-        const int error = written ? errno : writeError;
+    int error = ::fchmod(fd, 0644) == 0 ? writeAll(fd, text_) : errno;
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::renameat(folder, temporary.c_str(), folder, name_.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlinkat(folder, temporary.c_str(), 0);
         return failure(path(), error);
     }

@@ -21,7 +21,9 @@ inline constexpr std::chrono::microseconds kLinger{400};
 // traffic keeps every thread lingering. Clicks a pause apart teach the user-interface thread to
 // sleep at once, and the io thread, whose spells alternate between waiting for the click's answer
 // (soon) and waiting for the next click (late), to linger for the answer and sleep after it.
-class Linger {
+// Timed by `Clock`: the steady clock (Linger below), or a clock a test moves by hand.
+template <typename Clock>
+class BasicLinger {
   public:
     // Asks `found` once and, when nothing is there and lingering paid after a spell like the last
     // one, again until it says yes or the lingering time has passed; returns its last answer.
@@ -34,14 +36,14 @@ class Linger {
             return true;
         }
         idle_ = true;
-        idleSince_ = std::chrono::steady_clock::now();
+        idleSince_ = Clock::now();
         if (!endedSoonAfter_[lastEndedSoon_]) {
             return false;
         }
         // The processor is given up between asks: a thread just woken is often queued on this
         // very processor, and would otherwise wait for the lingering to end before it could run.
         while (!found()) {
-            if (std::chrono::steady_clock::now() >= idleSince_ + kLinger) {
+            if (Clock::now() >= idleSince_ + kLinger) {
                 return false;
             }
             ::sched_yield();
@@ -55,17 +57,19 @@ class Linger {
             return;
         }
         idle_ = false;
-        const bool soon = std::chrono::steady_clock::now() - idleSince_ <= 2 * kLinger;
+        const bool soon = Clock::now() - idleSince_ <= 2 * kLinger;
         endedSoonAfter_[lastEndedSoon_] = soon;
         lastEndedSoon_ = soon;
     }
 
   private:
     bool idle_ = false;
-    std::chrono::steady_clock::time_point idleSince_;
+    typename Clock::time_point idleSince_;
     bool lastEndedSoon_ = true;
     // Whether the spell after one that ended late [0] or soon [1] ended soon, the last time.
     std::array<bool, 2> endedSoonAfter_{true, true};
 };
+
+using Linger = BasicLinger<std::chrono::steady_clock>;
 
 }  // namespace quillory::ui

@@ -134,9 +134,16 @@ TEST_F(Descriptors, EveryDescriptorTheFrontEndHoldsIsClosedOnExec) {
 }
 
 // The limits of open files this test process was started with, before a front end raised them.
+// Its soft limit is lowered first where it equals the hard one, which the front end raises it to:
+// a browser given the raised limit would otherwise look given the starting one.
 std::pair<std::string, std::string> startingLimits() {
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur == limit.rlim_max && limit.rlim_max != RLIM_INFINITY) {
+        --limit.rlim_cur;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
     const auto text = [](rlim_t value) {
         return value == RLIM_INFINITY ? std::string("unlimited") : std::to_string(value);
     };

@@ -27,16 +27,22 @@ struct Ending {
 
 constexpr int kFinishedCode = 7;
 
-// In a process of its own, as the handlers are the process's, started with `ignored` ignored:
-// watches, raises `signals` one after the other, and exits with the number of shut-downs the watch
-// started.
+// In a process of its own, as the handlers are the process's, started with `ignored` ignored and
+// `blocked` blocked, as a parent may leave them: watches, raises `signals` one after the other,
+// and exits with the number of shut-downs the watch started.
 Ending endingAfter(const std::vector<int>& signals, bool finishedFirst,
-                   const std::vector<int>& ignored) {
+                   const std::vector<int>& ignored, const std::vector<int>& blocked) {
     const pid_t child = ::fork();
     if (child == 0) {
         for (const int signal : ignored) {
             std::signal(signal, SIG_IGN);
         }
+        sigset_t mask;
+        sigemptyset(&mask);
+        for (const int signal : blocked) {
+            sigaddset(&mask, signal);
+        }
+        ::pthread_sigmask(SIG_BLOCK, &mask, nullptr);
         std::atomic<int> shutDowns{0};
         {
             web::InterruptWatch watch([&] { ++shutDowns; });
@@ -64,8 +70,13 @@ TEST(InterruptWatch, TheFirstSignalStartsOneShutDownThatOnlyARepeatedCtrlCCutsSh
         bool finishedFirst = false;
         std::vector<int> ignored;
         Ending ending;
+        std::vector<int> blocked = {};
     };
+    const std::vector<int> allBlocked = {SIGINT, SIGTERM, SIGHUP};
+    const Ending noShutDown{.exitCode = 0};
     const Ending oneShutDown{.exitCode = 1};
+    const Ending byCtrlC{.killedBy = SIGINT};
+    const Ending finished{.exitCode = kFinishedCode};
     const std::vector<Case> cases = {
         {"Ctrl-C", {SIGINT}, false, {}, oneShutDown},
         {"a service manager's stop", {SIGTERM, SIGHUP}, false, {}, oneShutDown},
@@ -73,17 +84,22 @@ TEST(InterruptWatch, TheFirstSignalStartsOneShutDownThatOnlyARepeatedCtrlCCutsSh
         {"kill twice", {SIGTERM, SIGTERM}, false, {}, oneShutDown},
         {"Ctrl-C, then the terminal closed", {SIGINT, SIGHUP, SIGTERM}, false, {}, oneShutDown},
         {"a single Ctrl-C after kill", {SIGTERM, SIGINT}, false, {}, oneShutDown},
-        {"Ctrl-C twice", {SIGINT, SIGINT}, false, {}, {.killedBy = SIGINT}},
-        {"Ctrl-C twice after kill", {SIGTERM, SIGINT, SIGINT}, false, {}, {.killedBy = SIGINT}},
-        {"kill once finished", {SIGTERM}, true, {}, {.exitCode = kFinishedCode}},
-        {"Ctrl-C once finished", {SIGINT}, true, {}, {.exitCode = kFinishedCode}},
-        {"a hang-up under nohup", {SIGHUP}, false, {SIGHUP}, {.exitCode = 0}},
-        {"Ctrl-C twice to a background job", {SIGINT, SIGINT}, false, {SIGINT}, {.exitCode = 0}},
+        {"Ctrl-C twice", {SIGINT, SIGINT}, false, {}, byCtrlC},
+        {"Ctrl-C twice after kill", {SIGTERM, SIGINT, SIGINT}, false, {}, byCtrlC},
+        {"kill once finished", {SIGTERM}, true, {}, finished},
+        {"Ctrl-C once finished", {SIGINT}, true, {}, finished},
+        {"a hang-up under nohup", {SIGHUP}, false, {SIGHUP}, noShutDown},
+        {"Ctrl-C twice to a background job", {SIGINT, SIGINT}, false, {SIGINT}, noShutDown},
         {"kill after Ctrl-C to a background job", {SIGINT, SIGTERM}, false, {SIGINT}, oneShutDown},
         {"kill to a program started ignoring it", {SIGTERM}, false, {SIGTERM}, oneShutDown},
+        {"kill, all blocked at start", {SIGTERM}, false, {}, oneShutDown, allBlocked},
+        {"Ctrl-C twice, all blocked at start", {SIGINT, SIGINT}, false, {}, byCtrlC, allBlocked},
+        {"kill once finished, all blocked at start", {SIGTERM}, true, {}, finished, allBlocked},
+        {"a hang-up under nohup, all blocked", {SIGHUP}, false, {SIGHUP}, noShutDown, allBlocked},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(endingAfter(c.signals, c.finishedFirst, c.ignored), c.ending) << c.what;
+        EXPECT_EQ(endingAfter(c.signals, c.finishedFirst, c.ignored, c.blocked), c.ending)
+            << c.what;
     }
 }
 

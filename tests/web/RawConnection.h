@@ -72,6 +72,21 @@ class RawConnection {
         }
         return std::exchange(pending_, {});
     }
+    // The next answer's head alone, through its blank line, as the answer to HEAD comes: its
+    // Content-Length measures a body that does not follow.
+    std::string nextHead(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (std::chrono::steady_clock::now() < until && !closedByServer_) {
+            if (const std::size_t headEnd = pending_.find("\r\n\r\n");
+                headEnd != std::string::npos) {
+                std::string head = pending_.substr(0, headEnd + 4);
+                pending_.erase(0, headEnd + 4);
+                return head;
+            }
+            pending_ += answer(std::chrono::milliseconds(10));
+        }
+        return std::exchange(pending_, {});
+    }
     bool closedByServer() const { return closedByServer_; }
 
   private:

@@ -26,6 +26,12 @@ struct RawAnswer {
         const std::size_t from = at + start.size();
         return head.substr(from, head.find("\r\n", from) - from);
     }
+
+    static RawAnswer from(const std::string& whole) {
+        const std::size_t headEnd = std::min(whole.find("\r\n\r\n"), whole.size());
+        return {whole.substr(std::min<std::size_t>(9, whole.size()), 3),
+                whole.substr(0, headEnd + 2), whole.substr(std::min(headEnd + 4, whole.size()))};
+    }
 };
 
 class Routes : public FrontEndTest {
@@ -41,10 +47,13 @@ class Routes : public FrontEndTest {
                              " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
                              "\r\n" + std::string(headers) + "Content-Length: " +
                              std::to_string(body.size()) + "\r\n\r\n" + std::string(body)));
-        const std::string whole = raw.nextAnswer();
-        const std::size_t headEnd = std::min(whole.find("\r\n\r\n"), whole.size());
-        return {whole.substr(9, 3), whole.substr(0, headEnd + 2),
-                whole.substr(std::min(headEnd + 4, whole.size()))};
+        return RawAnswer::from(raw.nextAnswer());
+    }
+
+    // `method` for `target`, as a request's head alone.
+    std::string request(std::string_view method, std::string_view target) const {
+        return std::string(method) + " " + std::string(target) +
+               " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) + "\r\n\r\n";
     }
 
     const std::string event = json{{"events", json::array({click("Button")})}}.dump();
@@ -95,24 +104,25 @@ TEST_F(Routes, EventsAreTakenOnlyAsJsonWhateverTheCaseOfItsNameAndItsParameters)
     EXPECT_EQ(desk.clicks, taken);
 }
 
-// Each address takes one method; any other is refused naming the one it takes, and an address
-// that names nothing stays unknown whatever the method.
+// Each address takes one method (with HEAD wherever it takes GET); any other is refused naming
+// the ones it takes, and an address that names nothing stays unknown whatever the method.
 TEST_F(Routes, AMethodAnAddressDoesNotTakeIsAnswered405WithTheOneItTakes) {
     const struct {
         const char* address;
-        const char* takes;
+        const char* takes;   // as Allow names them
         const char* status;  // of a request with the method it takes
     } addresses[] = {
-        {"", "GET", "200"},
-        {"assets/quillory.js", "GET", "200"},
-        {"html/kandic.html", "GET", "200"},
-        {"printed/1", "GET", "404"},  // a print copy that is over; the address still takes GET
-        {"api/state", "GET", "200"},
+        {"", "GET, HEAD", "200"},
+        {"assets/quillory.js", "GET, HEAD", "200"},
+        {"html/kandic.html", "GET, HEAD", "200"},
+        {"printed/1", "GET, HEAD",
+         "404"},  // a print copy that is over; the address still takes GET
+        {"api/state", "GET, HEAD", "200"},
         {"api/events", "POST", "200"},
     };
     for (const auto& a : addresses) {
         for (const char* method : {"GET", "POST", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
-            const bool takes = std::string_view(method) == a.takes;
+            const bool takes = std::string_view(a.takes).starts_with(method);
             const RawAnswer answer =
                 send(method, behindKey(a.address), "Content-Type: application/json\r\n",
                      std::string_view(method) == "POST" ? event : "");
@@ -129,6 +139,45 @@ TEST_F(Routes, AMethodAnAddressDoesNotTakeIsAnswered405WithTheOneItTakes) {
     EXPECT_EQ(desk.clicks, 1);
 }
 
+// HEAD gets the head of the answer GET gets, its length included, and no body: the request sent
+// after it on the same connection is answered as if it came alone. A refusal comes without its
+// body as well, and closes the connection as ever.
+TEST_F(Routes, HeadIsAnsweredWithTheHeadOfTheAnswerToGetAlone) {
+    const std::string bare = "/" + frontEnd.key();
+    for (const std::string& target :
+         {behindKey(""), behindKey("assets/quillory.js"), behindKey("html/kandic.html"),
+          behindKey("api/state"), bare}) {
+        RawConnection raw(frontEnd.port());
+        ASSERT_TRUE(raw.send(request("HEAD", target) + request("GET", target)));
+        const RawAnswer head = RawAnswer::from(raw.nextHead());
+        const RawAnswer got = RawAnswer::from(raw.nextAnswer());
+        EXPECT_EQ(head.status, target == bare ? "308" : "200") << target << ": " << head.head;
+        EXPECT_EQ(head.head, got.head) << target;
+        EXPECT_EQ(head.header("Content-Length"), std::to_string(got.body.size())) << target;
+        EXPECT_FALSE(got.body.empty()) << target;
+        EXPECT_FALSE(raw.closedByServer()) << target;
+    }
+    const struct {
+        std::string target;
+        const char* status;
+        const char* allow;
+    } refused[] = {
+        {behindKey("printed/1"), "404", ""},
+        {behindKey("nothing"), "404", ""},
+        {behindKey("api/events"), "405", "POST"},
+    };
+    for (const auto& r : refused) {
+        RawConnection raw(frontEnd.port());
+        ASSERT_TRUE(raw.send(request("HEAD", r.target)));
+        const RawAnswer head = RawAnswer::from(raw.nextHead());
+        EXPECT_EQ(head.status, r.status) << r.target;
+        EXPECT_EQ(head.header("Allow"), r.allow) << r.target;
+        EXPECT_NE(head.header("Content-Length"), "0") << r.target;
+        EXPECT_EQ(raw.answer(), "") << r.target << ": a body after the head";
+        EXPECT_TRUE(raw.closedByServer()) << r.target;
+    }
+}
+
 TEST_F(Routes, ThePrintedAddressWithoutItsLastSlashLeadsToThePage) {
     const std::string bare = "/" + frontEnd.key();
     for (const std::string& query : {std::string(), std::string("?x=1")}) {
@@ -137,7 +186,7 @@ TEST_F(Routes, ThePrintedAddressWithoutItsLastSlashLeadsToThePage) {
         EXPECT_EQ(moved.header("Location"), bare + "/" + query);
         EXPECT_EQ(send("GET", moved.header("Location"), "").status, "200") << query;
     }
-    EXPECT_EQ(send("POST", bare, "").header("Allow"), "GET");
+    EXPECT_EQ(send("POST", bare, "").header("Allow"), "GET, HEAD");
     std::string wrong = frontEnd.key();
     wrong.back() = wrong.back() == '0' ? '1' : '0';
     for (const std::string& refused :

@@ -273,6 +273,9 @@ TEST(ReadEventsBody, MalformedBodiesAreRejectedWhole) {
         json::array({{{"type", "move"}, {"form", "Desk"}, {"left", 10}}}),
         json::array({{{"type", "move"}, {"form", "Desk"}, {"left", 10.5}, {"top", 0}}}),
         json::array({{{"type", "move"}, {"form", "Desk"}, {"left", 0}, {"top", -2000000}}}),
+        // The smallest int has no positive counterpart: its magnitude must not be taken.
+        json::parse(R"([{"type":"move","form":"Desk","left":-2147483648,"top":0}])"),
+        json::parse(R"([{"type":"move","form":"Desk","left":0,"top":-2147483648}])"),
         json::array({{{"type", "mousemove"},
                       {"form", "Desk"},
                       {"control", "Pad"},

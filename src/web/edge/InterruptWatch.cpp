@@ -70,6 +70,8 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
     action.sa_handler = onSignal;
     sigfillset(&action.sa_mask);  // one handler at a time on a thread, whichever signal comes
     action.sa_flags = SA_RESTART;
+    sigset_t watched;
+    sigemptyset(&watched);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
         // Started with hang-ups ignored (nohup), it outlives its terminal as asked; started with
@@ -77,8 +79,14 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
         // SIGTERM is the way to end it, always heard.
         if (kEndingSignals[i] == SIGTERM || previousActions[i].sa_handler != SIG_IGN) {
             ::sigaction(kEndingSignals[i], &action, nullptr);
+            sigaddset(&watched, kEndingSignals[i]);
         }
     }
+    // A parent may have left them blocked, and a blocked signal waits unheard for as long as the
+    // process lives. Unblocked on this thread, they are heard here and on the watcher's thread,
+    // which inherits this mask; threads started earlier may keep theirs, as a signal sent to the
+    // process goes to any thread that does not block it.
+    ::pthread_sigmask(SIG_UNBLOCK, &watched, nullptr);
     watcher_ = std::thread([this] { watch(); });
 }
 

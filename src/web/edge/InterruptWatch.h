@@ -13,7 +13,8 @@ namespace quillory::web {
 // at once as Ctrl-C ends any program. Once finished() has been called, any of them ends the
 // process at once with the exit code given there, for as long as the process lives. Hang-ups and
 // Ctrl-C stay ignored in a process started ignoring them (nohup, a script's background job);
-// SIGTERM is always heard. One watch at a time per process.
+// SIGTERM is always heard, even by a process started with the signals blocked: the signals it
+// watches are unblocked on the thread that starts it. One watch at a time per process.
 class InterruptWatch {
   public:
     explicit InterruptWatch(std::function<void()> onInterrupt);

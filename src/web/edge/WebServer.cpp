@@ -44,15 +44,22 @@ std::optional<Address> addressOf(std::string_view path) {
     return std::nullopt;
 }
 
-// Each address takes one method: the events come by POST, everything else is read by GET.
+// Each address takes one method: the events come by POST, everything else is read by GET, and so
+// by HEAD too, which asks for the same answer without its body (the connection leaves it out).
 http::verb methodOf(Served served) {
     return served == Served::Events ? http::verb::post : http::verb::get;
 }
 
+bool takes(http::verb allowed, http::verb method) {
+    return method == allowed || (allowed == http::verb::get && method == http::verb::head);
+}
+
 Response methodRefusal(http::verb allowed) {
     const std::string name(http::to_string(allowed));
-    Response refusal = textAnswer(405, "This address takes only " + name + " requests.");
-    refusal.set(http::field::allow, name);
+    const bool read = allowed == http::verb::get;
+    Response refusal = textAnswer(
+        405, "This address takes only " + name + (read ? " and HEAD" : "") + " requests.");
+    refusal.set(http::field::allow, read ? name + ", HEAD" : name);
     return refusal;
 }
 
@@ -82,6 +89,10 @@ WebServer::WebServer(ui::Application& app, ui::Notices& notices, const ui::Folde
               return printCopies_.keep(std::move(bytes), std::move(type));
           },
           notices, handOff_, limits_) {}
+
+WebServer::~WebServer() {
+    stop();
+}
 
 int WebServer::bind() {
     const int port = http_.bind();
@@ -124,7 +135,7 @@ void WebServer::route(Request request, const Reply& reply) {
     if (!target) {
         if (!access_->keyWithoutSlash(request.target())) {
             reply(keyRefusal(request));  // the screen has refused it already
-        } else if (request.method() != http::verb::get) {
+        } else if (!takes(http::verb::get, request.method())) {
             reply(methodRefusal(http::verb::get));
         } else {
             reply(toThePage(request.target(), access_->key().size() + 1));
@@ -138,7 +149,7 @@ void WebServer::route(Request request, const Reply& reply) {
         reply(notFound());
         return;
     }
-    if (request.method() != methodOf(address->served)) {
+    if (!takes(methodOf(address->served), request.method())) {
         reply(methodRefusal(methodOf(address->served)));
         return;
     }

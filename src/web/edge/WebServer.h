@@ -40,6 +40,7 @@ namespace quillory::web {
 //        place of the key: its first GET within the launch lifetime (ServerLimits) is answered
 //        303 to /<key>/; from then on, and for any other code or method, it is refused as an
 //        address without the key (see LaunchAddress)
+//   HEAD wherever GET (but /launch/<code>): the head of GET's answer alone
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
 //   403  a request without this run's key (as after the program was started again: the page
@@ -61,6 +62,10 @@ class WebServer {
   public:
     WebServer(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
               const ServerLimits& limits);
+    // Stops serving first: the io thread routes into every part below.
+    ~WebServer();
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
 
     // Binds 127.0.0.1 on a free port; returns it.
     int bind();

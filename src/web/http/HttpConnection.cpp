@@ -134,6 +134,7 @@ void HttpConnection::readHead() {
     parser_->header_limit(static_cast<std::uint32_t>(shared_->limits.maxHeadBytes));
     parser_->body_limit(shared_->limits.maxBodyBytes);
     headBytes_ = 0;
+    headOnly_ = false;
     stream_.expires_after(shared_->limits.arrivalLimit);
     continueHead();
 }
@@ -208,6 +209,7 @@ void HttpConnection::headRead() {
         return refuse(411, "Send a request's body with its length.");
     }
     keepAlive_ = parser_->keep_alive();
+    headOnly_ = head.method() == http::verb::head;
     if (auto refusal = shared_->handler.screen(head)) {
         answerDue_ = true;
         return respond(std::move(*refusal));
@@ -283,8 +285,9 @@ void HttpConnection::respond(Response response) {
     answerWait_.cancel();
     response_ = std::move(response);
     wireHead_ = std::move(head);
-    const std::array<boost::asio::const_buffer, 2> wire{boost::asio::buffer(wireHead_),
-                                                        boost::asio::buffer(response_->body())};
+    const std::array<boost::asio::const_buffer, 2> wire{
+        boost::asio::buffer(wireHead_),
+        headOnly_ ? boost::asio::const_buffer() : boost::asio::buffer(response_->body())};
     // Most answers fit in the socket's buffer and leave at once, with no deadline to keep; only
     // what is left waits for the peer to read, within the limit.
     error_code atOnce;

@@ -30,7 +30,7 @@ struct ConnectionShared {
 // used. A request must arrive whole within `arrivalLimit` of its first byte, its head and body
 // within their sizes, framed as RFC 9112 asks; a connection waits `idleLimit` for its next
 // request and `sendLimit` for its answer to leave. Anything else closes it, and so does a
-// refusal: a peer refused once is not served on.
+// refusal: a peer refused once is not served on. A HEAD request's answer goes without its body.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   public:
     HttpConnection(boost::asio::ip::tcp::socket socket, std::shared_ptr<ConnectionShared> shared);
@@ -77,6 +77,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     std::optional<Response> response_;
     std::string wireHead_;
     bool keepAlive_ = false;
+    // The request in hand asks for its answer's head alone (HEAD): the body is left out, and the
+    // head still gives its length.
+    bool headOnly_ = false;
 };
 
 }  // namespace quillory::web

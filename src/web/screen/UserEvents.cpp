@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -18,8 +17,10 @@ using nlohmann::json;
 
 namespace {
 
-// A window's place and size in twips: a screen of a million twips is far beyond any.
-constexpr int kScreenTwips = 1'000'000;
+// Compared, never negated: the smallest int has no positive counterpart.
+constexpr bool onScreen(int twips) {
+    return twips >= -kScreenTwips && twips <= kScreenTwips;
+}
 
 constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 14> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
@@ -126,7 +127,7 @@ UserEvent readEvent(const json& event) {
             // A window may be dragged partly off the screen, to its left or above it.
             out.left = integerField<int>(event, "left");
             out.top = integerField<int>(event, "top");
-            if (std::abs(out.left) > kScreenTwips || std::abs(out.top) > kScreenTwips) {
+            if (!onScreen(out.left) || !onScreen(out.top)) {
                 throw std::invalid_argument(
                     "a window's place must be a number of twips on a screen");
             }

@@ -13,6 +13,9 @@ namespace quillory::web {
 // A browser page names itself with a few random letters; a long name is no page's.
 inline constexpr std::size_t kMaxPageNameBytes = 64;
 
+// The bound of a window's place and size in twips: a screen of a million twips is far beyond any.
+inline constexpr int kScreenTwips = 1'000'000;
+
 // What a person did in the browser, addressed to a window and, for most, one of its controls.
 struct UserEvent {
     enum class Type {
