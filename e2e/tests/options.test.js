@@ -70,6 +70,7 @@ test('the arrow keys move the choice round the kanji options, each running its p
     await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'Option4', term: 'rest' });
     await page.keyboard.press('ArrowDown');
     await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
+    await (await page.$(control('Frame7'))).screenshot({ path: `${artifacts}options-arrow-keys.png` });
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowLeft');
     // Round from the first to the last, "Number", whose procedure empties the term for a number
@@ -89,7 +90,6 @@ test('in Kanji Compounds the arrow keys keep to the compound options', { timeout
     // Round from the first to the last, "Hiragana", whose procedure shows the pad.
     await page.keyboard.press('ArrowUp');
     await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest', pad: true });
-    await page.screenshot({ path: `${artifacts}options-arrow-to-hiragana.png` });
     await page.keyboard.press('ArrowRight');
     await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng', term: 'rest' });
     await page.keyboard.press('ArrowDown');
