@@ -21,8 +21,8 @@ packages=(
     fonts-ipafont-mincho fonts-liberation fontconfig xdg-utils
 )
 if $tests; then
-    packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium nodejs
-        clang libclang-rt-14-dev pyflakes3)
+    packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
+        firefox-esr nodejs clang libclang-rt-14-dev pyflakes3)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
     command -v npm >/dev/null || packages+=(npm)
 fi
@@ -44,12 +44,13 @@ fi
 
 $tests || exit 0
 
-# The browser tests drive Debian's Chromium through playwright-core, and ESLint checks them and
-# the page's scripts. Their versions run on Debian 12's own Node.js (18), and e2e/.npmrc makes npm
-# refuse a Node.js older than they need. Never let an npm package download a browser.
-if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund); then
-    echo "install: npm could not install playwright-core and ESLint into e2e/node_modules with" \
-        "Node.js $(node --version) (see its message above), so the checks and the browser tests" \
-        "cannot run." >&2
+# The browser tests drive Debian's Chromium through playwright-core, and Chromium and Firefox ESR
+# through puppeteer-core, and ESLint checks them and the page's scripts. Their versions run on
+# Debian 12's own Node.js (18), and e2e/.npmrc makes npm refuse a Node.js older than they need.
+# Never let an npm package download a browser.
+if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund); then
+    echo "install: npm could not install playwright-core, puppeteer-core and ESLint into" \
+        "e2e/node_modules with Node.js $(node --version) (see its message above), so the checks" \
+        "and the browser tests cannot run." >&2
     exit 1
 fi

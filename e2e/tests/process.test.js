@@ -1,12 +1,11 @@
 // Quillory as a process among others: the signals that end it, one program per page folder, the
-// browser it opens and the limits it runs under.
+// browser it opens outliving it and the limits it runs under.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chmod, cp, mkdir, mkdtemp, readFile, rename, rm, stat, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rename, rm, stat, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { ADDRESS_LINE, launchBrowser, openQuillory, startProgram, waitFor } from './program.js';
 
 const timeout = 60000;
@@ -145,10 +144,7 @@ for (const [how, end] of [
         await writeFile(path.join(bin, 'xdg-open'), '#!/bin/sh\necho $$ > "${0%/*}/pid"\nexec sleep 300\n', { mode: 0o755 });
         let browser;
         try {
-            // The file the browser is opened on, which a killed program cannot remove, goes with bin.
-            const quillory = await started({
-                env: { DISPLAY: ':99', PATH: `${bin}:${process.env.PATH}`, XDG_RUNTIME_DIR: '', TMPDIR: bin },
-            });
+            const quillory = await started({ env: { DISPLAY: ':99', PATH: `${bin}:${process.env.PATH}` } });
             await waitFor(async () => (await readFile(pidFile, 'utf8').catch(() => '')).endsWith('\n'), 'the browser');
             browser = Number(await readFile(pidFile, 'utf8'));
             await end(quillory);
@@ -208,72 +204,6 @@ test('a program goes on with the folder it holds when that folder is renamed and
         await rename(held, htmlPath());
     }
 });
-
-// A stand-in browser: xdg-open that notes its arguments, the modes of the file it was given and
-// of that file's folder, the file's content and its own limits of open files, then ends.
-const recordingOpener = [
-    '#!/bin/sh',
-    'here=${0%/*}',
-    'printf \'%s\\n\' "$#" "$@" > "$here/arguments"',
-    'stat -c %a "$1" "${1%/*}" > "$here/modes"',
-    'cat "$1" > "$here/page"',
-    '{ ulimit -Sn; ulimit -Hn; } > "$here/limits"',
-    'touch "$here/done"',
-].join('\n');
-
-const gone = (file) => stat(file).then(() => false, (error) => error.code === 'ENOENT');
-
-for (const { where, runtimeMode, end } of [
-    { where: '$XDG_RUNTIME_DIR', runtimeMode: 0o700, end: (quillory) => quillory.program.child.kill('SIGTERM') },
-    {
-        where: 'the temporary folder when $XDG_RUNTIME_DIR is not private',
-        runtimeMode: 0o755,
-        end: (quillory) => quillory.post([{ type: 'click', form: 'Form1', control: 'Command8' }]),
-    },
-]) {
-    test(`the browser is opened on a private file in ${where} that leads to the address, with the limits the program was started with, and the file ends with the program`, { timeout }, async () => {
-        const scratch = await mkdtemp(path.join(os.tmpdir(), 'quillory-opener-'));
-        const [bin, runtime, temporary] = ['bin', 'runtime', 'tmp'].map((name) => path.join(scratch, name));
-        let browser;
-        try {
-            await Promise.all([bin, runtime, temporary].map((folder) => mkdir(folder)));
-            await chmod(runtime, runtimeMode);
-            await writeFile(path.join(bin, 'xdg-open'), `${recordingOpener}\n`, { mode: 0o755 });
-            const quillory = await started({
-                env: { DISPLAY: ':99', PATH: `${bin}:${process.env.PATH}`, XDG_RUNTIME_DIR: runtime, TMPDIR: temporary },
-                launcher: ['prlimit', '--nofile=256:4096'],
-            });
-            const key = quillory.address.pathname.split('/')[1];
-            await waitFor(() => gone(path.join(bin, 'done')).then((absent) => !absent), 'the browser');
-            const record = (name) => readFile(path.join(bin, name), 'utf8');
-
-            const [count, file] = (await record('arguments')).split('\n');
-            assert.equal(count, '1');
-            assert.equal(path.dirname(path.dirname(file)), runtimeMode === 0o700 ? runtime : temporary);
-            assert.match(path.basename(path.dirname(file)), /^quillory-/);
-            assert.ok(!file.includes(key), 'the key is on the browser\'s command line');
-            assert.equal(await record('modes'), '600\n700\n');
-            const page = await record('page');
-            assert.ok(page.includes(`<meta http-equiv="refresh" content="0; url=${quillory.address}">`), page);
-            assert.ok(page.includes(`<a href="${quillory.address}">`), page);
-            assert.equal(await record('limits'), '256\n4096\n');
-
-            // A real browser opened on the file comes to the program's screen.
-            browser = await launchBrowser();
-            const tab = await browser.newPage();
-            await tab.goto(pathToFileURL(file).href);
-            await tab.locator('[data-window="Form1"]').waitFor();
-            assert.equal(tab.url(), quillory.address.href);
-
-            await end(quillory);
-            assert.deepEqual((await quillory.program.exited).slice(0, 2), [0, null]);
-            assert.equal(await gone(path.dirname(file)), true, 'the file and its folder are left behind');
-        } finally {
-            await browser?.close();
-            await rm(scratch, { recursive: true, force: true });
-        }
-    });
-}
 
 test('under a hard limit of 64 open files the page opens whole and takes clicks', { timeout }, async () => {
     const browser = await launchBrowser();

@@ -7,7 +7,15 @@ import { after, afterEach, before, beforeEach } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const browserPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
+export const chromiumPath = process.env.QUILLORY_BROWSER || '/usr/bin/chromium';
+
+// Debian's Chromium headless as a container runs it: no sandbox, no GPU, nothing fetched or
+// added of its own.
+export const chromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+    '--disable-dev-shm-usage', '--no-first-run', '--disable-extensions'];
+
+// The size of every tab the tests open.
+export const viewport = { width: 1024, height: 768 };
 
 // Where the browser tests keep their screenshots.
 export const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
@@ -45,16 +53,24 @@ export function startProgram(executable = process.env.QUILLORY_EXE, { env: extra
     return { child, address, exited, output: () => output };
 }
 
-export async function launchBrowser() {
-    return chromium.launch({
-        executablePath: browserPath,
-        headless: true,
-        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-            '--disable-dev-shm-usage', '--no-first-run', '--disable-extensions'],
-    });
+// Ends a program startProgram started, by Ctrl-C as a person ends it; fails if it outlives that.
+export async function endProgram(program) {
+    if (program.child.exitCode === null && program.child.signalCode === null) {
+        program.child.kill('SIGINT');
+        const ended = await Promise.race([
+            program.exited.then(() => true),
+            new Promise((resolve) => setTimeout(() => resolve(false), 10000)),
+        ]);
+        if (!ended) {
+            program.child.kill('SIGKILL');
+            throw new Error('the program did not end on Ctrl-C');
+        }
+    }
 }
 
-const viewport = { width: 1024, height: 768 };
+export async function launchBrowser() {
+    return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumFlags });
+}
 
 // The program, a browser page on it, and the way to end both. Options: `executable` (the real
 // program unless named), `mainWindow` (the window whose drawing says the page is ready) and
@@ -86,17 +102,7 @@ export async function openQuillory(browser, {
             page.locator(`[data-window="${window}"] [data-control="${name}"]`),
         async close() {
             await page.close();
-            if (program.child.exitCode === null && program.child.signalCode === null) {
-                program.child.kill('SIGINT');
-                const ended = await Promise.race([
-                    program.exited.then(() => true),
-                    new Promise((resolve) => setTimeout(() => resolve(false), 10000)),
-                ]);
-                if (!ended) {
-                    program.child.kill('SIGKILL');
-                    throw new Error('the program did not end on Ctrl-C');
-                }
-            }
+            await endProgram(program);
         },
     };
 }

@@ -144,27 +144,32 @@ std::pair<std::string, std::string> startingLimits() {
 }
 const auto kStartingLimits = startingLimits();
 
+bool isEmptyFolder(const fs::path& folder) {
+    return fs::is_directory(folder) && fs::is_empty(folder);
+}
+
 // In a session with a display the browser is opened through xdg-open; this one notes what it was
-// given: its arguments, the file named and its folder's modes, its limits of open files, and what
-// it has open (with the listing's own folder, as "3 -> /proc/<pid>/fd"), then ends.
-TEST_F(Descriptors, TheBrowserItOpensGetsAPrivateFileAndNothingOfTheProgramAndIsReaped) {
+// given: its arguments and environment, its limits of open files, and what it has open (with the
+// listing's own folder, as "3 -> /proc/<pid>/fd"), then ends.
+TEST_F(Descriptors, TheBrowserItOpensGetsTheLaunchAddressAndNothingOfTheProgramAndIsReaped) {
     const TempFolder bin;
     const fs::path opener = bin.path() / "xdg-open";
     writeFile(opener,
               "#!/bin/sh\n"
               "here=${0%/*}\n"
               "printf '%s\\n' \"$#\" \"$@\" > \"$here/arguments\"\n"
-              "cat \"$1\" > \"$here/page\"\n"
-              "stat -c %a \"$1\" \"${1%/*}\" > \"$here/modes\"\n"
+              "env > \"$here/environment\"\n"
               "{ ulimit -Sn; ulimit -Hn; } > \"$here/limits\"\n"
               "echo $$ > \"$here/pid\"\n"
               "exec ls -l /proc/self/fd > \"$here/open\"\n");
     fs::permissions(opener, fs::perms::owner_all);
     const TempFolder runtime;
+    const TempFolder temporary;
     fs::permissions(runtime.path(), fs::perms::owner_all);
     const ScopedVariable path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
     const ScopedVariable display("DISPLAY", ":99");
     const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
+    const ScopedVariable temporaryFolder("TMPDIR", temporary.path().string());
     holdAConnection();
     const int childrenBefore = children();
 
@@ -179,22 +184,13 @@ TEST_F(Descriptors, TheBrowserItOpensGetsAPrivateFileAndNothingOfTheProgramAndIs
     EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return children() == childrenBefore; }))
         << "the opener is left unreaped";
 
-    std::istringstream arguments(readFile(bin.path() / "arguments"));
-    std::string count;
-    std::string file;
-    std::getline(arguments, count);
-    std::getline(arguments, file);
-    ASSERT_EQ(count, "1");
-    EXPECT_EQ(fs::path(file).parent_path().parent_path(), runtime.path());
-    EXPECT_TRUE(fs::path(file).parent_path().filename().string().starts_with("quillory-")) << file;
-    EXPECT_EQ(file.find(frontEnd.key()), std::string::npos) << "the key is on a command line";
-    EXPECT_EQ(readFile(bin.path() / "modes"), "600\n700\n");
-    const std::string page = readFile(bin.path() / "page");
-    EXPECT_NE(
-        page.find("<meta http-equiv=\"refresh\" content=\"0; url=" + frontEnd.address() + "\">"),
-        std::string::npos)
-        << page;
-    EXPECT_NE(page.find("<a href=\"" + frontEnd.address() + "\">"), std::string::npos) << page;
+    const std::string arguments = readFile(bin.path() / "arguments");
+    EXPECT_EQ(arguments, "1\n" + frontEnd.launchAddress() + "\n");
+    EXPECT_EQ(arguments.find(frontEnd.key()), std::string::npos) << "the key is on a command line";
+    const std::string environment = readFile(bin.path() / "environment");
+    EXPECT_NE(environment.find("DISPLAY=:99\n"), std::string::npos) << environment;
+    EXPECT_EQ(environment.find(frontEnd.key()), std::string::npos)
+        << "the key is in its environment";
     EXPECT_EQ(readFile(bin.path() / "limits"),
               kStartingLimits.first + "\n" + kStartingLimits.second + "\n");
 
@@ -212,9 +208,8 @@ TEST_F(Descriptors, TheBrowserItOpensGetsAPrivateFileAndNothingOfTheProgramAndIs
     EXPECT_EQ(open[2], "/dev/null");
     EXPECT_TRUE(open[3].starts_with("/proc/") && open[3].ends_with("/fd")) << open[3];
 
-    EXPECT_TRUE(fs::exists(file));
-    frontEnd.stop();
-    EXPECT_FALSE(fs::exists(fs::path(file).parent_path())) << "the file is left behind";
+    EXPECT_TRUE(isEmptyFolder(runtime.path())) << "a file is written to open the browser";
+    EXPECT_TRUE(isEmptyFolder(temporary.path())) << "a file is written to open the browser";
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct RawAnswer {
 
 class Routes : public FrontEndTest {
   protected:
+    using FrontEndTest::FrontEndTest;
+
     // One request, sent whole on a connection of its own: `target` as given, `headers` each
     // ending in CR LF, and a body with its length.
     RawAnswer send(std::string_view method, std::string_view target, std::string_view headers,
@@ -47,6 +49,21 @@ class Routes : public FrontEndTest {
 
     const std::string event = json{{"events", json::array({click("Button")})}}.dump();
 };
+
+const std::string kBrowserAccepts =
+    "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n";
+
+const std::string kReused =
+    "Quillory's one-time address for your browser was opened a second time, so another program "
+    "may have opened it first and may be using Quillory: end Quillory with Ctrl-C here and start "
+    "it again.\n";
+
+// The address the browser is opened on, from the server's root: "/launch/<code>".
+std::string launchPath(const web::FrontEnd& frontEnd) {
+    const std::string origin = "http://127.0.0.1:" + std::to_string(frontEnd.port());
+    EXPECT_TRUE(frontEnd.launchAddress().starts_with(origin)) << frontEnd.launchAddress();
+    return frontEnd.launchAddress().substr(origin.size());
+}
 
 TEST_F(Routes, EventsAreTakenOnlyAsJsonWhateverTheCaseOfItsNameAndItsParameters) {
     const struct {
@@ -138,9 +155,7 @@ TEST_F(Routes, AnAddressWithoutTheKeyShowsATabAPageSayingWhereToOpenQuillory) {
     const std::string& key = frontEnd.key();
     std::string wrong = key;
     wrong.front() = wrong.front() == '0' ? '1' : '0';
-    const std::string browser =
-        "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n";
-    const RawAnswer first = send("GET", "/", browser);
+    const RawAnswer first = send("GET", "/", kBrowserAccepts);
     EXPECT_EQ(first.status, "403");
     EXPECT_EQ(first.header("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(first.body.find("<title>Quillory"), std::string::npos) << first.body;
@@ -157,7 +172,7 @@ TEST_F(Routes, AnAddressWithoutTheKeyShowsATabAPageSayingWhereToOpenQuillory) {
     for (const std::string& target :
          {"/" + wrong + "/", "/" + key.substr(0, key.size() / 2) + "/", "/" + wrong + "/api/state",
           "/" + key.substr(1) + "x/", "/nothing?key=" + key}) {
-        const RawAnswer again = send("GET", target, browser);
+        const RawAnswer again = send("GET", target, kBrowserAccepts);
         EXPECT_EQ(again.head, first.head) << target;
         EXPECT_EQ(again.body, first.body) << target;
     }
@@ -168,6 +183,77 @@ TEST_F(Routes, AnAddressWithoutTheKeyShowsATabAPageSayingWhereToOpenQuillory) {
     EXPECT_EQ(script.header("Content-Type"), "text/plain; charset=utf-8");
     EXPECT_EQ(script.body,
               "Open Quillory with the address it printed in the terminal where it was started.\n");
+}
+
+// The address the browser is opened on carries a code of its own, which opens the screen once: the
+// first GET is sent on to the page. Nothing else uses it up, and whatever a launch address does
+// not open gets the refusal of an address without the key. A second GET of the used code is told
+// to the terminal, once.
+TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
+    const std::string launch = launchPath(frontEnd);
+    ASSERT_TRUE(launch.starts_with("/launch/")) << launch;
+    const std::string code = launch.substr(std::string_view("/launch/").size());
+    EXPECT_EQ(code.size(), 32U);
+    EXPECT_EQ(code.find_first_not_of("0123456789abcdef"), std::string::npos) << code;
+    EXPECT_EQ(launch.find(frontEnd.key()), std::string::npos);
+    std::string wrong = code;
+    wrong.back() = wrong.back() == '0' ? '1' : '0';
+    const RawAnswer refused = send("GET", "/", kBrowserAccepts);
+    ASSERT_EQ(refused.status, "403");
+
+    ::testing::internal::CaptureStderr();
+    for (const std::string& target : {"/launch/" + wrong, "/launch/" + code.substr(1), launch + "0",
+                                      launch + "/", launch + "?x=1", std::string("/launch/"),
+                                      "/launch/" + code.substr(0, 16) + "/" + code.substr(16)}) {
+        const RawAnswer answer = send("GET", target, kBrowserAccepts);
+        EXPECT_EQ(answer.head, refused.head) << target;
+        EXPECT_EQ(answer.body, refused.body) << target;
+    }
+    for (const char* method : {"HEAD", "POST", "PUT", "OPTIONS"}) {
+        const RawAnswer answer = send(method, launch, kBrowserAccepts);
+        EXPECT_EQ(answer.status, "403") << method;
+        EXPECT_EQ(answer.header("Location"), "") << method;
+    }
+    const std::string port = std::to_string(frontEnd.port());
+    for (const std::string& host : {"evil.example:" + port, std::string("127.0.0.1:1")}) {
+        EXPECT_EQ(client().Get(launch, {{"Host", host}})->status, 403) << host;
+    }
+
+    const RawAnswer onward = send("GET", launch, kBrowserAccepts);
+    EXPECT_EQ(onward.status, "303");
+    EXPECT_EQ(onward.header("Location"), behindKey(""));
+    EXPECT_EQ(onward.header("Cache-Control"), "no-store");
+    EXPECT_EQ(onward.header("Referrer-Policy"), "no-referrer");
+    EXPECT_EQ(send("GET", onward.header("Location"), kBrowserAccepts).status, "200");
+    for (int again = 0; again < 3; ++again) {
+        const RawAnswer answer = send("GET", launch, kBrowserAccepts);
+        EXPECT_EQ(answer.head, refused.head) << again;
+        EXPECT_EQ(answer.body, refused.body) << again;
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kReused);
+}
+
+class LateLaunch : public Routes {
+  protected:
+    static constexpr std::chrono::milliseconds kLifetime{200};
+    LateLaunch()
+        : Routes({.arrivalLimit = std::chrono::milliseconds(1000),
+                  .patience = std::chrono::milliseconds(1000),
+                  .launchLifetime = kLifetime}) {}
+};
+
+// A code nobody used in time opens nothing, and its refusal tells the terminal nothing: the
+// browser only came late.
+TEST_F(LateLaunch, TheLaunchAddressOpensNothingOnceItsLifetimeIsOver) {
+    std::this_thread::sleep_for(kLifetime + std::chrono::milliseconds(100));
+    const RawAnswer refused = send("GET", "/", kBrowserAccepts);
+    ::testing::internal::CaptureStderr();
+    for (int again = 0; again < 2; ++again) {
+        const RawAnswer answer = send("GET", launchPath(frontEnd), kBrowserAccepts);
+        EXPECT_EQ(answer.head, refused.head) << again;
+        EXPECT_EQ(answer.body, refused.body) << again;
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(MediaType, IsReadAsHttpWritesIt) {

@@ -1,6 +1,6 @@
 #include "web/edge/Access.h"
 
-#include <random>
+#include "web/edge/Secrets.h"
 
 namespace quillory::web {
 
@@ -8,22 +8,11 @@ namespace http = boost::beast::http;
 
 namespace {
 
-std::string randomKey() {
-    static constexpr std::string_view kHexDigits = "0123456789abcdef";
-    std::random_device source;
-    std::string key;
-    for (int i = 0; i < 8; ++i) {
-        const auto word = source();
-        for (unsigned shift = 0; shift < 32; shift += 4) {
-            key += kHexDigits[(word >> shift) & 0xFU];
-        }
-    }
-    return key;
-}
+constexpr std::size_t kKeyBits = 256;
 
 }  // namespace
 
-Access::Access(int port) : port_(port), key_(randomKey()) {
+Access::Access(int port) : port_(port), key_(drawSecret(kKeyBits)) {
     const std::string number = std::to_string(port);
     hosts_ = {std::string("127.0.0.1:").append(number), std::string("localhost:").append(number)};
     origins_ = {std::string("http://").append(hosts_[0]), std::string("http://").append(hosts_[1])};
@@ -50,11 +39,7 @@ bool Access::sameOrigin(const RequestHead& request) const {
 }
 
 bool Access::keyAtStart(std::string_view target) const {
-    unsigned difference = 0;
-    for (std::size_t i = 0; i < key_.size(); ++i) {
-        difference |= static_cast<unsigned char>(target[i + 1] ^ key_[i]);
-    }
-    return difference == 0;
+    return sameSecret(target.substr(1, key_.size()), key_);
 }
 
 std::optional<std::string_view> Access::behindKey(std::string_view target) const {

@@ -19,6 +19,8 @@ class Access {
 
     int port() const { return port_; }
     const std::string& key() const { return key_; }
+    // The page's path, "/<key>/", with which every other path behind the key begins.
+    std::string pagePath() const { return "/" + key_ + "/"; }
 
     // The one Host header names 127.0.0.1 or localhost with this server's port.
     bool hostAllowed(const RequestHead& request) const;

@@ -73,13 +73,13 @@ std::optional<std::string> findOnPath(std::string_view name) {
 
 }  // namespace
 
-void openInBrowser(const std::string& file) {
+void openInBrowser(const std::string& address) {
     const std::optional<std::string> opener = findOnPath(kOpener);
     if (!opener) {
         return;
     }
     std::string name(kOpener);
-    std::string argument = file;
+    std::string argument = address;
     char* const arguments[] = {name.data(), argument.data(), nullptr};
     const rlimit limits = descriptorLimitAtStart();
     // No signal handler of this program may run in the child before its signals are reset.

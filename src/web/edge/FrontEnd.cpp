@@ -1,16 +1,12 @@
 #include "web/edge/FrontEnd.h"
 
 #include <cstdlib>
-#include <exception>
-#include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <thread>
 
 #include "web/edge/BrowserOpener.h"
 #include "web/edge/FolderLock.h"
 #include "web/edge/InterruptWatch.h"
-#include "web/edge/LaunchFile.h"
 #include "web/edge/PageSettings.h"
 #include "web/edge/WebServer.h"
 
@@ -33,7 +29,9 @@ void FrontEnd::start() {
     folderLock_ = std::make_unique<FolderLock>(htmlFolder_);
     const int boundPort = server_->bind();
     server_->start();
-    address_ = "http://127.0.0.1:" + std::to_string(boundPort) + "/" + key() + "/";
+    const std::string origin = "http://127.0.0.1:" + std::to_string(boundPort);
+    address_ = origin + server_->access().pagePath();
+    launchAddress_ = origin + server_->launchPath();
 }
 
 int FrontEnd::port() const {
@@ -52,12 +50,7 @@ void FrontEnd::announce(std::ostream& out) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
-        try {
-            launchFile_ = std::make_unique<LaunchFile>(address_);
-            openInBrowser(launchFile_->path());
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << '\n';
-        }
+        openInBrowser(launchAddress_);
     }
 }
 
@@ -67,8 +60,6 @@ void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {
 }
 
 void FrontEnd::exitOnInterrupt(int exitCode) {
-    // Gone before a signal may end the process at once, which leaves no time to remove it.
-    launchFile_.reset();
     if (interrupts_) {
         interrupts_->finished(exitCode);
     }
@@ -82,7 +73,6 @@ void FrontEnd::tellPagesTheEnd() {
 }
 
 void FrontEnd::stop() {
-    launchFile_.reset();
     interrupts_.reset();
     server_->stop();
 }

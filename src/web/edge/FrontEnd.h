@@ -14,7 +14,6 @@ namespace quillory::web {
 
 class FolderLock;
 class InterruptWatch;
-class LaunchFile;
 class WebServer;
 
 // Shows the program's windows to a person in their own web browser: an HTTP server on
@@ -36,23 +35,26 @@ class FrontEnd {
     // program holds the folder, no port can be had or too few files may be open for a page.
     void start();
     // The address to open, "http://127.0.0.1:<port>/<key>/": every address the program serves
-    // begins with it. Empty before start().
+    // but the launch address begins with it. Empty before start().
     const std::string& address() const { return address_; }
+    // The address the browser is opened on, "http://127.0.0.1:<port>/launch/<code>": good for
+    // one visit soon after the start, which it sends on to address(). Empty before start().
+    const std::string& launchAddress() const { return launchAddress_; }
     int port() const;
     // This run's random key.
     const std::string& key() const;
 
     // Tells the person where to find the program, and opens their browser there when the
-    // session has a display, on a private file that leads to the address (see LaunchFile) and
-    // is removed when the front end stops; never fails for want of one.
+    // session has a display, on the launch address, so that the key is on no command line;
+    // never fails for want of a browser.
     void announce(std::ostream& out);
 
     // From now on the first of Ctrl-C in the terminal, SIGTERM and SIGHUP closes `mainForm` as
     // its close box does. While that shut-down runs, only a second Ctrl-C ends the process at
     // once; the others are absorbed.
     void closeOnInterrupt(ui::Form& mainForm);
-    // Once the shut-down is done: removes the file the browser was opened on and from now on any
-    // of those signals ends the process at once with `exitCode`.
+    // Once the shut-down is done: from now on any of those signals ends the process at once with
+    // `exitCode`.
     void exitOnInterrupt(int exitCode);
 
     // Once the message loop has ended: goes on serving a moment if a page was open, so that
@@ -69,8 +71,8 @@ class FrontEnd {
     std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<WebServer> server_;
     std::unique_ptr<InterruptWatch> interrupts_;
-    std::unique_ptr<LaunchFile> launchFile_;
     std::string address_;
+    std::string launchAddress_;
 };
 
 }  // namespace quillory::web

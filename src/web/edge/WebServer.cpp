@@ -86,6 +86,7 @@ WebServer::WebServer(ui::Application& app, ui::Notices& notices, const ui::Folde
 int WebServer::bind() {
     const int port = http_.bind();
     access_.emplace(port);
+    launch_.emplace(access_->pagePath(), limits_.launchLifetime);
     return port;
 }
 
@@ -97,9 +98,12 @@ std::optional<RequestTarget> WebServer::behindKey(const RequestHead& head) const
     return RequestTarget(*inside);
 }
 
-std::optional<Response> WebServer::screen(const RequestHead& head) const {
+std::optional<Response> WebServer::screen(const RequestHead& head) {
     if (!access_->hostAllowed(head)) {
         return textAnswer(403, "This server answers only to 127.0.0.1 and localhost.");
+    }
+    if (LaunchAddress::names(head.target())) {
+        return launch_->screen(head);
     }
     const auto target = behindKey(head);
     if (!target) {
@@ -113,6 +117,9 @@ std::optional<Response> WebServer::screen(const RequestHead& head) const {
 }
 
 void WebServer::route(Request request, const Reply& reply) {
+    if (LaunchAddress::names(request.target())) {
+        return reply(launch_->answer(request));
+    }
     const auto target = behindKey(request);
     if (!target) {
         if (!access_->keyWithoutSlash(request.target())) {

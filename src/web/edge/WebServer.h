@@ -6,6 +6,7 @@
 #include "ui/Application.h"
 #include "ui/Notices.h"
 #include "web/edge/Access.h"
+#include "web/edge/LaunchAddress.h"
 #include "web/edge/PageFolder.h"
 #include "web/edge/PrintCopies.h"
 #include "web/edge/ScreenExchange.h"
@@ -20,8 +21,9 @@ namespace quillory::web {
 
 // The HTTP side of the front end: who may ask (Access) and where each request goes, to the
 // files served (ServedFiles) or to the windows (ScreenExchange, through UiHandOff). Every address
-// begins with this run's key, "/<key>/", the address the program prints; the page and the program
-// name everything else relative to it, so that it stays behind the key:
+// but the one the browser is opened on begins with this run's key, "/<key>/", the address the
+// program prints; the page and the program name everything else relative to it, so that it stays
+// behind the key:
 //   GET  /<key>/            the page; GET /<key>/assets/... its script and style, and
 //                           /<key>/assets/settings.js the program's figures that the page uses
 //   GET  /<key>/html/...    the files of the folder "html"
@@ -34,6 +36,10 @@ namespace quillory::web {
 //        event also carries, so that a stroke on a picture box in one tab is neither continued
 //        nor ended by another (see PenHolds)
 //   GET  /<key>              the printed address without its last "/": 308 to /<key>/
+//   GET  /launch/<code>      the address the browser is opened on, with a code of its own in
+//        place of the key: its first GET within the launch lifetime (ServerLimits) is answered
+//        303 to /<key>/; from then on, and for any other code or method, it is refused as an
+//        address without the key (see LaunchAddress)
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
 //   403  a request without this run's key (as after the program was started again: the page
@@ -63,13 +69,15 @@ class WebServer {
     void stop() { http_.stop(); }
 
     const Access& access() const { return *access_; }
+    // The address to open the browser on, "/launch/<code>", behind the server's origin.
+    const std::string& launchPath() const { return launch_->path(); }
     // A page asked for the screen or sent events no longer than `span` ago.
     bool pageAskedWithin(std::chrono::milliseconds span) const {
         return exchange_.pageAskedWithin(span);
     }
 
   private:
-    std::optional<Response> screen(const RequestHead& head) const;
+    std::optional<Response> screen(const RequestHead& head);
     // The request's target as the page names it, behind the key; nothing without this run's key.
     std::optional<RequestTarget> behindKey(const RequestHead& head) const;
     void route(Request request, const Reply& reply);
@@ -79,6 +87,7 @@ class WebServer {
     PrintCopies printCopies_;
     ServedFiles files_{pages_, printCopies_, limits_};
     std::optional<Access> access_;
+    std::optional<LaunchAddress> launch_;
     HttpServer http_;
     UiHandOff handOff_;
     ScreenExchange exchange_;

@@ -24,6 +24,10 @@ struct ServerLimits {
     // The most connections open at once, fewer where the process may hold fewer descriptors;
     // each costs only memory, a few kilobytes while it waits.
     std::size_t maxConnections = 4096;
+    // How long after the start the address the browser is opened on stays good for its one use:
+    // long enough for a browser that starts slowly, short enough that a code nobody used is soon
+    // worth nothing.
+    std::chrono::milliseconds launchLifetime{std::chrono::minutes(2)};
 };
 
 }  // namespace quillory::web

@@ -1,0 +1,74 @@
+#include "web/edge/LaunchAddress.h"
+
+#include <iostream>
+
+#include "web/edge/KeyRefusal.h"
+#include "web/edge/Secrets.h"
+#include "web/http/HttpAnswers.h"
+
+namespace quillory::web {
+
+namespace http = boost::beast::http;
+
+namespace {
+
+constexpr std::string_view kPrefix = "/launch/";
+constexpr std::size_t kCodeBits = 128;
+
+constexpr std::string_view kReused =
+    "Quillory's one-time address for your browser was opened a second time, so another program "
+    "may have opened it first and may be using Quillory: end Quillory with Ctrl-C here and start "
+    "it again.";
+
+}  // namespace
+
+LaunchAddress::LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime)
+    : keyPath_(std::move(keyPath)),
+      code_(drawSecret(kCodeBits)),
+      path_(std::string(kPrefix) + code_),
+      deadline_(std::chrono::steady_clock::now() + lifetime) {}
+
+bool LaunchAddress::names(std::string_view target) {
+    return target.starts_with(kPrefix);
+}
+
+LaunchAddress::Standing LaunchAddress::standing(std::string_view target) const {
+    if (!names(target) || !sameSecret(target.substr(kPrefix.size()), code_)) {
+        return Standing::Nothing;
+    }
+    if (used_) {
+        return Standing::Used;
+    }
+    return std::chrono::steady_clock::now() < deadline_ ? Standing::Good : Standing::Nothing;
+}
+
+std::optional<Response> LaunchAddress::screen(const RequestHead& head) {
+    // A code that opens nothing is refused before anything more is read, its peer counted among
+    // those that never showed the key; the method is judged where the code is used up.
+    const Standing found = standing(head.target());
+    if (found == Standing::Good) {
+        return std::nullopt;
+    }
+    return refusal(head, found);
+}
+
+Response LaunchAddress::answer(const RequestHead& request) {
+    const Standing found = standing(request.target());
+    if (request.method() != http::verb::get || found != Standing::Good) {
+        return refusal(request, found);
+    }
+    used_ = true;
+    Response onward = textAnswer(303, "Quillory's screen is at the address this leads to.");
+    onward.set(http::field::location, keyPath_);
+    return onward;
+}
+
+Response LaunchAddress::refusal(const RequestHead& head, Standing found) {
+    if (head.method() == http::verb::get && found == Standing::Used && !reuseTold_) {
+        reuseTold_ = true;
+        std::cerr << kReused << std::endl;
+    }
+    return keyRefusal(head);
+}
+
+}  // namespace quillory::web
