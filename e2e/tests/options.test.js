@@ -1,20 +1,14 @@
 // The keyboard on the main window's option buttons: the arrow keys move the choice round the
 // options of one frame that the person can see, each option running its procedure as a click on
-// it does, and Space clicks the focused option. The real program in the browser. The page is
-// driven only by calls that Playwright and Puppeteer make alike, so that every browser can run it.
+// it does, and Space clicks the focused option, the same in every browser: the page does it all
+// itself. The real program in Chromium and in Firefox.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
-import { artifacts, openQuilloryForEachTest } from './program.js';
+import { chooseItem, controlSelector as control, eachBrowser } from './browsers.js';
+import { artifacts } from './program.js';
 
 const timeout = 30000;
-
-let quillory;
-openQuilloryForEachTest((opened) => {
-    quillory = opened;
-});
-
-const control = (name, window = 'Form1') => `[data-window="${window}"] [data-control="${name}"]`;
 
 // What a page shows of the search frame: the chosen options, the control holding the focus, the
 // search term and whether the hiragana pad is up.
@@ -47,13 +41,7 @@ async function expectSearchFrame(page, expected) {
     }
 }
 
-async function searchIn(page, index) {
-    await page.evaluate((chosen) => {
-        const list = document.querySelector('[data-window="Form1"] [data-control="Combo3"]');
-        list.selectedIndex = chosen;
-        list.dispatchEvent(new Event('change'));
-    }, index);
-}
+const searchIn = (page, index) => chooseItem(page, control('Combo3'), index);
 
 async function typeTerm(page, term) {
     await page.click(control('Text1'));
@@ -61,71 +49,75 @@ async function typeTerm(page, term) {
     await expectSearchFrame(page, { term });
 }
 
-test('the arrow keys move the choice round the kanji options, each running its procedure', { timeout }, async () => {
-    const { page } = quillory;
-    await typeTerm(page, 'rest');
-    await page.click(control('Option5'));
-    await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
-    await page.keyboard.press('ArrowUp');
-    await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'Option4', term: 'rest' });
-    await page.keyboard.press('ArrowDown');
-    await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
-    await (await page.$(control('Frame7'))).screenshot({ path: `${artifacts}options-arrow-keys.png` });
-    await page.keyboard.press('ArrowLeft');
-    await page.keyboard.press('ArrowLeft');
-    // Round from the first to the last, "Number", whose procedure empties the term for a number
-    // and puts the caret into it.
-    await expectSearchFrame(page, { chosen: ['Option8', 'optEng'], focused: 'Text1', term: '' });
-});
-
-// The compound options' frame stands in front of the kanji options, in the same place: the arrows
-// keep to the compound options, and the kanji search and its term stay as they were.
-test('in Kanji Compounds the arrow keys keep to the compound options', { timeout }, async () => {
-    const { page } = quillory;
-    await searchIn(page, 1);
-    await page.waitForSelector(control('optHira'), { visible: true });
-    await typeTerm(page, 'rest');
-    await page.click(control('optEng'));
-    await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
-    // Round from the first to the last, "Hiragana", whose procedure shows the pad.
-    await page.keyboard.press('ArrowUp');
-    await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest', pad: true });
-    await page.keyboard.press('ArrowRight');
-    await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng', term: 'rest' });
-    await page.keyboard.press('ArrowDown');
-    await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
-    // Faster than the program answers: the focus goes on from where the page has put it.
-    for (let press = 0; press < 4; press += 1) {
+eachBrowser((session) => {
+    test('the arrow keys move the choice round the kanji options, each running its procedure', { timeout }, async () => {
+        const { page } = session.quillory;
+        await typeTerm(page, 'rest');
+        await page.click(control('Option5'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
+        await page.keyboard.press('ArrowUp');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'Option4', term: 'rest' });
         await page.keyboard.press('ArrowDown');
-    }
-    await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest' });
-});
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
+        await (await page.$(control('Frame7'))).screenshot({ path: `${artifacts}options-arrow-keys-${session.browserName}.png` });
+        await page.keyboard.press('ArrowLeft');
+        await page.keyboard.press('ArrowLeft');
+        // Round from the first to the last, "Number", whose procedure empties the term for a number
+        // and puts the caret into it.
+        await expectSearchFrame(page, { chosen: ['Option8', 'optEng'], focused: 'Text1', term: '' });
+    });
 
-test('Space clicks the focused option even when it is chosen', { timeout }, async () => {
-    const { page } = quillory;
-    await searchIn(page, 1);
-    await page.waitForSelector(control('optHira'), { visible: true });
-    await page.click(control('optHira'));
-    await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], pad: true });
-    await page.click('[data-window="frmKana"] .titlebar .close');
-    await expectSearchFrame(page, { focused: 'optHira', pad: false });
-    await page.keyboard.press(' ');
-    await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], pad: true });
-});
+    // The compound options' frame stands in front of the kanji options, in the same place: the arrows
+    // keep to the compound options, and the kanji search and its term stay as they were.
+    test('in Kanji Compounds the arrow keys keep to the compound options', { timeout }, async () => {
+        const { page } = session.quillory;
+        await searchIn(page, 1);
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await typeTerm(page, 'rest');
+        await page.click(control('optEng'));
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+        // Round from the first to the last, "Hiragana", whose procedure shows the pad.
+        await page.keyboard.press('ArrowUp');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest', pad: true });
+        await page.keyboard.press('ArrowRight');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng', term: 'rest' });
+        await page.keyboard.press('ArrowDown');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
+        // Pressed faster than the program answers, at pauses of every length round an answer's
+        // time: each arrow goes on from where the page put the focus, not from an older answer.
+        for (let press = 0; press < 10; press += 1) {
+            await page.keyboard.press('ArrowDown');
+            await new Promise((resolve) => setTimeout(resolve, 3 * press));
+        }
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest' });
+    });
 
-// Another tab brings the compound options in front of the kanji option that has the focus here:
-// the options behind the frame cannot be seen, so the arrows find none to move to.
-test('the arrow keys pass over options that a frame covers', { timeout }, async () => {
-    const { page } = quillory;
-    await typeTerm(page, 'rest');
-    await page.click(control('Option5'));
-    await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
-    const other = await quillory.openTab();
-    await searchIn(other, 1);
-    await page.bringToFront();
-    await page.waitForSelector(control('optHira'), { visible: true });
-    await page.keyboard.press('ArrowDown');
-    // The program takes events in order: once it has this click, it has had any the arrow sent.
-    await page.click(control('optJap'));
-    await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
+    test('Space clicks the focused option even when it is chosen', { timeout }, async () => {
+        const { page } = session.quillory;
+        await searchIn(page, 1);
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await page.click(control('optHira'));
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], pad: true });
+        await page.click('[data-window="frmKana"] .titlebar .close');
+        await expectSearchFrame(page, { focused: 'optHira', pad: false });
+        await page.keyboard.press(' ');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], pad: true });
+    });
+
+    // Another tab brings the compound options in front of the kanji option that has the focus here:
+    // the options behind the frame cannot be seen, so the arrows find none to move to.
+    test('the arrow keys pass over options that a frame covers', { timeout }, async () => {
+        const { page } = session.quillory;
+        await typeTerm(page, 'rest');
+        await page.click(control('Option5'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
+        const other = await session.quillory.openTab();
+        await searchIn(other, 1);
+        await page.bringToFront();
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await page.keyboard.press('ArrowDown');
+        // The program takes events in order: once it has this click, it has had any the arrow sent.
+        await page.click(control('optJap'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
+    });
 });
