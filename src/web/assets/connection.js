@@ -139,7 +139,7 @@ async function pump() {
         endOfProgram();
         return;
     } else {
-        hearChanges(reply.changes, events.length > 0);
+        hearChanges(reply.changes, events.length > 0 && outbox.length === 0);
     }
     if (outbox.length > 0) {
         pump();
@@ -170,7 +170,9 @@ export function sendBeforeLeaving(events) {
 }
 
 // Starts talking to the program: `onChanges(changes, ownEvents)` hears every answer that brings
-// the screen's changes, `ownEvents` true when it answers this page's own events.
+// the screen's changes, `ownEvents` true when it answers this page's own events and none of them
+// is still waiting: until then the page may be ahead of the program, as when the arrow keys move
+// the focus from option to option faster than the program answers.
 export function connect(onChanges) {
     hearChanges = onChanges;
     setInterval(() => {

@@ -3,6 +3,7 @@
 // to the program's state. Nothing here knows a window or control by name.
 import { send } from './connection.js';
 import { loadInPlace } from './frames.js';
+import { answerKeys } from './options.js';
 import { paintDots, pictureDown, pointerDown } from './pen.js';
 import { defaultFace } from './settings.js';
 import { px, state } from './state.js';
@@ -100,7 +101,9 @@ const makers = {
         return makeChoice(win, 'checkbox');
     },
     option(win) {
-        return makeChoice(win, 'radio');
+        const entry = makeChoice(win, 'radio');
+        answerKeys(win, entry);
+        return entry;
     },
     combo(win) {
         const element = document.createElement('select');

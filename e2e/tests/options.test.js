@@ -1,0 +1,123 @@
+// The keyboard on the main window's option buttons: the arrow keys move the choice round the
+// options of one frame that the person can see, each option running its procedure as a click on
+// it does, and Space clicks the focused option, the same in every browser: the page does it all
+// itself. The real program in Chromium and in Firefox.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { isDeepStrictEqual } from 'node:util';
+import { chooseItem, controlSelector as control, eachBrowser } from './browsers.js';
+import { artifacts } from './program.js';
+
+const timeout = 30000;
+
+// What a page shows of the search frame: the chosen options, the control holding the focus, the
+// search term and whether the hiragana pad is up.
+function searchFrameOf(page) {
+    return page.evaluate(() => {
+        const main = document.querySelector('[data-window="Form1"]');
+        const pad = document.querySelector('[data-window="frmKana"]');
+        return {
+            chosen: [...main.querySelectorAll('[data-control="Frame7"] .option')]
+                .filter((option) => option.querySelector('input').checked)
+                .map((option) => option.dataset.control),
+            focused: document.activeElement.closest('[data-control]')?.dataset.control ?? null,
+            term: main.querySelector('[data-control="Text1"]').value,
+            pad: pad !== null && pad.checkVisibility(),
+        };
+    });
+}
+
+// Waits until the page shows the search frame as `expected` has it, and says how it differs if it
+// never does.
+async function expectSearchFrame(page, expected) {
+    const until = Date.now() + 10000;
+    let shown = await searchFrameOf(page);
+    while (Object.entries(expected).some(([key, value]) => !isDeepStrictEqual(shown[key], value))) {
+        if (Date.now() > until) {
+            assert.deepEqual(shown, { ...shown, ...expected });
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        shown = await searchFrameOf(page);
+    }
+}
+
+const searchIn = (page, index) => chooseItem(page, control('Combo3'), index);
+
+async function typeTerm(page, term) {
+    await page.click(control('Text1'));
+    await page.keyboard.type(term);
+    await expectSearchFrame(page, { term });
+}
+
+eachBrowser((session) => {
+    test('the arrow keys move the choice round the kanji options, each running its procedure', { timeout }, async () => {
+        const { page } = session.quillory;
+        await typeTerm(page, 'rest');
+        await page.click(control('Option5'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
+        await page.keyboard.press('ArrowUp');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'Option4', term: 'rest' });
+        await page.keyboard.press('ArrowDown');
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
+        await (await page.$(control('Frame7'))).screenshot({ path: `${artifacts}options-arrow-keys-${session.browserName}.png` });
+        await page.keyboard.press('ArrowLeft');
+        await page.keyboard.press('ArrowLeft');
+        // Round from the first to the last, "Number", whose procedure empties the term for a number
+        // and puts the caret into it.
+        await expectSearchFrame(page, { chosen: ['Option8', 'optEng'], focused: 'Text1', term: '' });
+    });
+
+    // The compound options' frame stands in front of the kanji options, in the same place: the arrows
+    // keep to the compound options, and the kanji search and its term stay as they were.
+    test('in Kanji Compounds the arrow keys keep to the compound options', { timeout }, async () => {
+        const { page } = session.quillory;
+        await searchIn(page, 1);
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await typeTerm(page, 'rest');
+        await page.click(control('optEng'));
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+        // Round from the first to the last, "Hiragana", whose procedure shows the pad.
+        await page.keyboard.press('ArrowUp');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest', pad: true });
+        await page.keyboard.press('ArrowRight');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng', term: 'rest' });
+        await page.keyboard.press('ArrowDown');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
+        // Pressed faster than the program answers, at pauses of every length round an answer's
+        // time: each arrow goes on from where the page put the focus, not from an older answer.
+        for (let press = 0; press < 10; press += 1) {
+            await page.keyboard.press('ArrowDown');
+            await new Promise((resolve) => setTimeout(resolve, 3 * press));
+        }
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest' });
+    });
+
+    test('Space clicks the focused option even when it is chosen', { timeout }, async () => {
+        const { page } = session.quillory;
+        await searchIn(page, 1);
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await page.click(control('optHira'));
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], pad: true });
+        await page.click('[data-window="frmKana"] .titlebar .close');
+        await expectSearchFrame(page, { focused: 'optHira', pad: false });
+        await page.keyboard.press(' ');
+        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], pad: true });
+    });
+
+    // Another tab brings the compound options in front of the kanji option that has the focus here:
+    // the options behind the frame cannot be seen, so the arrows find none to move to.
+    test('the arrow keys pass over options that a frame covers', { timeout }, async () => {
+        const { page } = session.quillory;
+        await typeTerm(page, 'rest');
+        await page.click(control('Option5'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
+        const other = await session.quillory.openTab();
+        await searchIn(other, 1);
+        await page.bringToFront();
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await page.keyboard.press('ArrowDown');
+        // The program takes events in order: once it has this click, it has had any the arrow sent.
+        await page.click(control('optJap'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
+    });
+});
