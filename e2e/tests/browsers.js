@@ -29,19 +29,27 @@ export const controlSelector = (name, window = 'Form1') => `[data-window="${wind
 async function openQuillory(browser) {
     const program = startProgram();
     const address = await program.address;
-    // Another tab on the same program, as a person opens one from the printed address.
-    const openTab = async () => {
+    const newTab = async () => {
         const tab = await browser.newPage();
         await tab.goto(address);
         await tab.waitForSelector('[data-window="Form1"]');
         return tab;
     };
-    const page = await openTab();
+    const page = await newTab();
     return {
         program,
         page,
         address,
-        openTab,
+        // Another tab on the same program, as a person opens one from the printed address, left
+        // behind the first: a browser hands the mouse and the keys to the tab in front only. A
+        // tab behind draws no frames, so what waits on them there (a locator, waitForSelector
+        // for a shown or hidden element, waitForFunction as it polls by default) never ends:
+        // a test asks such a tab from Node instead.
+        async openTab() {
+            const tab = await newTab();
+            await page.bringToFront();
+            return tab;
+        },
         control: (name, window) => page.locator(controlSelector(name, window)),
         async close() {
             await page.close();

@@ -156,6 +156,18 @@ export function rewriteAnswers(page, pattern, rewrite, options) {
     }, options);
 }
 
+// Presses the mouse at the middle of `box` and releases it `dx`, `dy` pixels away, moving it there
+// in steps as a hand does; playwright's and puppeteer's mouse alike.
+export async function drag(mouse, box, dx, dy) {
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+    await mouse.move(x, y);
+    await mouse.down();
+    await mouse.move(x + dx, y + dy, { steps: 8 });
+    await mouse.up();
+    return { x: x + dx, y: y + dy };
+}
+
 // Polls `check` until it holds; fails naming `what` once `milliseconds` have passed.
 export async function waitFor(check, what, milliseconds = 10000) {
     const until = Date.now() + milliseconds;
