@@ -20,8 +20,6 @@ const launchers = {
     }),
 };
 
-export const browserNames = Object.keys(launchers);
-
 // The CSS selector of a control of a window.
 export const controlSelector = (name, window = 'Form1') => `[data-window="${window}"] [data-control="${name}"]`;
 
@@ -62,11 +60,11 @@ async function openQuillory(browser) {
 // browser, `session.browser` (named `session.browserName`), and each gets a program of its own
 // opened in a tab of it, `session.quillory` while the test runs.
 export function eachBrowser(tests) {
-    for (const browserName of browserNames) {
+    for (const [browserName, launch] of Object.entries(launchers)) {
         describe(browserName, () => {
             const session = { browserName, browser: undefined, quillory: undefined };
             before(async () => {
-                session.browser = await launchers[browserName]();
+                session.browser = await launch();
                 await mkdir(artifacts, { recursive: true });
             });
             after(async () => {
@@ -86,7 +84,7 @@ export function eachBrowser(tests) {
 
 // The document of the page a window's view (a web browser control) shows, as it is reloaded.
 export async function viewOf(page, window, view = 'WebBrowser1') {
-    const frame = await page.waitForSelector(`${controlSelector(view, window)}`);
+    const frame = await page.waitForSelector(controlSelector(view, window));
     return frame.contentFrame();
 }
 

@@ -1,5 +1,5 @@
 // Starts the real Quillory (or the front end's test windows) and opens its address in Debian's
-// Chromium.
+// Chromium through playwright-core; browsers.js runs a test in Chromium and Firefox ESR alike.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdir } from 'node:fs/promises';
