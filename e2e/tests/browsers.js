@@ -20,8 +20,6 @@ const launchers = {
     }),
 };
 
-export const browserNames = Object.keys(launchers);
-
 // The CSS selector of a control of a window.
 export const controlSelector = (name, window = 'Form1') => `[data-window="${window}"] [data-control="${name}"]`;
 
@@ -29,19 +27,27 @@ export const controlSelector = (name, window = 'Form1') => `[data-window="${wind
 async function openQuillory(browser) {
     const program = startProgram();
     const address = await program.address;
-    // Another tab on the same program, as a person opens one from the printed address.
-    const openTab = async () => {
+    const newTab = async () => {
         const tab = await browser.newPage();
         await tab.goto(address);
         await tab.waitForSelector('[data-window="Form1"]');
         return tab;
     };
-    const page = await openTab();
+    const page = await newTab();
     return {
         program,
         page,
         address,
-        openTab,
+        // Another tab on the same program, as a person opens one from the printed address, left
+        // behind the first: a browser hands the mouse and the keys to the tab in front only. A
+        // tab behind draws no frames, so what waits on them there (a locator, waitForSelector
+        // for a shown or hidden element, waitForFunction as it polls by default) never ends:
+        // a test asks such a tab from Node instead.
+        async openTab() {
+            const tab = await newTab();
+            await page.bringToFront();
+            return tab;
+        },
         control: (name, window) => page.locator(controlSelector(name, window)),
         async close() {
             await page.close();
@@ -55,11 +61,11 @@ async function openQuillory(browser) {
 // opened in a tab of it, `session.quillory` while the test runs; with `program: false`, each test
 // starts its own program instead, as a test of how the program starts must.
 export function eachBrowser(tests, { program = true } = {}) {
-    for (const browserName of browserNames) {
+    for (const [browserName, launch] of Object.entries(launchers)) {
         describe(browserName, () => {
             const session = { browserName, browser: undefined, quillory: undefined };
             before(async () => {
-                session.browser = await launchers[browserName]();
+                session.browser = await launch();
                 await mkdir(artifacts, { recursive: true });
             });
             after(async () => {
@@ -81,7 +87,7 @@ export function eachBrowser(tests, { program = true } = {}) {
 
 // The document of the page a window's view (a web browser control) shows, as it is reloaded.
 export async function viewOf(page, window, view = 'WebBrowser1') {
-    const frame = await page.waitForSelector(`${controlSelector(view, window)}`);
+    const frame = await page.waitForSelector(controlSelector(view, window));
     return frame.contentFrame();
 }
 

@@ -1,5 +1,5 @@
 // Starts the real Quillory (or the front end's test windows) and opens its address in Debian's
-// Chromium.
+// Chromium through playwright-core; browsers.js runs a test in Chromium and Firefox ESR alike.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdir } from 'node:fs/promises';
@@ -154,6 +154,18 @@ export function rewriteAnswers(page, pattern, rewrite, options) {
         rewrite(changes);
         await route.fulfill({ response, json: changes });
     }, options);
+}
+
+// Presses the mouse at the middle of `box` and releases it `dx`, `dy` pixels away, moving it there
+// in steps as a hand does; playwright's and puppeteer's mouse alike.
+export async function drag(mouse, box, dx, dy) {
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+    await mouse.move(x, y);
+    await mouse.down();
+    await mouse.move(x + dx, y + dy, { steps: 8 });
+    await mouse.up();
+    return { x: x + dx, y: y + dy };
 }
 
 // Polls `check` until it holds; fails naming `what` once `milliseconds` have passed.

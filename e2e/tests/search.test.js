@@ -14,7 +14,6 @@ const results = () => quillory.page.locator('[data-window="frmSearch"]');
 const resultRows = () => quillory.page
     .frameLocator('[data-window="frmSearch"] iframe[data-control="WebBrowser1"]')
     .locator('tr:has(td)');
-const message = () => quillory.control('Label1', 'frmSearch');
 
 async function searchFor(term, option = 'Option4') {
     await quillory.control(option).click();
@@ -24,16 +23,6 @@ async function searchFor(term, option = 'Option4') {
     await quillory.control('Command9').click();
     await results().waitFor({ state: 'visible' });
 }
-
-test('an English search shows its rows and their count in the results window', { timeout }, async () => {
-    await searchFor('rest');
-    await quillory.page.waitForFunction(() => document.querySelector(
-        '[data-window="frmSearch"] [data-control="Label1"]')?.textContent.startsWith('3 records'));
-    assert.equal(await message().textContent(), "3 records matched search parameter 'rest'");
-    await resultRows().first().waitFor();
-    assert.equal(await resultRows().count(), 3);
-    await results().screenshot({ path: `${artifacts}search-results.png` });
-});
 
 test('Print opens the print dialog and Close Window hides the window', { timeout }, async () => {
     // Headless Chromium has no print dialog to dismiss: each frame notes the call instead.

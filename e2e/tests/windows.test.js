@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, rm, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
-import { artifacts, openQuilloryForEachTest, waitFor } from './program.js';
+import { artifacts, drag, openQuilloryForEachTest, waitFor } from './program.js';
 
 const timeout = 30000;
 
@@ -21,17 +21,7 @@ const clientSize = () => windowOf('Form1').locator('.client')
     .evaluate((client) => ({ width: client.style.width, height: client.style.height }));
 const near = (a, b) => Math.abs(a - b) <= 1;
 
-// Presses the mouse at the middle of `box` and releases it `dx`, `dy` pixels away.
-async function dragBy(box, dx, dy) {
-    const { mouse } = quillory.page;
-    const x = box.x + box.width / 2;
-    const y = box.y + box.height / 2;
-    await mouse.move(x, y);
-    await mouse.down();
-    await mouse.move(x + dx, y + dy, { steps: 8 });
-    await mouse.up();
-    return { x: x + dx, y: y + dy };
-}
+const dragBy = (box, dx, dy) => drag(quillory.page.mouse, box, dx, dy);
 
 const fillsViewport = async () => {
     const shown = await windowOf('Form1').boundingBox();
@@ -85,55 +75,6 @@ test('a window dragged off the page keeps part of its title bar inside it, to be
         const moved = await titlebar.boundingBox();
         assert.ok(moved.y > bar.y || moved.x !== bar.x, 'the window moved again');
     }
-});
-
-test('a window dropped somewhere stands there in every tab, after a reload and hidden, until it is loaded anew', { timeout }, async () => {
-    const other = await quillory.openTab();
-    // Where each tab shows the window, to a pixel.
-    const placeIn = async (tab, name) => {
-        const { x, y } = await tab.locator(`[data-window="${name}"]`).boundingBox();
-        return { x: Math.round(x), y: Math.round(y) };
-    };
-    const showsAt = async (tab, name, place) => {
-        await tab.locator(`[data-window="${name}"]`).waitFor({ state: 'visible' });
-        await waitFor(async () => {
-            const shown = await placeIn(tab, name);
-            return near(shown.x, place.x) && near(shown.y, place.y);
-        }, `${name} at ${place.x},${place.y}`, 5000);
-    };
-    const dropBy = async (name, dx, dy) => {
-        const from = await placeIn(quillory.page, name);
-        await dragBy(await windowOf(name).locator('.titlebar').boundingBox(), dx, dy);
-        return { x: from.x + dx, y: from.y + dy };
-    };
-
-    const dropped = await dropBy('Form1', 70, 45);
-    await showsAt(other, 'Form1', dropped);
-    await quillory.page.reload();
-    await showsAt(quillory.page, 'Form1', dropped);
-    const third = await quillory.openTab();
-    await showsAt(third, 'Form1', dropped);
-    await third.close();
-
-    // The hiragana pad, hidden by its own button and shown again, and then loaded anew.
-    const showPad = () => quillory.control('optHira').click();
-    await quillory.control('Combo3').selectOption({ index: 1 });
-    await showPad();
-    await windowOf('frmKana').waitFor({ state: 'visible' });
-    const designed = await placeIn(quillory.page, 'frmKana');
-    const pad = await dropBy('frmKana', -90, 60);
-    await showsAt(other, 'frmKana', pad);
-    await quillory.control('Command4', 'frmKana').click();
-    await other.locator('[data-window="frmKana"]').waitFor({ state: 'hidden' });
-    await showPad();
-    await showsAt(quillory.page, 'frmKana', pad);
-    await showsAt(other, 'frmKana', pad);
-    await titleBox('frmKana', 'close').click();
-    await windowOf('frmKana').waitFor({ state: 'detached' });
-    await showPad();
-    await showsAt(quillory.page, 'frmKana', designed);
-    await showsAt(other, 'frmKana', designed);
-    await other.close();
 });
 
 test('every list shows its items with their blanks as the program holds them', { timeout }, async () => {
