@@ -1,11 +1,15 @@
-// The tests of what browsers do their own way (the tab's history, a reload, the keyboard on
-// controls, frames reloaded in place) run once in each browser people use the program in:
-// Debian's Chromium and Firefox ESR, both driven through puppeteer-core, Chromium over the
-// DevTools protocol and Firefox over WebDriver BiDi. A test is written once, inside eachBrowser.
+// The tests of what browsers do their own way (the README names them) run once in each browser
+// people use the program in: Debian's Chromium and Firefox ESR, both driven through
+// puppeteer-core, Chromium over the DevTools protocol and Firefox over WebDriver BiDi. A test is
+// written once, inside eachBrowser.
 import { mkdir } from 'node:fs/promises';
 import { after, afterEach, before, beforeEach, describe } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { artifacts, chromiumFlags, chromiumPath, endProgram, startProgram, viewport } from './program.js';
+import {
+    artifacts, chromiumFlags, chromiumPath, controlSelector, endProgram, startProgram, viewport,
+} from './program.js';
+
+export { controlSelector };
 
 const firefoxPath = process.env.QUILLORY_FIREFOX || '/usr/bin/firefox-esr';
 
@@ -20,15 +24,14 @@ const launchers = {
     }),
 };
 
-// The CSS selector of a control of a window.
-export const controlSelector = (name, window = 'Form1') => `[data-window="${window}"] [data-control="${name}"]`;
-
 // Starts the program and opens its address in a tab of `browser`.
 async function openQuillory(browser) {
     const program = startProgram();
     const address = await program.address;
+    const tabs = [];
     const newTab = async () => {
         const tab = await browser.newPage();
+        tabs.push(tab);
         await tab.goto(address);
         await tab.waitForSelector('[data-window="Form1"]');
         return tab;
@@ -49,8 +52,9 @@ async function openQuillory(browser) {
             return tab;
         },
         control: (name, window) => page.locator(controlSelector(name, window)),
+        // Closes every tab the test opened on the program, then ends it.
         async close() {
-            await page.close();
+            await Promise.all(tabs.map((tab) => tab.close()));
             await endProgram(program);
         },
     };

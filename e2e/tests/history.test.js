@@ -7,11 +7,12 @@ import { chooseItem, controlSelector, eachBrowser, viewOf } from './browsers.js'
 const timeout = 60000;
 
 eachBrowser((session) => {
-    test('views reloaded by clicks, searches, windows and prints add nothing to the history, and one Back leaves', { timeout }, async () => {
+    test('views reloaded by clicks, searches, windows and prints add nothing to the history, and one Back leaves', { timeout }, async (t) => {
         // A tab that came to the program from another page, as a person's tab does: here the
         // page the program shows at its address without the key.
         const before = new URL('/', session.quillory.address).href;
         const tab = await session.browser.newPage();
+        t.after(() => tab.close());
         // Headless browsers have no print dialog: each printed copy counts itself instead.
         await tab.evaluateOnNewDocument(() => {
             window.print = () => {
@@ -59,6 +60,5 @@ eachBrowser((session) => {
         assert.equal(await tab.evaluate(() => history.length), opened);
         await tab.goBack();
         assert.equal(tab.url(), before);
-        await tab.close();
     });
 });

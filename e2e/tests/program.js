@@ -17,6 +17,9 @@ export const chromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-backgr
 // The size of every tab the tests open.
 export const viewport = { width: 1024, height: 768 };
 
+// The CSS selector of a control of a window.
+export const controlSelector = (name, window = 'Form1') => `[data-window="${window}"] [data-control="${name}"]`;
+
 // Where the browser tests keep their screenshots.
 export const artifacts = fileURLToPath(new URL('../artifacts/', import.meta.url));
 
@@ -99,7 +102,7 @@ export async function openQuillory(browser, {
         address,
         openTab,
         control: (name, window = mainWindow) =>
-            page.locator(`[data-window="${window}"] [data-control="${name}"]`),
+            page.locator(controlSelector(name, window)),
         async close() {
             await page.close();
             await endProgram(program);

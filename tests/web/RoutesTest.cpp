@@ -173,7 +173,7 @@ TEST_F(Routes, HeadIsAnsweredWithTheHeadOfTheAnswerToGetAlone) {
         EXPECT_EQ(head.status, r.status) << r.target;
         EXPECT_EQ(head.header("Allow"), r.allow) << r.target;
         EXPECT_NE(head.header("Content-Length"), "0") << r.target;
-        EXPECT_EQ(raw.answer(), "") << r.target << ": a body after the head";
+        EXPECT_EQ(raw.nextAnswer(), "") << r.target << ": a body after the head";
         EXPECT_TRUE(raw.closedByServer()) << r.target;
     }
 }

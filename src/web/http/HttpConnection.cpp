@@ -198,6 +198,7 @@ void HttpConnection::headParsed(error_code error) {
 
 void HttpConnection::headRead() {
     const RequestHead& head = parser_->get();
+    headOnly_ = head.method() == http::verb::head;
     // Decided from the head alone: the body of a refused request is never read.
     if (head.count(http::field::host) != 1) {
         return refuse(400, "A request names its host once.");
@@ -209,7 +210,6 @@ void HttpConnection::headRead() {
         return refuse(411, "Send a request's body with its length.");
     }
     keepAlive_ = parser_->keep_alive();
-    headOnly_ = head.method() == http::verb::head;
     if (auto refusal = shared_->handler.screen(head)) {
         answerDue_ = true;
         return respond(std::move(*refusal));
