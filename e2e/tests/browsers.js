@@ -52,9 +52,9 @@ async function openQuillory(browser) {
             return tab;
         },
         control: (name, window) => page.locator(controlSelector(name, window)),
-        // Closes every tab the test opened on the program, then ends it.
+        // Closes every tab the test opened on the program and left open, then ends it.
         async close() {
-            await Promise.all(tabs.map((tab) => tab.close()));
+            await Promise.all(tabs.filter((tab) => !tab.isClosed()).map((tab) => tab.close()));
             await endProgram(program);
         },
     };
