@@ -62,8 +62,7 @@ void events(std::string_view body) {
     }
     // However the windows were moved, each is where a screen can show it.
     for (const ui::Form* form : std::array<const ui::Form*, 2>{&note, &desk}) {
-        require(form->left() >= -web::kScreenTwips && form->left() <= web::kScreenTwips);
-        require(form->top() >= -web::kScreenTwips && form->top() <= web::kScreenTwips);
+        require(web::onScreen(form->left()) && web::onScreen(form->top()));
     }
 }
 

@@ -17,11 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-// Compared, never negated: the smallest int has no positive counterpart.
-constexpr bool onScreen(int twips) {
-    return twips >= -kScreenTwips && twips <= kScreenTwips;
-}
-
 constexpr std::array<std::pair<std::string_view, UserEvent::Type>, 14> kTypeNames = {{
     {"activate", UserEvent::Type::Activate},
     {"close", UserEvent::Type::Close},

@@ -15,6 +15,11 @@ inline constexpr std::size_t kMaxPageNameBytes = 64;
 
 // The bound of a window's place and size in twips: a screen of a million twips is far beyond any.
 inline constexpr int kScreenTwips = 1'000'000;
+// Whether `twips` is within that bound; compared, never negated, as the smallest int has no
+// positive counterpart.
+constexpr bool onScreen(int twips) {
+    return twips >= -kScreenTwips && twips <= kScreenTwips;
+}
 
 // What a person did in the browser, addressed to a window and, for most, one of its controls.
 struct UserEvent {
