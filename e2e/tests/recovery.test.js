@@ -161,9 +161,15 @@ test('a page reloaded with its button down on the drawing pad lets the pen go', 
     await waitFor(async () => (await inkOn(second, 'Picture5')) > 0, 'the stroke in the other tab');
     await first.reload();
     await first.locator('[data-window="Form1"]').waitFor();
-    await first.waitForTimeout(500);
-
-    const inked = await inkOn(second, 'Picture5');
+    // The stroke's last dots may still be on their way to the other tab: its ink is taken once it
+    // has held still, so that only what the hover does is measured.
+    let inked = -1;
+    await waitFor(async () => {
+        const before = inked;
+        await second.waitForTimeout(300);
+        inked = await inkOn(second, 'Picture5');
+        return inked === before;
+    }, 'the stroke to settle in the other tab');
     const otherPad = await second.locator('[data-window="Form1"] [data-control="Picture5"] canvas').boundingBox();
     for (let step = 0; step < 10; step += 1) {
         await second.mouse.move(otherPad.x + 20 + step * 5, otherPad.y + 40 + step * 3);
