@@ -6,10 +6,12 @@
 
 namespace quillory::web {
 
-// What only the program and the person it shows itself to may know: drawn from the system's
-// random source, and compared so that the time taken tells nothing of them.
+// What only the program and the person it shows itself to may know: drawn from the kernel's
+// random source (getrandom), never from a generator of the processor's own, whose output no one
+// can check, and compared so that the time taken tells nothing of them.
 
-// `bits` random bits, a multiple of four, as lowercase hexadecimal digits.
+// `bits` random bits, a multiple of four, as lowercase hexadecimal digits. Throws, with the
+// sentence that tells the person the program cannot start, when the kernel gives none.
 std::string drawSecret(std::size_t bits);
 
 // Whether `given` is `secret`. Every byte is compared whatever the first difference; only a
