@@ -297,6 +297,32 @@ TEST(ReadEventsBody, MalformedBodiesAreRejectedWhole) {
     }
 }
 
+// A window's place may be anywhere within a million twips of the screen's corner, either way, and
+// no further.
+TEST(ReadEventsBody, AWindowIsPlacedAtTheScreensBoundAndRefusedBeyondIt) {
+    const struct {
+        int left;
+        int top;
+        bool taken;
+    } places[] = {
+        {1'000'000, 0, true},  {-1'000'000, 0, true},  {0, 1'000'000, true},
+        {0, -1'000'000, true}, {1'000'001, 0, false},  {-1'000'001, 0, false},
+        {0, 1'000'001, false}, {0, -1'000'001, false},
+    };
+    for (const auto& p : places) {
+        const json move = {{"type", "move"}, {"form", "Desk"}, {"left", p.left}, {"top", p.top}};
+        const std::string body = json{{"events", json::array({move})}}.dump();
+        if (p.taken) {
+            const auto given = web::readEventsBody(body, 1);
+            ASSERT_EQ(given.events.size(), 1U) << body;
+            EXPECT_EQ(given.events[0].left, p.left) << body;
+            EXPECT_EQ(given.events[0].top, p.top) << body;
+        } else {
+            EXPECT_THROW(web::readEventsBody(body, 1), std::invalid_argument) << body;
+        }
+    }
+}
+
 TEST(ReadEventsBody, TheVersionIsTheScreenThePageLastDrew) {
     const json click = {{"type", "click"}, {"form", "Desk"}, {"control", "Button"}};
     const auto given =
