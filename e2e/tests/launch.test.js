@@ -53,6 +53,9 @@ eachBrowser((session) => {
             assert.equal(count, '1');
             assert.match(launch, new RegExp(`^http://127\\.0\\.0\\.1:${address.port}/launch/[0-9a-f]{32}$`));
             assert.ok(!(await record('arguments')).includes(key), 'the key is on the browser\'s command line');
+            for (let at = 0; at + 8 <= key.length; at += 1) {
+                assert.ok(!launch.includes(key.slice(at, at + 8)), `the launch address holds the key's digits ${key.slice(at, at + 8)}`);
+            }
             const environment = await record('environment');
             assert.match(environment, /^DISPLAY=:99$/m);
             assert.ok(!environment.includes(key), 'the key is in the browser\'s environment');

@@ -63,7 +63,8 @@ class HttpServerTest : public ::testing::Test {
     }
 
     web::HttpHandler handler() {
-        return {[](const web::RequestHead& head) -> std::optional<web::Response> {
+        return {[](const web::RequestHead& head,
+                   const web::ConnectionEnds&) -> std::optional<web::Response> {
                     if (head.target() == "/screen-fails") {
                         throw std::runtime_error("the screen failed");
                     }

@@ -55,41 +55,46 @@ class RawConnection {
     }
     // The next whole answer, head and body, however long the server keeps the connection open.
     std::string nextAnswer(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
-        const auto until = std::chrono::steady_clock::now() + wait;
-        while (std::chrono::steady_clock::now() < until && !closedByServer_) {
-            const std::size_t headEnd = pending_.find("\r\n\r\n");
-            if (headEnd != std::string::npos) {
-                const std::size_t length = pending_.find("Content-Length: ");
-                const std::size_t size =
-                    headEnd + 4 + (length < headEnd ? std::stoul(pending_.substr(length + 16)) : 0);
-                if (pending_.size() >= size) {
-                    std::string whole = pending_.substr(0, size);
-                    pending_.erase(0, size);
-                    return whole;
-                }
+        return next(wait, [](const std::string& pending) -> std::size_t {
+            const std::size_t headEnd = pending.find("\r\n\r\n");
+            if (headEnd == std::string::npos) {
+                return 0;
             }
-            pending_ += answer(std::chrono::milliseconds(10));
-        }
-        return std::exchange(pending_, {});
+            const std::size_t length = pending.find("Content-Length: ");
+            const std::size_t size =
+                headEnd + 4 + (length < headEnd ? std::stoul(pending.substr(length + 16)) : 0);
+            return pending.size() >= size ? size : 0;
+        });
     }
     // The next answer's head alone, through its blank line, as the answer to HEAD comes: its
     // Content-Length measures a body that does not follow.
     std::string nextHead(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
-        const auto until = std::chrono::steady_clock::now() + wait;
-        while (std::chrono::steady_clock::now() < until && !closedByServer_) {
-            if (const std::size_t headEnd = pending_.find("\r\n\r\n");
-                headEnd != std::string::npos) {
-                std::string head = pending_.substr(0, headEnd + 4);
-                pending_.erase(0, headEnd + 4);
-                return head;
-            }
-            pending_ += answer(std::chrono::milliseconds(10));
-        }
-        return std::exchange(pending_, {});
+        return next(wait, [](const std::string& pending) -> std::size_t {
+            const std::size_t headEnd = pending.find("\r\n\r\n");
+            return headEnd == std::string::npos ? 0 : headEnd + 4;
+        });
     }
     bool closedByServer() const { return closedByServer_; }
 
   private:
+    // The first `whole(pending)` bytes of what came, once that is more than none; what came
+    // before the server closed or `wait` passed, otherwise. What follows waits for the next call.
+    template <typename Whole>
+    std::string next(std::chrono::milliseconds wait, Whole whole) {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (const std::size_t size = whole(pending_); size > 0) {
+                std::string taken = pending_.substr(0, size);
+                pending_.erase(0, size);
+                return taken;
+            }
+            if (closedByServer_ || std::chrono::steady_clock::now() >= until) {
+                return std::exchange(pending_, {});
+            }
+            pending_ += answer(std::chrono::milliseconds(10));
+        }
+    }
+
     int fd_;
     bool connected_ = false;
     bool closedByServer_ = false;

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <string_view>
 
@@ -72,6 +77,48 @@ std::string launchPath(const web::FrontEnd& frontEnd) {
     const std::string origin = "http://127.0.0.1:" + std::to_string(frontEnd.port());
     EXPECT_TRUE(frontEnd.launchAddress().starts_with(origin)) << frontEnd.launchAddress();
     return frontEnd.launchAddress().substr(origin.size());
+}
+
+const std::string kStranger =
+    "Another account on this machine tried to open Quillory's screen through the one-time address "
+    "for your browser and was refused; your own browser can still open it.\n";
+
+// What the server answers `request` from a process of the account `uid`: a child that takes that
+// account, and nothing of this one's, before it connects.
+std::string answerToAccount(uid_t uid, int port, const std::string& request) {
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        if (::syscall(SYS_setgroups, 0, nullptr) != 0 ||
+            ::syscall(SYS_setresgid, uid, uid, uid) != 0 ||
+            ::syscall(SYS_setresuid, uid, uid, uid) != 0) {
+            ::_exit(2);
+        }
+        RawConnection raw(port);
+        if (!raw.send(request)) {
+            ::_exit(3);
+        }
+        const std::string got = raw.nextAnswer();
+        const bool written =
+            ::write(answer[1], got.data(), got.size()) == static_cast<ssize_t>(got.size());
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(answer[1]);
+    std::string got;
+    char buffer[4096];
+    for (ssize_t size; (size = ::read(answer[0], buffer, sizeof(buffer))) > 0;) {
+        got.append(buffer, static_cast<std::size_t>(size));
+    }
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    return got;
 }
 
 TEST_F(Routes, EventsAreTakenOnlyAsJsonWhateverTheCaseOfItsNameAndItsParameters) {
@@ -157,24 +204,32 @@ TEST_F(Routes, HeadIsAnsweredWithTheHeadOfTheAnswerToGetAlone) {
         EXPECT_FALSE(got.body.empty()) << target;
         EXPECT_FALSE(raw.closedByServer()) << target;
     }
+    // Refused as it is routed, or while its head is still being read.
+    const std::string headOfPage = "HEAD " + behindKey("") + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                   std::to_string(frontEnd.port()) + "\r\n";
     const struct {
-        std::string target;
+        const char* why;
+        std::string request;
         const char* status;
         const char* allow;
     } refused[] = {
-        {behindKey("printed/1"), "404", ""},
-        {behindKey("nothing"), "404", ""},
-        {behindKey("api/events"), "405", "POST"},
+        {"a print copy that is over", request("HEAD", behindKey("printed/1")), "404", ""},
+        {"nothing there", request("HEAD", behindKey("nothing")), "404", ""},
+        {"only for POST", request("HEAD", behindKey("api/events")), "405", "POST"},
+        {"a head too long", headOfPage + "X-Long: " + std::string(20000, 'a') + "\r\n\r\n", "431",
+         ""},
+        {"two lengths", headOfPage + "Content-Length: 1\r\nContent-Length: 2\r\n\r\n", "400", ""},
+        {"a length that is no number", headOfPage + "Content-Length: x\r\n\r\n", "400", ""},
     };
     for (const auto& r : refused) {
         RawConnection raw(frontEnd.port());
-        ASSERT_TRUE(raw.send(request("HEAD", r.target)));
+        ASSERT_TRUE(raw.send(r.request)) << r.why;
         const RawAnswer head = RawAnswer::from(raw.nextHead());
-        EXPECT_EQ(head.status, r.status) << r.target;
-        EXPECT_EQ(head.header("Allow"), r.allow) << r.target;
-        EXPECT_NE(head.header("Content-Length"), "0") << r.target;
-        EXPECT_EQ(raw.nextAnswer(), "") << r.target << ": a body after the head";
-        EXPECT_TRUE(raw.closedByServer()) << r.target;
+        EXPECT_EQ(head.status, r.status) << r.why;
+        EXPECT_EQ(head.header("Allow"), r.allow) << r.why;
+        EXPECT_NE(head.header("Content-Length"), "0") << r.why;
+        EXPECT_EQ(raw.nextAnswer(), "") << r.why << ": a body after the head";
+        EXPECT_TRUE(raw.closedByServer()) << r.why;
     }
 }
 
@@ -244,7 +299,11 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
     const std::string code = launch.substr(std::string_view("/launch/").size());
     EXPECT_EQ(code.size(), 32U);
     EXPECT_EQ(code.find_first_not_of("0123456789abcdef"), std::string::npos) << code;
-    EXPECT_EQ(launch.find(frontEnd.key()), std::string::npos);
+    // Nothing of the key is in the code: no run of eight of its digits.
+    const std::string& key = frontEnd.key();
+    for (std::size_t at = 0; at + 8 <= key.size(); ++at) {
+        EXPECT_EQ(launch.find(key.substr(at, 8)), std::string::npos) << key.substr(at, 8);
+    }
     std::string wrong = code;
     wrong.back() = wrong.back() == '0' ? '1' : '0';
     const RawAnswer refused = send("GET", "/", kBrowserAccepts);
@@ -280,6 +339,44 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
         EXPECT_EQ(answer.body, refused.body) << again;
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), kReused);
+}
+
+// The launch address opens the screen for the program's own account alone, as the kernel names the
+// owner of the connection's other end: another account's GET gets the refusal a wrong code gets,
+// told once to the terminal, and leaves the code good for the person's own browser.
+TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can take another account";
+    }
+    constexpr uid_t kNobody = 65534;
+    const std::string launch = launchPath(frontEnd);
+    const RawAnswer refused = send("GET", "/", kBrowserAccepts);
+    const std::string get = "GET " + launch +
+                            " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
+                            "\r\n" + kBrowserAccepts + "\r\n";
+    ::testing::internal::CaptureStderr();
+    for (int again = 0; again < 2; ++again) {
+        const RawAnswer stranger = RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get));
+        EXPECT_EQ(stranger.head, refused.head) << again;
+        EXPECT_EQ(stranger.body, refused.body) << again;
+    }
+    const RawAnswer onward = send("GET", launch, kBrowserAccepts);
+    EXPECT_EQ(onward.status, "303");
+    EXPECT_EQ(onward.header("Location"), behindKey(""));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kStranger);
+}
+
+// A launch address that opens nothing is refused from its head alone: a body it names is never
+// waited for, however long it takes to come.
+TEST_F(Routes, ALaunchAddressThatOpensNothingIsRefusedBeforeItsBody) {
+    std::string wrong = launchPath(frontEnd);
+    wrong.back() = wrong.back() == '0' ? '1' : '0';
+    for (const char* method : {"GET", "POST"}) {
+        RawConnection raw(frontEnd.port());
+        ASSERT_TRUE(raw.send(std::string(method) + " " + wrong + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(frontEnd.port()) + "\r\nContent-Length: 100\r\n\r\n"));
+        EXPECT_EQ(RawAnswer::from(raw.nextAnswer()).status, "403") << method;
+    }
 }
 
 class LateLaunch : public Routes {

@@ -1,8 +1,11 @@
 #include "web/edge/LaunchAddress.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "web/edge/KeyRefusal.h"
+#include "web/edge/PeerAccount.h"
 #include "web/edge/Secrets.h"
 #include "web/http/HttpAnswers.h"
 
@@ -19,6 +22,17 @@ constexpr std::string_view kReused =
     "Quillory's one-time address for your browser was opened a second time, so another program "
     "may have opened it first and may be using Quillory: end Quillory with Ctrl-C here and start "
     "it again.";
+constexpr std::string_view kStranger =
+    "Another account on this machine tried to open Quillory's screen through the one-time address "
+    "for your browser and was refused; your own browser can still open it.";
+
+// Says once, on the terminal, what the person should know.
+void tellOnce(bool& told, std::string_view sentence) {
+    if (!told) {
+        told = true;
+        std::cerr << sentence << std::endl;
+    }
+}
 
 }  // namespace
 
@@ -42,14 +56,40 @@ LaunchAddress::Standing LaunchAddress::standing(std::string_view target) const {
     return std::chrono::steady_clock::now() < deadline_ ? Standing::Good : Standing::Nothing;
 }
 
-std::optional<Response> LaunchAddress::screen(const RequestHead& head) {
+std::optional<Response> LaunchAddress::screen(const RequestHead& head, const ConnectionEnds& ends) {
     // A code that opens nothing is refused before anything more is read, its peer counted among
     // those that never showed the key; the method is judged where the code is used up.
     const Standing found = standing(head.target());
-    if (found == Standing::Good) {
-        return std::nullopt;
+    if (found != Standing::Good) {
+        return refusal(head, found);
     }
-    return refusal(head, found);
+    if (head.method() == http::verb::get && !opensFor(ends)) {
+        return keyRefusal(head);
+    }
+    return std::nullopt;
+}
+
+bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
+    const PeerAccount account = peerAccount(ends);
+    switch (account.finding) {
+        case PeerAccount::Finding::Owner:
+            if (account.uid == ::geteuid()) {
+                return true;
+            }
+            tellOnce(strangerTold_, kStranger);
+            return false;
+        case PeerAccount::Finding::Gone:
+            return false;  // whoever asked has closed the connection: no answer reaches it
+        case PeerAccount::Finding::Unknown:
+            break;
+    }
+    tellOnce(unguardedTold_,
+             "Quillory could not learn which account is opening the one-time address for your "
+             "browser (" +
+                 account.reason +
+                 "), so it does not keep other accounts on this machine from opening its screen "
+                 "through that address.");
+    return true;
 }
 
 Response LaunchAddress::answer(const RequestHead& request) {
@@ -64,9 +104,8 @@ Response LaunchAddress::answer(const RequestHead& request) {
 }
 
 Response LaunchAddress::refusal(const RequestHead& head, Standing found) {
-    if (head.method() == http::verb::get && found == Standing::Used && !reuseTold_) {
-        reuseTold_ = true;
-        std::cerr << kReused << std::endl;
+    if (head.method() == http::verb::get && found == Standing::Used) {
+        tellOnce(reuseTold_, kReused);
     }
     return keyRefusal(head);
 }

@@ -5,19 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "web/http/HttpHandler.h"
 #include "web/http/HttpTypes.h"
 
 namespace quillory::web {
 
-// The address the person's browser is opened on, "/launch/<code>", in place of the key's own: a
-// command line is open to every account on the machine for as long as the browser runs, so what
-// it carries must be worth nothing once the browser has used it. The code is drawn for itself,
-// so nothing of the key can be learnt from it, and opens the screen once: the first GET within
-// the lifetime is sent on to "/<key>/", and from then on, as after the lifetime, the code opens
-// nothing. A used code asked for again means that something other than the person's browser may
-// have been first; the terminal hears that once. Whatever the reason a launch address opens
-// nothing (a wrong code, a used one, a late one, another method than GET), it gets the refusal
-// of an address without the key, so that the answer tells nothing. Used on the io thread only.
+// The address the person's browser is opened on, "/launch/<code>", in place of the key's own.
+// The opener's command line, and so the code, is open to every account on the machine while the
+// browser starts, so the code opens the screen only for a browser of the program's own account,
+// as the kernel names the owner of the connection's other end: another account's GET is refused
+// and leaves the code as it was, and the terminal hears of it once. Where the kernel cannot say,
+// the code opens the screen for whoever comes first, and the terminal hears once that other
+// accounts are not kept out. The code is drawn for itself, so nothing of the key can be learnt
+// from it, and opens the screen once: the first such GET within the lifetime is sent on to
+// "/<key>/", and from then on, as after the lifetime, the code opens nothing. A used code asked
+// for again means that something other than the person's browser may have been first; the
+// terminal hears that once. Whatever the reason a launch address opens nothing (a wrong code, a
+// used one, a late one, another account, another method than GET), it gets the refusal of an
+// address without the key, so that the answer tells nothing. Used on the io thread only.
 class LaunchAddress {
   public:
     // `keyPath` is the address to send the browser on to, "/<key>/".
@@ -29,9 +34,9 @@ class LaunchAddress {
     // "launch" holds letters that no key holds.
     static bool names(std::string_view target);
 
-    // Looks at a request for a launch address before its body is read: its refusal, or nothing
-    // when it may open the screen.
-    std::optional<Response> screen(const RequestHead& head);
+    // Looks at a request for a launch address, and at who sent it, before its body is read: its
+    // refusal, or nothing when it may open the screen.
+    std::optional<Response> screen(const RequestHead& head, const ConnectionEnds& ends);
     // The answer to a whole request for a launch address: on to the screen, using the code up,
     // or the refusal.
     Response answer(const RequestHead& request);
@@ -41,6 +46,9 @@ class LaunchAddress {
     // What a GET of `target` finds now.
     Standing standing(std::string_view target) const;
     Response refusal(const RequestHead& head, Standing standing);
+    // Whether the kernel lets the peer at `ends` open the screen, telling the terminal once of
+    // what it should know.
+    bool opensFor(const ConnectionEnds& ends);
 
     std::string keyPath_;
     std::string code_;
@@ -48,6 +56,8 @@ class LaunchAddress {
     std::chrono::steady_clock::time_point deadline_;
     bool used_ = false;
     bool reuseTold_ = false;
+    bool strangerTold_ = false;
+    bool unguardedTold_ = false;
 };
 
 }  // namespace quillory::web

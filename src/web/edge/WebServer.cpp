@@ -79,7 +79,9 @@ WebServer::WebServer(ui::Application& app, ui::Notices& notices, const ui::Folde
     : limits_(limits),
       pages_(htmlFolder),
       http_(limits_, HttpHandler{
-                         [this](const RequestHead& head) { return screen(head); },
+                         [this](const RequestHead& head, const ConnectionEnds& ends) {
+                             return screen(head, ends);
+                         },
                          [this](Request request, Reply reply) { route(std::move(request), reply); },
                      }),
       handOff_(app, http_, limits_.patience),
@@ -109,12 +111,12 @@ std::optional<RequestTarget> WebServer::behindKey(const RequestHead& head) const
     return RequestTarget(*inside);
 }
 
-std::optional<Response> WebServer::screen(const RequestHead& head) {
+std::optional<Response> WebServer::screen(const RequestHead& head, const ConnectionEnds& ends) {
     if (!access_->hostAllowed(head)) {
         return textAnswer(403, "This server answers only to 127.0.0.1 and localhost.");
     }
     if (LaunchAddress::names(head.target())) {
-        return launch_->screen(head);
+        return launch_->screen(head, ends);
     }
     const auto target = behindKey(head);
     if (!target) {

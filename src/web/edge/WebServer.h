@@ -37,9 +37,9 @@ namespace quillory::web {
 //        nor ended by another (see PenHolds)
 //   GET  /<key>              the printed address without its last "/": 308 to /<key>/
 //   GET  /launch/<code>      the address the browser is opened on, with a code of its own in
-//        place of the key: its first GET within the launch lifetime (ServerLimits) is answered
-//        303 to /<key>/; from then on, and for any other code or method, it is refused as an
-//        address without the key (see LaunchAddress)
+//        place of the key: its first GET within the launch lifetime (ServerLimits) from the
+//        program's own account is answered 303 to /<key>/; from then on, and for any other code,
+//        method or account, it is refused as an address without the key (see LaunchAddress)
 //   HEAD wherever GET (but /launch/<code>): the head of GET's answer alone
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
@@ -82,7 +82,7 @@ class WebServer {
     }
 
   private:
-    std::optional<Response> screen(const RequestHead& head);
+    std::optional<Response> screen(const RequestHead& head, const ConnectionEnds& ends);
     // The request's target as the page names it, behind the key; nothing without this run's key.
     std::optional<RequestTarget> behindKey(const RequestHead& head) const;
     void route(Request request, const Reply& reply);

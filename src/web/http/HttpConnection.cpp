@@ -50,6 +50,12 @@ std::array<boost::asio::const_buffer, 2> unwritten(std::array<boost::asio::const
     return buffers;
 }
 
+ConnectionEnds endsOf(const boost::asio::ip::tcp::socket& socket) {
+    // An end the socket cannot name stays unspecified, and so names no one.
+    error_code ignored;
+    return {socket.local_endpoint(ignored), socket.remote_endpoint(ignored)};
+}
+
 bool isRefusal(const Response& response) {
     const unsigned status = response.result_int();
     return status >= 400 && status < 500;
@@ -95,6 +101,7 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket,
                                std::shared_ptr<ConnectionShared> shared)
     : shared_(std::move(shared)),
       place_(shared_->roster, *this),
+      ends_(endsOf(socket)),
       stream_(std::move(socket)),
       answerWait_(stream_.get_executor()) {
     // Written without waiting where the socket takes the bytes at once (see respond).
@@ -173,7 +180,20 @@ error_code HttpConnection::parseBuffered() {
     return error;
 }
 
+bool HttpConnection::asksForHeadOnly() const {
+    const RequestHead& head = parser_->get();
+    if (!head.method_string().empty()) {
+        return head.method() == http::verb::head;
+    }
+    // Refused before the parser took the request line, which is still in the buffer, untaken.
+    const auto buffered = buffer_.data();
+    return std::string_view(static_cast<const char*>(buffered.data()), buffered.size())
+        .starts_with("HEAD ");
+}
+
 void HttpConnection::headParsed(error_code error) {
+    // Whatever answers it, a HEAD request gets its answer's head alone.
+    headOnly_ = asksForHeadOnly();
     if (!error) {
         return headRead();
     }
@@ -198,7 +218,6 @@ void HttpConnection::headParsed(error_code error) {
 
 void HttpConnection::headRead() {
     const RequestHead& head = parser_->get();
-    headOnly_ = head.method() == http::verb::head;
     // Decided from the head alone: the body of a refused request is never read.
     if (head.count(http::field::host) != 1) {
         return refuse(400, "A request names its host once.");
@@ -210,7 +229,7 @@ void HttpConnection::headRead() {
         return refuse(411, "Send a request's body with its length.");
     }
     keepAlive_ = parser_->keep_alive();
-    if (auto refusal = shared_->handler.screen(head)) {
+    if (auto refusal = shared_->handler.screen(head, ends_)) {
         answerDue_ = true;
         return respond(std::move(*refusal));
     }

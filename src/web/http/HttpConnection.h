@@ -52,6 +52,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     void continueHead();
     // Parses what the buffer holds; need_more when it held too little.
     boost::system::error_code parseBuffered();
+    // Whether the request in hand is a HEAD, once its head is parsed or refused.
+    bool asksForHeadOnly() const;
     void headParsed(boost::system::error_code error);
     void headRead();
     void readBody();
@@ -66,6 +68,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
     std::shared_ptr<ConnectionShared> shared_;
     ConnectionRoster::Place place_;
+    // Taken once: a connection's ends never change, and a peer that has gone has none to give.
+    ConnectionEnds ends_;
     boost::beast::tcp_stream stream_;
     boost::asio::steady_timer answerWait_;
     boost::beast::flat_buffer buffer_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/asio/ip/tcp.hpp>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -40,10 +42,18 @@ class Reply {
     std::shared_ptr<std::atomic<bool>> given_;
 };
 
-// What the server does with requests: `screen` looks at a request's head before its body is
-// read and may refuse it with an answer; `answer` gets each whole request that passed.
+// The two ends of the connection a request came on: the server's own and its peer's.
+struct ConnectionEnds {
+    boost::asio::ip::tcp::endpoint server;
+    boost::asio::ip::tcp::endpoint peer;
+};
+
+// What the server does with requests: `screen` looks at a request's head, and at who sent it,
+// before its body is read and may refuse it with an answer; `answer` gets each whole request that
+// passed.
 struct HttpHandler {
-    std::function<std::optional<Response>(const RequestHead& head)> screen;
+    std::function<std::optional<Response>(const RequestHead& head, const ConnectionEnds& ends)>
+        screen;
     std::function<void(Request request, Reply reply)> answer;
 };
 
