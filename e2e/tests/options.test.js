@@ -49,6 +49,26 @@ async function typeTerm(page, term) {
     await expectSearchFrame(page, { term });
 }
 
+// Whether the viewport shows the whole of a control.
+function wholeInView(page, name) {
+    return page.$eval(control(name), (element) => {
+        const box = element.getBoundingClientRect();
+        const { clientWidth, clientHeight } = document.documentElement;
+        return box.top >= 0 && box.left >= 0 && box.bottom <= clientHeight && box.right <= clientWidth;
+    });
+}
+
+// A viewport too short for the main window, scrolled down a little: the search frame's lower row of
+// options lies below it.
+async function scrollSearchFrameOut(page) {
+    await page.setViewport({ width: 1024, height: 400 });
+    await page.evaluate(() => window.scrollTo(0, 20));
+    assert.ok(await wholeInView(page, 'Option5'));
+    assert.ok(!await wholeInView(page, 'Option6'));
+}
+
+const scrolledDown = (page) => page.evaluate(() => window.scrollY);
+
 eachBrowser((session) => {
     test('the arrow keys move the choice round the kanji options, each running its procedure', { timeout }, async () => {
         const { page } = session.quillory;
@@ -65,6 +85,21 @@ eachBrowser((session) => {
         // Round from the first to the last, "Number", whose procedure empties the term for a number
         // and puts the caret into it.
         await expectSearchFrame(page, { chosen: ['Option8', 'optEng'], focused: 'Text1', term: '' });
+    });
+
+    // As a desktop toolkit does, the arrows go on to an option the page has scrolled out of view, and
+    // scroll it into view.
+    test('the arrow keys reach an option out of view and scroll it into view', { timeout }, async () => {
+        const { page } = session.quillory;
+        await typeTerm(page, 'rest');
+        await scrollSearchFrameOut(page);
+        await page.click(control('Option5'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
+        await page.keyboard.press('ArrowDown');
+        // "Kun Reading", whose procedure empties the term and puts the caret into it.
+        await expectSearchFrame(page, { chosen: ['Option6', 'optEng'], focused: 'Text1', term: '' });
+        assert.ok(await wholeInView(page, 'Option6'));
+        await page.screenshot({ path: `${artifacts}options-scrolled-into-view-${session.browserName}.png` });
     });
 
     // The compound options' frame stands in front of the kanji options, in the same place: the arrows
@@ -105,19 +140,31 @@ eachBrowser((session) => {
     });
 
     // Another tab brings the compound options in front of the kanji option that has the focus here:
-    // the options behind the frame cannot be seen, so the arrows find none to move to.
-    test('the arrow keys pass over options that a frame covers', { timeout }, async () => {
-        const { page } = session.quillory;
-        await typeTerm(page, 'rest');
-        await page.click(control('Option5'));
-        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
-        const other = await session.quillory.openTab();
-        await searchIn(other, 1);
-        await page.bringToFront();
-        await page.waitForSelector(control('optHira'), { visible: true });
-        await page.keyboard.press('ArrowDown');
-        // The program takes events in order: once it has this click, it has had any the arrow sent.
-        await page.click(control('optJap'));
-        await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
-    });
+    // the options behind the frame cannot be seen, so the arrows find none to move to, and leave the
+    // page where it was, whether those options are in view or scrolled out of it.
+    for (const { where, scrollOut } of [
+        { where: 'in view', scrollOut: false },
+        { where: 'out of view', scrollOut: true },
+    ]) {
+        test(`the arrow keys pass over options that a frame covers, ${where}`, { timeout }, async () => {
+            const { page } = session.quillory;
+            await typeTerm(page, 'rest');
+            if (scrollOut) {
+                await scrollSearchFrameOut(page);
+            }
+            const scrolled = await scrolledDown(page);
+            await page.click(control('Option5'));
+            await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
+            const other = await session.quillory.openTab();
+            await searchIn(other, 1);
+            await page.bringToFront();
+            await page.waitForSelector(control('optHira'), { visible: true });
+            // Up, so that the last option tried is the lowest, "Kun Reading".
+            await page.keyboard.press('ArrowUp');
+            assert.equal(await scrolledDown(page), scrolled);
+            // The program takes events in order: once it has this click, it has had any the arrow sent.
+            await page.click(control('optJap'));
+            await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
+        });
+    }
 });
