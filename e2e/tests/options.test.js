@@ -69,6 +69,42 @@ async function scrollSearchFrameOut(page) {
 
 const scrolledDown = (page) => page.evaluate(() => window.scrollY);
 
+// Holds the page's requests of events back from the program until the test lets each go, so that
+// the page waits on its answers as long as the test likes, the same in both browsers.
+async function holdEvents(page) {
+    const held = [];
+    const waiting = [];
+    let holding = true;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+        if (holding && request.method() === 'POST' && new URL(request.url()).pathname.endsWith('/api/events')) {
+            const waiter = waiting.shift();
+            if (waiter) {
+                waiter(request);
+            } else {
+                held.push(request);
+            }
+        } else {
+            request.continue();
+        }
+    });
+    return {
+        // The next request of events the page sends, held.
+        next: () => (held.length > 0 ? Promise.resolve(held.shift()) : new Promise((resolve) => waiting.push(resolve))),
+        // Lets every request go, those held and those to come.
+        async release() {
+            holding = false;
+            await Promise.all(held.splice(0).map((request) => request.continue()));
+        },
+    };
+}
+
+// Presses a key and waits until the page has moved the focus to `focused`.
+async function pressTo(page, key, focused) {
+    await page.keyboard.press(key);
+    await expectSearchFrame(page, { focused });
+}
+
 eachBrowser((session) => {
     test('the arrow keys move the choice round the kanji options, each running its procedure', { timeout }, async () => {
         const { page } = session.quillory;
@@ -118,13 +154,28 @@ eachBrowser((session) => {
         await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng', term: 'rest' });
         await page.keyboard.press('ArrowDown');
         await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
-        // Pressed faster than the program answers, at pauses of every length round an answer's
-        // time: each arrow goes on from where the page put the focus, not from an older answer.
-        for (let press = 0; press < 10; press += 1) {
-            await page.keyboard.press('ArrowDown');
-            await new Promise((resolve) => setTimeout(resolve, 3 * press));
-        }
-        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest' });
+    });
+
+    // Arrows pressed while the program has not yet answered the first: its answer, once it comes, must
+    // not take the focus back to the option that arrow reached, or the next arrow goes on from there.
+    test('arrow keys pressed faster than the program answers go on from where the page put the focus', { timeout }, async () => {
+        const { page } = session.quillory;
+        await searchIn(page, 1);
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await typeTerm(page, 'rest');
+        await page.click(control('optEng'));
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+        const events = await holdEvents(page);
+        await pressTo(page, 'ArrowDown', 'optJap');
+        const first = await events.next();
+        await pressTo(page, 'ArrowDown', 'optHira');
+        await pressTo(page, 'ArrowDown', 'optEng');
+        await first.continue();
+        // The page sends the other two arrows' events only once it has drawn the first's answer.
+        await events.next();
+        await pressTo(page, 'ArrowDown', 'optJap');
+        await events.release();
+        await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
     });
 
     test('Space clicks the focused option even when it is chosen', { timeout }, async () => {
