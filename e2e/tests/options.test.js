@@ -49,6 +49,62 @@ async function typeTerm(page, term) {
     await expectSearchFrame(page, { term });
 }
 
+// Whether the viewport shows the whole of a control.
+function wholeInView(page, name) {
+    return page.$eval(control(name), (element) => {
+        const box = element.getBoundingClientRect();
+        const { clientWidth, clientHeight } = document.documentElement;
+        return box.top >= 0 && box.left >= 0 && box.bottom <= clientHeight && box.right <= clientWidth;
+    });
+}
+
+// A viewport too short for the main window, scrolled down a little: the search frame's lower row of
+// options lies below it.
+async function scrollSearchFrameOut(page) {
+    await page.setViewport({ width: 1024, height: 400 });
+    await page.evaluate(() => window.scrollTo(0, 20));
+    assert.ok(await wholeInView(page, 'Option5'));
+    assert.ok(!await wholeInView(page, 'Option6'));
+}
+
+const scrolledDown = (page) => page.evaluate(() => window.scrollY);
+
+// Holds the page's requests of events back from the program until the test lets each go, so that
+// the page waits on its answers as long as the test likes, the same in both browsers.
+async function holdEvents(page) {
+    const held = [];
+    const waiting = [];
+    let holding = true;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+        if (holding && request.method() === 'POST' && new URL(request.url()).pathname.endsWith('/api/events')) {
+            const waiter = waiting.shift();
+            if (waiter) {
+                waiter(request);
+            } else {
+                held.push(request);
+            }
+        } else {
+            request.continue();
+        }
+    });
+    return {
+        // The next request of events the page sends, held.
+        next: () => (held.length > 0 ? Promise.resolve(held.shift()) : new Promise((resolve) => waiting.push(resolve))),
+        // Lets every request go, those held and those to come.
+        async release() {
+            holding = false;
+            await Promise.all(held.splice(0).map((request) => request.continue()));
+        },
+    };
+}
+
+// Presses a key and waits until the page has moved the focus to `focused`.
+async function pressTo(page, key, focused) {
+    await page.keyboard.press(key);
+    await expectSearchFrame(page, { focused });
+}
+
 eachBrowser((session) => {
     test('the arrow keys move the choice round the kanji options, each running its procedure', { timeout }, async () => {
         const { page } = session.quillory;
@@ -67,6 +123,21 @@ eachBrowser((session) => {
         await expectSearchFrame(page, { chosen: ['Option8', 'optEng'], focused: 'Text1', term: '' });
     });
 
+    // As a desktop toolkit does, the arrows go on to an option the page has scrolled out of view, and
+    // scroll it into view.
+    test('the arrow keys reach an option out of view and scroll it into view', { timeout }, async () => {
+        const { page } = session.quillory;
+        await typeTerm(page, 'rest');
+        await scrollSearchFrameOut(page);
+        await page.click(control('Option5'));
+        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
+        await page.keyboard.press('ArrowDown');
+        // "Kun Reading", whose procedure empties the term and puts the caret into it.
+        await expectSearchFrame(page, { chosen: ['Option6', 'optEng'], focused: 'Text1', term: '' });
+        assert.ok(await wholeInView(page, 'Option6'));
+        await page.screenshot({ path: `${artifacts}options-scrolled-into-view-${session.browserName}.png` });
+    });
+
     // The compound options' frame stands in front of the kanji options, in the same place: the arrows
     // keep to the compound options, and the kanji search and its term stay as they were.
     test('in Kanji Compounds the arrow keys keep to the compound options', { timeout }, async () => {
@@ -83,13 +154,28 @@ eachBrowser((session) => {
         await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng', term: 'rest' });
         await page.keyboard.press('ArrowDown');
         await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
-        // Pressed faster than the program answers, at pauses of every length round an answer's
-        // time: each arrow goes on from where the page put the focus, not from an older answer.
-        for (let press = 0; press < 10; press += 1) {
-            await page.keyboard.press('ArrowDown');
-            await new Promise((resolve) => setTimeout(resolve, 3 * press));
-        }
-        await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest' });
+    });
+
+    // Arrows pressed while the program has not yet answered the first: its answer, once it comes, must
+    // not take the focus back to the option that arrow reached, or the next arrow goes on from there.
+    test('arrow keys pressed faster than the program answers go on from where the page put the focus', { timeout }, async () => {
+        const { page } = session.quillory;
+        await searchIn(page, 1);
+        await page.waitForSelector(control('optHira'), { visible: true });
+        await typeTerm(page, 'rest');
+        await page.click(control('optEng'));
+        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+        const events = await holdEvents(page);
+        await pressTo(page, 'ArrowDown', 'optJap');
+        const first = await events.next();
+        await pressTo(page, 'ArrowDown', 'optHira');
+        await pressTo(page, 'ArrowDown', 'optEng');
+        await first.continue();
+        // The page sends the other two arrows' events only once it has drawn the first's answer.
+        await events.next();
+        await pressTo(page, 'ArrowDown', 'optJap');
+        await events.release();
+        await expectSearchFrame(page, { chosen: ['Option4', 'optJap'], focused: 'optJap', term: 'rest' });
     });
 
     test('Space clicks the focused option even when it is chosen', { timeout }, async () => {
@@ -105,19 +191,31 @@ eachBrowser((session) => {
     });
 
     // Another tab brings the compound options in front of the kanji option that has the focus here:
-    // the options behind the frame cannot be seen, so the arrows find none to move to.
-    test('the arrow keys pass over options that a frame covers', { timeout }, async () => {
-        const { page } = session.quillory;
-        await typeTerm(page, 'rest');
-        await page.click(control('Option5'));
-        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
-        const other = await session.quillory.openTab();
-        await searchIn(other, 1);
-        await page.bringToFront();
-        await page.waitForSelector(control('optHira'), { visible: true });
-        await page.keyboard.press('ArrowDown');
-        // The program takes events in order: once it has this click, it has had any the arrow sent.
-        await page.click(control('optJap'));
-        await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
-    });
+    // the options behind the frame cannot be seen, so the arrows find none to move to, and leave the
+    // page where it was, whether those options are in view or scrolled out of it.
+    for (const { where, scrollOut } of [
+        { where: 'in view', scrollOut: false },
+        { where: 'out of view', scrollOut: true },
+    ]) {
+        test(`the arrow keys pass over options that a frame covers, ${where}`, { timeout }, async () => {
+            const { page } = session.quillory;
+            await typeTerm(page, 'rest');
+            if (scrollOut) {
+                await scrollSearchFrameOut(page);
+            }
+            const scrolled = await scrolledDown(page);
+            await page.click(control('Option5'));
+            await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5' });
+            const other = await session.quillory.openTab();
+            await searchIn(other, 1);
+            await page.bringToFront();
+            await page.waitForSelector(control('optHira'), { visible: true });
+            // Up, so that the last option tried is the lowest, "Kun Reading".
+            await page.keyboard.press('ArrowUp');
+            assert.equal(await scrolledDown(page), scrolled);
+            // The program takes events in order: once it has this click, it has had any the arrow sent.
+            await page.click(control('optJap'));
+            await expectSearchFrame(page, { chosen: ['Option5', 'optJap'], focused: 'optJap', term: 'rest' });
+        });
+    }
 });
