@@ -1,0 +1,93 @@
+// What each browser draws its own way where the page leaves it to the browser: the font of the
+// pages that views show and print, and the shades of a raised edge. The real program in Chromium
+// and in Firefox.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { controlSelector, eachBrowser, viewOf } from './browsers.js';
+import { artifacts } from './program.js';
+
+const timeout = 30000;
+
+// The colours of the pixels of `page` at `points` ({x, y} in the page), as [red, green, blue], read
+// from a screenshot of what the browser drew: the page decodes the picture itself.
+async function pixelsAt(page, points) {
+    const picture = await page.screenshot({ encoding: 'base64' });
+    return page.evaluate(async (data, wanted) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${data}`;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return wanted.map(({ x, y }) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+    }, picture, points);
+}
+
+const brightness = ([red, green, blue]) => red + green + blue;
+
+eachBrowser((session) => {
+    test('the compounds of kanji 1 fit their view, down to the last row', { timeout }, async () => {
+        const { page } = session.quillory;
+        await page.click(controlSelector('Command11'));
+        const view = await viewOf(page, 'Form2');
+        await view.waitForFunction(() => document.readyState === 'complete'
+            && document.body?.textContent.includes('recuperation'));
+        const shown = await view.evaluate(() => {
+            const last = [...document.querySelectorAll('tr')].find((row) => row.textContent.includes('recuperation'));
+            return { height: document.documentElement.scrollHeight, bottom: last.getBoundingClientRect().bottom, view: innerHeight };
+        });
+        await page.screenshot({ path: `${artifacts}compounds-${session.browserName}.png` });
+        assert.ok(shown.height <= shown.view, `the page is ${shown.height}px tall in its ${shown.view}px view`);
+        assert.ok(shown.bottom <= shown.view, `the last row ends at ${shown.bottom}px, below the ${shown.view}px view`);
+    });
+
+    test('a print copy is set in the font Chromium gives the pages', { timeout }, async () => {
+        const { page } = session.quillory;
+        // Headless browsers have no print dialog: the copy measures, as it is printed, how far
+        // its first cell's text runs, and how far it runs in Liberation Serif, the font Chromium
+        // sets a page in that names none.
+        await page.evaluateOnNewDocument(() => {
+            window.print = () => {
+                const cell = document.querySelector('td');
+                const text = document.createRange();
+                text.selectNodeContents(cell);
+                const context = document.createElement('canvas').getContext('2d');
+                context.font = `${getComputedStyle(cell).fontSize} "Liberation Serif"`;
+                window.top.printed = {
+                    text: cell.textContent.trim(),
+                    drawn: text.getBoundingClientRect().width,
+                    liberationSerif: context.measureText(cell.textContent.trim()).width,
+                };
+            };
+        });
+        await page.locator(controlSelector('Text2')).fill('5');
+        await page.locator(controlSelector('Text4')).fill('3');
+        await page.click(controlSelector('Command5'));
+        const printed = await (await page.waitForFunction(() => window.printed)).jsonValue();
+        assert.equal(printed.text, '5');
+        assert.ok(Math.abs(printed.drawn - printed.liberationSerif) < 0.5,
+            `"5" runs ${printed.drawn}px, in Liberation Serif ${printed.liberationSerif}px`);
+    });
+
+    test('a button is drawn raised: its top and left edges lighter than its face, its bottom and right darker', { timeout }, async () => {
+        const { page } = session.quillory;
+        const box = await (await page.$(controlSelector('Command1'))).boundingBox();
+        const left = Math.round(box.x);
+        const top = Math.round(box.y);
+        const right = Math.round(box.x + box.width) - 1;
+        const bottom = Math.round(box.y + box.height) - 1;
+        const middle = Math.round(box.y + box.height / 2);
+        // Inside the two-pixel border, and clear of the caption, which stands in the middle.
+        const [face, topEdge, leftEdge, bottomEdge, rightEdge] = await pixelsAt(page, [
+            { x: left + 6, y: middle }, { x: left + 6, y: top + 1 }, { x: left + 1, y: middle },
+            { x: left + 6, y: bottom - 1 }, { x: right - 1, y: middle },
+        ]);
+        const shades = JSON.stringify({ face, topEdge, leftEdge, bottomEdge, rightEdge });
+        assert.ok(brightness(topEdge) > brightness(face), `top edge: ${shades}`);
+        assert.ok(brightness(leftEdge) > brightness(face), `left edge: ${shades}`);
+        assert.ok(brightness(bottomEdge) < brightness(face), `bottom edge: ${shades}`);
+        assert.ok(brightness(rightEdge) < brightness(face), `right edge: ${shades}`);
+    });
+});
