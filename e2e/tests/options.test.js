@@ -67,6 +67,15 @@ async function scrollSearchFrameOut(page) {
     assert.ok(!await wholeInView(page, 'Option6'));
 }
 
+// Kanji Compounds searched by English, "rest" typed, and its option given the focus by a click.
+async function focusCompoundEnglish(page) {
+    await searchIn(page, 1);
+    await page.waitForSelector(control('optHira'), { visible: true });
+    await typeTerm(page, 'rest');
+    await page.click(control('optEng'));
+    await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+}
+
 const scrolledDown = (page) => page.evaluate(() => window.scrollY);
 
 // Holds the page's requests of events back from the program until the test lets each go, so that
@@ -75,8 +84,7 @@ async function holdEvents(page) {
     const held = [];
     const waiting = [];
     let holding = true;
-    await page.setRequestInterception(true);
-    page.on('request', (request) => {
+    const hold = (request) => {
         if (holding && request.method() === 'POST' && new URL(request.url()).pathname.endsWith('/api/events')) {
             const waiter = waiting.shift();
             if (waiter) {
@@ -87,14 +95,19 @@ async function holdEvents(page) {
         } else {
             request.continue();
         }
-    });
+    };
+    await page.setRequestInterception(true);
+    page.on('request', hold);
     return {
         // The next request of events the page sends, held.
         next: () => (held.length > 0 ? Promise.resolve(held.shift()) : new Promise((resolve) => waiting.push(resolve))),
-        // Lets every request go, those held and those to come.
+        // Lets every request go, those held and those to come, and the page's requests go
+        // straight to the program again.
         async release() {
             holding = false;
             await Promise.all(held.splice(0).map((request) => request.continue()));
+            page.off('request', hold);
+            await page.setRequestInterception(false);
         },
     };
 }
@@ -142,11 +155,7 @@ eachBrowser((session) => {
     // keep to the compound options, and the kanji search and its term stay as they were.
     test('in Kanji Compounds the arrow keys keep to the compound options', { timeout }, async () => {
         const { page } = session.quillory;
-        await searchIn(page, 1);
-        await page.waitForSelector(control('optHira'), { visible: true });
-        await typeTerm(page, 'rest');
-        await page.click(control('optEng'));
-        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+        await focusCompoundEnglish(page);
         // Round from the first to the last, "Hiragana", whose procedure shows the pad.
         await page.keyboard.press('ArrowUp');
         await expectSearchFrame(page, { chosen: ['Option4', 'optHira'], focused: 'optHira', term: 'rest', pad: true });
@@ -160,11 +169,7 @@ eachBrowser((session) => {
     // not take the focus back to the option that arrow reached, or the next arrow goes on from there.
     test('arrow keys pressed faster than the program answers go on from where the page put the focus', { timeout }, async () => {
         const { page } = session.quillory;
-        await searchIn(page, 1);
-        await page.waitForSelector(control('optHira'), { visible: true });
-        await typeTerm(page, 'rest');
-        await page.click(control('optEng'));
-        await expectSearchFrame(page, { chosen: ['Option4', 'optEng'], focused: 'optEng' });
+        await focusCompoundEnglish(page);
         const events = await holdEvents(page);
         await pressTo(page, 'ArrowDown', 'optJap');
         const first = await events.next();
