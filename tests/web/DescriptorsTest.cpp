@@ -122,14 +122,29 @@ class Descriptors : public FrontEndTest {
     std::optional<RawConnection> held_;
 };
 
-TEST_F(Descriptors, EveryDescriptorTheFrontEndHoldsIsClosedOnExec) {
-    holdAConnection();
+// The descriptors open now, but those this process inherited, that a program started now would
+// inherit, with what each names.
+std::map<int, std::string> inheritable() {
+    std::map<int, std::string> found;
     for (const int descriptor : openDescriptors()) {
         const int flags = ::fcntl(descriptor, F_GETFD);
-        if (kInherited.contains(descriptor) || flags < 0) {
-            continue;  // the runner's, or the listing's own, closed since
+        if (!kInherited.contains(descriptor) && flags >= 0 && (flags & FD_CLOEXEC) == 0) {
+            found.emplace(descriptor, linkOf(descriptor));
         }
-        EXPECT_NE(flags & FD_CLOEXEC, 0) << descriptor << " -> " << linkOf(descriptor);
+    }
+    return found;
+}
+
+TEST_F(Descriptors, EveryDescriptorTheFrontEndHoldsIsClosedOnExec) {
+    holdAConnection();
+    // Only what stays open counts: the sanitizers' runtime opens a pipe for a moment, on whatever
+    // thread, to probe memory.
+    const auto first = inheritable();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (const auto& [descriptor, names] : inheritable()) {
+        if (first.contains(descriptor) && first.at(descriptor) == names) {
+            ADD_FAILURE() << descriptor << " -> " << names << " is not closed on exec";
+        }
     }
 }
 
