@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+
 #include "LoopbackPair.h"
+#include "SyscallRefusal.h"
 #include "web/edge/PeerAccount.h"
 
 namespace quillory::testing {
@@ -17,33 +25,80 @@ TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
     EXPECT_EQ(account.uid, ::geteuid());
 }
 
-// A closed end is held by no one, whatever owner the kernel's table still gives it: nothing
-// answered on its connection can reach anyone.
-TEST(PeerAccount, APeerThatClosedItsEndIsGone) {
-    LoopbackPair connection;
-    const web::ConnectionEnds ends = connection.ends();
-    ASSERT_TRUE(connection.closeClient());
-    EXPECT_EQ(web::peerAccount(ends).finding, Finding::Gone) << "its peer closed";
-    connection.server.close();
-    EXPECT_EQ(web::peerAccount(ends).finding, Finding::Gone) << "both ends closed";
+// An end that was closed or reset is held by no one, whatever owner the kernel's table still
+// gives it, or even where the table has lost it: nothing answered on its connection can reach
+// anyone.
+TEST(PeerAccount, APeerThatLeftIsGone) {
+    const struct {
+        const char* how;
+        std::function<web::ConnectionEnds(LoopbackPair&)> leave;
+    } cases[] = {
+        {"closed",
+         [](LoopbackPair& pair) {
+             const auto ends = pair.ends();
+             EXPECT_TRUE(pair.closeClient());
+             return ends;
+         }},
+        {"closed at both ends",
+         [](LoopbackPair& pair) {
+             const auto ends = pair.ends();
+             EXPECT_TRUE(pair.closeClient());
+             pair.server.close();
+             return ends;
+         }},
+        {"reset",
+         [](LoopbackPair& pair) {
+             const auto ends = pair.ends();
+             pair.client.set_option(boost::asio::socket_base::linger(true, 0));
+             EXPECT_FALSE(pair.closeClient());
+             return ends;
+         }},
+        {"reset before it was named",
+         [](LoopbackPair& pair) {
+             return web::ConnectionEnds{pair.ends().server, {}};
+         }},
+    };
+    for (const auto& c : cases) {
+        LoopbackPair pair;
+        const web::ConnectionEnds ends = c.leave(pair);
+        const web::PeerAccount account = web::peerAccount(ends);
+        EXPECT_EQ(account.finding, Finding::Gone) << c.how << ": " << account.reason;
+    }
 }
 
 TEST(PeerAccount, WhatTheKernelCannotSayIsUnknownWithItsReason) {
     const LoopbackPair connection;
-    const web::ConnectionEnds live = connection.ends();
+    const tcp::endpoint nobody(connection.ends().peer.address(), 1);
     const struct {
         web::ConnectionEnds ends;
         const char* reason;
     } cases[] = {
         {{}, "the connection's ends could not be named"},
-        {{live.server, tcp::endpoint(live.peer.address(), 1)},
-         "the kernel holds no socket with the connection's ends"},
+        // Where nothing listens, the table's silence on the peer says nothing.
+        {{nobody, connection.ends().peer},
+         "the kernel's socket table holds not even the program's own socket"},
     };
     for (const auto& c : cases) {
         const web::PeerAccount account = web::peerAccount(c.ends);
         EXPECT_EQ(account.finding, Finding::Unknown) << c.reason;
         EXPECT_EQ(account.reason, c.reason);
     }
+}
+
+// A kernel without the socket table (or a sandbox that keeps it from the program) cannot say.
+TEST(PeerAccount, WithoutTheKernelsSocketTableThePeerIsUnknown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const LoopbackPair connection;
+            refuseSyscall(SYS_socket, EAFNOSUPPORT, AF_NETLINK);
+            const web::PeerAccount account = web::peerAccount(connection.ends());
+            std::cerr << account.reason;
+            std::_Exit(account.finding == Finding::Unknown ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(1),
+        "^the kernel's socket table could not be opened: Address family not supported by "
+        "protocol$");
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ class RawConnection {
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     }
-    ~RawConnection() { ::close(fd_); }
+    ~RawConnection() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
@@ -75,6 +79,13 @@ class RawConnection {
         });
     }
     bool closedByServer() const { return closedByServer_; }
+    // Ends the connection with a reset, as a peer that wants no answer may.
+    void reset() {
+        const linger abrupt{1, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abrupt, sizeof(abrupt));
+        ::close(fd_);
+        fd_ = -1;
+    }
 
   private:
     // The first `whole(pending)` bytes of what came, once that is more than none; what came

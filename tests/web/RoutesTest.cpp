@@ -84,8 +84,9 @@ const std::string kStranger =
     "for your browser and was refused; your own browser can still open it.\n";
 
 // What the server answers `request` from a process of the account `uid`: a child that takes that
-// account, and nothing of this one's, before it connects.
-std::string answerToAccount(uid_t uid, int port, const std::string& request) {
+// account, and nothing of this one's, before it connects. A child that `resets` waits for no
+// answer: it ends the connection with a reset as soon as the request is sent.
+std::string answerToAccount(uid_t uid, int port, const std::string& request, bool resets) {
     int answer[2];
     if (::pipe2(answer, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe";
@@ -102,6 +103,10 @@ std::string answerToAccount(uid_t uid, int port, const std::string& request) {
         RawConnection raw(port);
         if (!raw.send(request)) {
             ::_exit(3);
+        }
+        if (resets) {
+            raw.reset();
+            ::_exit(0);
         }
         const std::string got = raw.nextAnswer();
         const bool written =
@@ -343,7 +348,9 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
 
 // The launch address opens the screen for the program's own account alone, as the kernel names the
 // owner of the connection's other end: another account's GET gets the refusal a wrong code gets,
-// told once to the terminal, and leaves the code good for the person's own browser.
+// told once to the terminal, and leaves the code good for the person's own browser, also where it
+// resets its connection at once so that the kernel's table has lost its end by the time it is
+// asked.
 TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can take another account";
@@ -356,9 +363,13 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
                             "\r\n" + kBrowserAccepts + "\r\n";
     ::testing::internal::CaptureStderr();
     for (int again = 0; again < 2; ++again) {
-        const RawAnswer stranger = RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get));
+        const RawAnswer stranger =
+            RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false));
         EXPECT_EQ(stranger.head, refused.head) << again;
         EXPECT_EQ(stranger.body, refused.body) << again;
+    }
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(answerToAccount(kNobody, frontEnd.port(), get, true), "");
     }
     const RawAnswer onward = send("GET", launch, kBrowserAccepts);
     EXPECT_EQ(onward.status, "303");
@@ -366,17 +377,25 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), kStranger);
 }
 
-// A launch address that opens nothing is refused from its head alone: a body it names is never
-// waited for, however long it takes to come.
+// A launch address that opens nothing is refused from its head alone, a wrong code or another
+// method than GET: a body it names is never waited for, however long it takes to come, so no one
+// holds a connection open on the strength of a code.
 TEST_F(Routes, ALaunchAddressThatOpensNothingIsRefusedBeforeItsBody) {
-    std::string wrong = launchPath(frontEnd);
+    const std::string launch = launchPath(frontEnd);
+    std::string wrong = launch;
     wrong.back() = wrong.back() == '0' ? '1' : '0';
-    for (const char* method : {"GET", "POST"}) {
+    const struct {
+        const char* method;
+        std::string target;
+    } refused[] = {{"GET", wrong}, {"POST", wrong}, {"POST", launch}, {"PUT", launch}};
+    for (const auto& r : refused) {
         RawConnection raw(frontEnd.port());
-        ASSERT_TRUE(raw.send(std::string(method) + " " + wrong + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                             std::to_string(frontEnd.port()) + "\r\nContent-Length: 100\r\n\r\n"));
-        EXPECT_EQ(RawAnswer::from(raw.nextAnswer()).status, "403") << method;
+        ASSERT_TRUE(raw.send(std::string(r.method) + " " + r.target +
+                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
+                             "\r\nContent-Length: 100\r\n\r\n"));
+        EXPECT_EQ(RawAnswer::from(raw.nextAnswer()).status, "403") << r.method << " " << r.target;
     }
+    EXPECT_EQ(send("GET", launch, kBrowserAccepts).status, "303");
 }
 
 class LateLaunch : public Routes {

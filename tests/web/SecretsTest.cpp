@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 
 #include <cerrno>
-#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
+#include "SyscallRefusal.h"
 #include "web/edge/Secrets.h"
 
 namespace quillory::testing {
@@ -22,7 +19,7 @@ namespace {
 TEST(Secrets, AreDrawnOverEveryHexDigit) {
     std::set<char> seen;
     std::set<std::string> drawn;
-    for (const std::size_t bits : {256U, 256U, 128U, 128U, 4U}) {
+    for (const std::size_t bits : {256U, 256U, 256U, 256U, 256U, 256U, 128U, 4U}) {
         const std::string secret = web::drawSecret(bits);
         EXPECT_EQ(secret.size(), bits / 4) << secret;
         EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos) << secret;
@@ -30,23 +27,7 @@ TEST(Secrets, AreDrawnOverEveryHexDigit) {
         drawn.insert(secret);
     }
     EXPECT_EQ(std::string(seen.begin(), seen.end()), "0123456789abcdef");
-    EXPECT_EQ(drawn.size(), 5U) << "no two draws alike";
-}
-
-// From here on, the kernel's random source answers as a kernel without it does.
-void withoutKernelRandomBytes() {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-        std::cerr << "the filter could not be set";
-        std::_Exit(2);
-    }
+    EXPECT_EQ(drawn.size(), 8U) << "no two draws alike";
 }
 
 // Without the kernel's random bytes there is no key worth the name: the program says so and does
@@ -55,7 +36,7 @@ TEST(Secrets, WithoutTheKernelsRandomSourceNoneIsDrawn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            withoutKernelRandomBytes();
+            refuseSyscall(SYS_getrandom, ENOSYS);
             try {
                 const std::string secret = web::drawSecret(256);
                 std::cerr << "drawn: " << secret;

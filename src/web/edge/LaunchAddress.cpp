@@ -57,13 +57,14 @@ LaunchAddress::Standing LaunchAddress::standing(std::string_view target) const {
 }
 
 std::optional<Response> LaunchAddress::screen(const RequestHead& head, const ConnectionEnds& ends) {
-    // A code that opens nothing is refused before anything more is read, its peer counted among
-    // those that never showed the key; the method is judged where the code is used up.
+    // Whatever opens nothing is refused before anything more is read, its peer counted among
+    // those that never showed the key: only a GET of the good code from the program's own
+    // account goes on, so that no one else holds a connection open on the strength of the code.
     const Standing found = standing(head.target());
-    if (found != Standing::Good) {
+    if (found != Standing::Good || head.method() != http::verb::get) {
         return refusal(head, found);
     }
-    if (head.method() == http::verb::get && !opensFor(ends)) {
+    if (!opensFor(ends)) {
         return keyRefusal(head);
     }
     return std::nullopt;
@@ -93,8 +94,9 @@ bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
 }
 
 Response LaunchAddress::answer(const RequestHead& request) {
+    // The code may have been used, or have run out, since the request's head came.
     const Standing found = standing(request.target());
-    if (request.method() != http::verb::get || found != Standing::Good) {
+    if (found != Standing::Good) {
         return refusal(request, found);
     }
     used_ = true;

@@ -35,9 +35,9 @@ class LaunchAddress {
     static bool names(std::string_view target);
 
     // Looks at a request for a launch address, and at who sent it, before its body is read: its
-    // refusal, or nothing when it may open the screen.
+    // refusal, or nothing for a GET that may open the screen.
     std::optional<Response> screen(const RequestHead& head, const ConnectionEnds& ends);
-    // The answer to a whole request for a launch address: on to the screen, using the code up,
+    // The answer to a whole GET that `screen` let through: on to the screen, using the code up,
     // or the refusal.
     Response answer(const RequestHead& request);
 

@@ -16,8 +16,8 @@ struct PeerAccount {
     enum class Finding {
         // `uid` holds the peer's socket.
         Owner,
-        // No process holds the peer's socket any more (it was closed): nothing sent on the
-        // connection can reach anyone.
+        // No process holds the peer's socket any more (it was closed, or reset): nothing sent
+        // on the connection can reach anyone.
         Gone,
         // The kernel could not say; `reason` says why, as a clause.
         Unknown,
@@ -27,8 +27,9 @@ struct PeerAccount {
     std::string reason;
 };
 
-// Asks the kernel about the peer of the connection with these ends; on the calling thread, at
-// once (the kernel answers while it is asked).
+// Asks the kernel about the peer of the connection with these ends, on the calling thread. The
+// kernel answers while it is asked; only its first question of a run may wait the moment it takes
+// the kernel to load its socket table's module.
 PeerAccount peerAccount(const ConnectionEnds& ends);
 
 }  // namespace quillory::web
