@@ -156,7 +156,7 @@ PeerAccount peerAccount(const ConnectionEnds& ends) {
     if (server.port() == 0) {
         return unknown("the connection's ends could not be named");
     }
-    // A peer that reset the connection before it was taken up has no name left.
+    // A peer left unnamed was gone before the server could name it.
     if (peer.port() == 0) {
         return gone();
     }

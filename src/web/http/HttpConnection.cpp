@@ -50,12 +50,6 @@ std::array<boost::asio::const_buffer, 2> unwritten(std::array<boost::asio::const
     return buffers;
 }
 
-ConnectionEnds endsOf(const boost::asio::ip::tcp::socket& socket) {
-    // An end the socket cannot name stays unspecified, and so names no one.
-    error_code ignored;
-    return {socket.local_endpoint(ignored), socket.remote_endpoint(ignored)};
-}
-
 bool isRefusal(const Response& response) {
     const unsigned status = response.result_int();
     return status >= 400 && status < 500;
@@ -97,11 +91,11 @@ void Reply::deliver(Response response) const {
     }
 }
 
-HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket,
+HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionEnds ends,
                                std::shared_ptr<ConnectionShared> shared)
     : shared_(std::move(shared)),
       place_(shared_->roster, *this),
-      ends_(endsOf(socket)),
+      ends_(std::move(ends)),
       stream_(std::move(socket)),
       answerWait_(stream_.get_executor()) {
     // Written without waiting where the socket takes the bytes at once (see respond).

@@ -33,7 +33,8 @@ struct ConnectionShared {
 // refusal: a peer refused once is not served on. A HEAD request's answer goes without its body.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   public:
-    HttpConnection(boost::asio::ip::tcp::socket socket, std::shared_ptr<ConnectionShared> shared);
+    HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionEnds ends,
+                   std::shared_ptr<ConnectionShared> shared);
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
 
@@ -68,7 +69,6 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
     std::shared_ptr<ConnectionShared> shared_;
     ConnectionRoster::Place place_;
-    // Taken once: a connection's ends never change, and a peer that has gone has none to give.
     ConnectionEnds ends_;
     boost::beast::tcp_stream stream_;
     boost::asio::steady_timer answerWait_;

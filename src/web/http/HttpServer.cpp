@@ -68,7 +68,8 @@ int HttpServer::bind() {
     if (error) {
         throw std::runtime_error("Quillory could not open a port on 127.0.0.1 for its window.");
     }
-    return acceptor_.local_endpoint().port();
+    listening_ = acceptor_.local_endpoint();
+    return listening_.port();
 }
 
 void HttpServer::start() {
@@ -111,9 +112,11 @@ void HttpServer::accept() {
             return;
         }
         // Taken close-on-exec in the same call, so that no program started meanwhile can
-        // inherit a peer's connection, not even for a moment.
+        // inherit a peer's connection, not even for a moment; the peer is named by the same call.
+        tcp::endpoint peer;
+        socklen_t peerSize = static_cast<socklen_t>(peer.capacity());
         const int descriptor = error ? -1
-                                     : ::accept4(acceptor_.native_handle(), nullptr, nullptr,
+                                     : ::accept4(acceptor_.native_handle(), peer.data(), &peerSize,
                                                  SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (descriptor < 0) {
             if (!error && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED ||
@@ -141,7 +144,10 @@ void HttpServer::accept() {
             // closed.
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<HttpConnection>(std::move(socket), shared_)->start();
+            peer.resize(peerSize);
+            std::make_shared<HttpConnection>(std::move(socket), ConnectionEnds{listening_, peer},
+                                             shared_)
+                ->start();
         }
         accept();
     });

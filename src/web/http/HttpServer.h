@@ -50,6 +50,8 @@ class HttpServer {
         io_.get_executor()};
     std::shared_ptr<ConnectionShared> shared_;
     boost::asio::ip::tcp::acceptor acceptor_{io_};
+    // Where it listens, once bound: the server's end of every connection it accepts.
+    boost::asio::ip::tcp::endpoint listening_;
     boost::asio::steady_timer acceptPause_{io_};
     std::thread thread_;
 };
