@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "LoopbackPair.h"
@@ -11,6 +13,26 @@ namespace {
 
 namespace http = boost::beast::http;
 
+const uid_t kOwn = ::geteuid();
+// An account that is not this process's, which the kernel names as the owner of none of its
+// sockets: it stands for the program's own where the tests look at another account's peer.
+const uid_t kAnother = kOwn + 1;
+
+constexpr std::string_view kStranger =
+    "Another account on this machine tried to open Quillory's screen through the one-time address "
+    "for your browser and was refused; your own browser can still open it.\n";
+constexpr std::string_view kReused =
+    "Quillory's one-time address for your browser was opened a second time, so another program "
+    "may have opened it first and may be using Quillory: end Quillory with Ctrl-C here and start "
+    "it again.\n";
+
+std::string unguardedSentence(std::string_view reason) {
+    return "Quillory cannot learn which account opens the one-time address for your browser (" +
+           std::string(reason) +
+           "), so it does not keep other accounts on this machine from opening its screen through "
+           "that address.";
+}
+
 web::RequestHead getOf(const std::string& target) {
     web::RequestHead head;
     head.method(http::verb::get);
@@ -18,20 +40,90 @@ web::RequestHead getOf(const std::string& target) {
     return head;
 }
 
-// Where the kernel cannot say who is asking, the code opens the screen as it would without the
-// question, and the terminal hears once that other accounts are not kept out.
-TEST(LaunchAddress, WhereTheKernelCannotSayWhoAsksItOpensForTheFirstAndSaysSoOnce) {
-    web::LaunchAddress launch("/key/", std::chrono::minutes(1));
-    const web::ConnectionEnds unnamed{};
+// Whether `launch` refuses a GET of its own code from `ends`, and what the terminal heard.
+struct Screened {
+    bool refused;
+    std::string told;
+};
+Screened screened(web::LaunchAddress& launch, const web::ConnectionEnds& ends) {
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(launch.screen(getOf(launch.path()), unnamed).has_value());
-    EXPECT_FALSE(launch.screen(getOf(launch.path()), unnamed).has_value());
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told,
-              "Quillory could not learn which account is opening the one-time address for your "
-              "browser (the connection's ends could not be named), so it does not keep other "
-              "accounts on this machine from opening its screen through that address.\n");
-    EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U);
+    const bool refused = launch.screen(getOf(launch.path()), ends).has_value();
+    return {refused, ::testing::internal::GetCapturedStderr()};
+}
+
+// Another account's GET is refused and told once, and leaves the code good for the person's own
+// browser; the program's own account's goes on.
+TEST(LaunchAddress, ItOpensForTheProgramsOwnAccountAloneAndTellsOfAnotherOnce) {
+    LoopbackPair connection;
+    web::LaunchAddress strangers("/key/", std::chrono::minutes(1), kAnother, std::nullopt);
+    const Screened first = screened(strangers, connection.ends());
+    const Screened again = screened(strangers, connection.ends());
+    EXPECT_TRUE(first.refused);
+    EXPECT_TRUE(again.refused);
+    EXPECT_EQ(first.told + again.told, kStranger);
+    EXPECT_EQ(strangers.answer(getOf(strangers.path())).result_int(), 303U);
+
+    web::LaunchAddress own("/key/", std::chrono::minutes(1), kOwn, std::nullopt);
+    const Screened mine = screened(own, connection.ends());
+    EXPECT_FALSE(mine.refused);
+    EXPECT_EQ(mine.told, "");
+}
+
+// A used code asked for again by the program's own account raises the alarm; by another account,
+// it is told as that account's attempt, which asks nothing of the person; by a peer that has gone,
+// nothing.
+TEST(LaunchAddress, AUsedCodeAskedForAgainIsToldAsTheKernelNamesWhoAsked) {
+    LoopbackPair gone;
+    const web::ConnectionEnds goneEnds = gone.ends();
+    ASSERT_TRUE(gone.closeClient());
+    const LoopbackPair connection;
+    const struct {
+        const char* who;
+        uid_t account;
+        web::ConnectionEnds ends;
+        std::string_view told;
+    } cases[] = {
+        {"own", kOwn, connection.ends(), kReused},
+        {"another", kAnother, connection.ends(), kStranger},
+        {"gone", kOwn, goneEnds, ""},
+    };
+    for (const auto& c : cases) {
+        web::LaunchAddress launch("/key/", std::chrono::minutes(1), c.account, std::nullopt);
+        EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << c.who;
+        const Screened first = screened(launch, c.ends);
+        const Screened again = screened(launch, c.ends);
+        EXPECT_TRUE(first.refused && again.refused) << c.who;
+        EXPECT_EQ(first.told + again.told, c.told) << c.who;
+    }
+}
+
+// Where the kernel cannot say who asks, the code opens the screen as it would without the
+// question. The terminal hears once that other accounts are not kept out: with the GET, where the
+// kernel could say at the start; where it could not, before the browser was opened (which the
+// sentence `unguarded` holds is for), and not again.
+TEST(LaunchAddress, WhereTheKernelCannotSayWhoAsksItOpensForTheFirstAndSaysSoOnce) {
+    const web::ConnectionEnds unnamed{};
+    const struct {
+        const char* when;
+        std::optional<std::string> unguardedReason;
+        std::string toldWithTheGet;
+    } cases[] = {
+        {"with the GET", std::nullopt,
+         unguardedSentence("the connection's ends could not be named") + "\n"},
+        {"from the start", "the start's reason", ""},
+    };
+    for (const auto& c : cases) {
+        web::LaunchAddress launch("/key/", std::chrono::minutes(1), kOwn, c.unguardedReason);
+        EXPECT_EQ(launch.unguarded(), c.unguardedReason
+                                          ? std::optional(unguardedSentence(*c.unguardedReason))
+                                          : std::nullopt)
+            << c.when;
+        const Screened first = screened(launch, unnamed);
+        const Screened again = screened(launch, unnamed);
+        EXPECT_FALSE(first.refused || again.refused) << c.when;
+        EXPECT_EQ(first.told + again.told, c.toldWithTheGet) << c.when;
+        EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << c.when;
+    }
 }
 
 // A peer that closed its end before its GET was looked at gets nothing and uses nothing up: no
@@ -41,12 +133,10 @@ TEST(LaunchAddress, APeerThatHasGoneUsesNothingUp) {
     const web::ConnectionEnds ends = connection.ends();
     ASSERT_TRUE(connection.closeClient());
 
-    web::LaunchAddress launch("/key/", std::chrono::minutes(1));
-    ::testing::internal::CaptureStderr();
-    const auto refusal = launch.screen(getOf(launch.path()), ends);
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->result_int(), 403U);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    web::LaunchAddress launch("/key/", std::chrono::minutes(1), kOwn, std::nullopt);
+    const Screened gone = screened(launch, ends);
+    EXPECT_TRUE(gone.refused);
+    EXPECT_EQ(gone.told, "");
     EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U);
 }
 

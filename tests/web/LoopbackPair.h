@@ -1,8 +1,12 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
+
+#include <cstring>
 
 #include "web/http/HttpHandler.h"
 
@@ -16,7 +20,18 @@ struct LoopbackPair {
     boost::asio::ip::tcp::socket client{io};
     boost::asio::ip::tcp::socket server{io};
 
-    LoopbackPair() {
+    // With `device`, the client is bound to that device first (SO_BINDTODEVICE, which any
+    // process may set on its own socket).
+    explicit LoopbackPair(const char* device = nullptr) {
+        client.open(boost::asio::ip::tcp::v4());
+        if (device != nullptr) {
+            const int set = ::setsockopt(client.native_handle(), SOL_SOCKET, SO_BINDTODEVICE,
+                                         device, static_cast<socklen_t>(std::strlen(device)));
+            if (set != 0) {
+                throw boost::system::system_error(errno, boost::system::system_category(),
+                                                  "SO_BINDTODEVICE");
+            }
+        }
         client.connect(listener.local_endpoint());
         listener.accept(server);
     }

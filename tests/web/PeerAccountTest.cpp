@@ -1,12 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "LoopbackPair.h"
 #include "SyscallRefusal.h"
@@ -18,17 +25,68 @@ namespace {
 using boost::asio::ip::tcp;
 using Finding = web::PeerAccount::Finding;
 
+const uid_t kOwn = ::geteuid();
+const uid_t kAnother = kOwn + 1;
+
+// The kernel names the account of a peer that is bound to a device as of any other; and a peer of
+// the program's own account is no other account's.
 TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
-    const LoopbackPair connection;
-    const web::PeerAccount account = web::peerAccount(connection.ends());
-    EXPECT_EQ(account.finding, Finding::Owner) << account.reason;
-    EXPECT_EQ(account.uid, ::geteuid());
+    const struct {
+        const char* device;
+        uid_t account;
+        Finding finding;
+    } cases[] = {
+        {nullptr, kOwn, Finding::Own},
+        {nullptr, kAnother, Finding::Other},
+        {"lo", kOwn, Finding::Own},
+        {"lo", kAnother, Finding::Other},
+    };
+    for (const auto& c : cases) {
+        const LoopbackPair connection(c.device);
+        const web::PeerAccount account = web::peerAccount(connection.ends(), c.account);
+        EXPECT_EQ(account.finding, c.finding) << (c.device != nullptr ? c.device : "no device")
+                                              << " " << c.account << ": " << account.reason;
+    }
 }
+
+// A client whose connection the listener cannot take up yet, its queue being full: its socket
+// stays SYN-SENT, with ends that no accepted connection has.
+struct StillConnecting {
+    boost::asio::io_context io;
+    tcp::acceptor listener{io};
+    tcp::socket waiting{io};
+    tcp::socket connecting{io};
+
+    StillConnecting() {
+        const tcp::endpoint loopback(boost::asio::ip::address_v4::loopback(), 0);
+        listener.open(loopback.protocol());
+        listener.bind(loopback);
+        listener.listen(0);  // room for one connection, which `waiting` takes
+        waiting.connect(listener.local_endpoint());
+        connecting.open(loopback.protocol());
+        connecting.non_blocking(true);
+        // Asio's own connect would wait for the connection to be made.
+        const tcp::endpoint to = listener.local_endpoint();
+        const int started =
+            ::connect(connecting.native_handle(), to.data(), static_cast<socklen_t>(to.size()));
+        if (started == 0 || errno != EINPROGRESS) {
+            throw std::runtime_error("the connection was not left waiting");
+        }
+    }
+    web::ConnectionEnds ends() const {
+        return {listener.local_endpoint(), connecting.local_endpoint()};
+    }
+};
 
 // An end that was closed or reset is held by no one, whatever owner the kernel's table still
 // gives it, or even where the table has lost it: nothing answered on its connection can reach
-// anyone.
+// anyone. Nor is a socket the peer that only shares some of its ends, or is in no state a
+// connected socket is in.
 TEST(PeerAccount, APeerThatLeftIsGone) {
+    boost::asio::io_context io;
+    const tcp::acceptor secondListener(io,
+                                       tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    const StillConnecting stillConnecting;
     const struct {
         const char* how;
         std::function<web::ConnectionEnds(LoopbackPair&)> leave;
@@ -57,11 +115,22 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
          [](LoopbackPair& pair) {
              return web::ConnectionEnds{pair.ends().server, {}};
          }},
+        {"its port at another address",
+         [](LoopbackPair& pair) {
+             const auto ends = pair.ends();
+             return web::ConnectionEnds{
+                 ends.server, {boost::asio::ip::make_address("127.0.0.2"), ends.peer.port()}};
+         }},
+        {"a listening socket's address",
+         [&](LoopbackPair& pair) {
+             return web::ConnectionEnds{pair.ends().server, secondListener.local_endpoint()};
+         }},
+        {"a socket still connecting", [&](LoopbackPair&) { return stillConnecting.ends(); }},
     };
     for (const auto& c : cases) {
         LoopbackPair pair;
         const web::ConnectionEnds ends = c.leave(pair);
-        const web::PeerAccount account = web::peerAccount(ends);
+        const web::PeerAccount account = web::peerAccount(ends, kOwn);
         EXPECT_EQ(account.finding, Finding::Gone) << c.how << ": " << account.reason;
     }
 }
@@ -79,7 +148,7 @@ TEST(PeerAccount, WhatTheKernelCannotSayIsUnknownWithItsReason) {
          "the kernel's socket table holds not even the program's own socket"},
     };
     for (const auto& c : cases) {
-        const web::PeerAccount account = web::peerAccount(c.ends);
+        const web::PeerAccount account = web::peerAccount(c.ends, kOwn);
         EXPECT_EQ(account.finding, Finding::Unknown) << c.reason;
         EXPECT_EQ(account.reason, c.reason);
     }
@@ -92,13 +161,96 @@ TEST(PeerAccount, WithoutTheKernelsSocketTableThePeerIsUnknown) {
         {
             const LoopbackPair connection;
             refuseSyscall(SYS_socket, EAFNOSUPPORT, AF_NETLINK);
-            const web::PeerAccount account = web::peerAccount(connection.ends());
+            const web::PeerAccount account = web::peerAccount(connection.ends(), kOwn);
             std::cerr << account.reason;
             std::_Exit(account.finding == Finding::Unknown ? 1 : 0);
         },
         ::testing::ExitedWithCode(1),
         "^the kernel's socket table could not be opened: Address family not supported by "
         "protocol$");
+}
+
+TEST(PeerAccount, TheKernelTellsAccountsApartWhereItNamesTheProgramsOwnSocketAsItsAccounts) {
+    const LoopbackPair connection;
+    const tcp::endpoint listening = connection.listener.local_endpoint();
+    const struct {
+        tcp::endpoint listening;
+        uid_t account;
+        std::optional<std::string> reason;
+    } cases[] = {
+        {listening, kOwn, std::nullopt},
+        {listening, kAnother,
+         "the kernel's socket table names another account as the holder of the program's own "
+         "socket"},
+        {{listening.address(), 1},
+         kOwn,
+         "the kernel's socket table holds not even the program's own socket"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(web::whyAccountsCannotBeTold(c.listening, c.account), c.reason)
+            << c.listening << " " << c.account;
+    }
+}
+
+// What the program learns of its accounts in a user namespace made by a child of this process
+// (which alone has a single thread, as unshare requires), its uid mapped as `map` says, or left
+// unmapped: the reason accounts cannot be told apart, or "none".
+std::string learntInUserNamespace(const std::optional<std::string>& map) {
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0) {
+        return "no pipe";
+    }
+    const uid_t outside = ::geteuid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        std::string learnt;
+        if (::unshare(CLONE_NEWUSER) != 0) {
+            learnt = "no user namespace";
+        } else if (map &&
+                   !(std::ofstream("/proc/self/uid_map") << *map << " " << outside << " 1")) {
+            learnt = "no map";
+        } else {
+            const LoopbackPair connection;
+            learnt = web::whyAccountsCannotBeTold(connection.listener.local_endpoint(), ::geteuid())
+                         .value_or("none");
+        }
+        const bool written =
+            ::write(answer[1], learnt.data(), learnt.size()) == static_cast<ssize_t>(learnt.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(answer[1]);
+    std::string learnt;
+    char buffer[512];
+    for (ssize_t size; (size = ::read(answer[0], buffer, sizeof(buffer))) > 0;) {
+        learnt.append(buffer, static_cast<std::size_t>(size));
+    }
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    return learnt;
+}
+
+// Where the program's user namespace leaves its account unmapped, or maps it to the overflow uid
+// (a container run as "nobody"), the kernel names every account it does not map with that same
+// uid, the program's own too: it cannot tell them apart.
+TEST(PeerAccount, AUserNamespaceThatCannotNameTheProgramsAccountCannotTellAccountsApart) {
+    const std::string kCannot =
+        "the kernel names the account Quillory runs as with the number it gives every account "
+        "that Quillory's user namespace does not map";
+    const struct {
+        const char* how;
+        std::optional<std::string> map;
+        std::string learnt;
+    } cases[] = {
+        {"unmapped", std::nullopt, kCannot},
+        {"mapped to the overflow uid", "65534", kCannot},
+        {"mapped to root", "0", "none"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(learntInUserNamespace(c.map), c.learnt) << c.how;
+    }
 }
 
 }  // namespace

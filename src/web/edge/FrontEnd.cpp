@@ -1,6 +1,7 @@
 #include "web/edge/FrontEnd.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -50,6 +51,10 @@ void FrontEnd::announce(std::ostream& out) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
+        // Said before the address is on the opener's command line for every account to read.
+        if (const auto& unguarded = server_->launchUnguarded()) {
+            std::cerr << *unguarded << std::endl;
+        }
         openInBrowser(launchAddress_);
     }
 }

@@ -46,7 +46,8 @@ class FrontEnd {
 
     // Tells the person where to find the program, and opens their browser there when the
     // session has a display, on the launch address, so that the key is on no command line;
-    // never fails for want of a browser.
+    // never fails for want of a browser. Where the launch address cannot keep other accounts
+    // out, the terminal hears so first.
     void announce(std::ostream& out);
 
     // From now on the first of Ctrl-C in the terminal, SIGTERM and SIGHUP closes `mainForm` as

@@ -1,7 +1,5 @@
 #include "web/edge/LaunchAddress.h"
 
-#include <unistd.h>
-
 #include <iostream>
 
 #include "web/edge/KeyRefusal.h"
@@ -26,6 +24,13 @@ constexpr std::string_view kStranger =
     "Another account on this machine tried to open Quillory's screen through the one-time address "
     "for your browser and was refused; your own browser can still open it.";
 
+std::string unguardedSentence(const std::string& reason) {
+    return "Quillory cannot learn which account opens the one-time address for your browser (" +
+           reason +
+           "), so it does not keep other accounts on this machine from opening its screen through "
+           "that address.";
+}
+
 // Says once, on the terminal, what the person should know.
 void tellOnce(bool& told, std::string_view sentence) {
     if (!told) {
@@ -36,11 +41,17 @@ void tellOnce(bool& told, std::string_view sentence) {
 
 }  // namespace
 
-LaunchAddress::LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime)
+LaunchAddress::LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime, uid_t account,
+                             const std::optional<std::string>& unguardedReason)
     : keyPath_(std::move(keyPath)),
       code_(drawSecret(kCodeBits)),
       path_(std::string(kPrefix) + code_),
-      deadline_(std::chrono::steady_clock::now() + lifetime) {}
+      deadline_(std::chrono::steady_clock::now() + lifetime),
+      account_(account) {
+    if (unguardedReason) {
+        unguarded_ = unguardedSentence(*unguardedReason);
+    }
+}
 
 bool LaunchAddress::names(std::string_view target) {
     return target.starts_with(kPrefix);
@@ -61,22 +72,25 @@ std::optional<Response> LaunchAddress::screen(const RequestHead& head, const Con
     // those that never showed the key: only a GET of the good code from the program's own
     // account goes on, so that no one else holds a connection open on the strength of the code.
     const Standing found = standing(head.target());
-    if (found != Standing::Good || head.method() != http::verb::get) {
-        return refusal(head, found);
+    const bool get = head.method() == http::verb::get;
+    if (get && found == Standing::Good && opensFor(ends)) {
+        return std::nullopt;
     }
-    if (!opensFor(ends)) {
-        return keyRefusal(head);
+    if (get && found == Standing::Used) {
+        tellOfReuse(ends);
     }
-    return std::nullopt;
+    return keyRefusal(head);
 }
 
 bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
-    const PeerAccount account = peerAccount(ends);
-    switch (account.finding) {
-        case PeerAccount::Finding::Owner:
-            if (account.uid == ::geteuid()) {
-                return true;
-            }
+    if (unguarded_) {
+        return true;  // the terminal heard so before the browser was opened
+    }
+    const PeerAccount peer = peerAccount(ends, account_);
+    switch (peer.finding) {
+        case PeerAccount::Finding::Own:
+            return true;
+        case PeerAccount::Finding::Other:
             tellOnce(strangerTold_, kStranger);
             return false;
         case PeerAccount::Finding::Gone:
@@ -84,32 +98,40 @@ bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
         case PeerAccount::Finding::Unknown:
             break;
     }
-    tellOnce(unguardedTold_,
-             "Quillory could not learn which account is opening the one-time address for your "
-             "browser (" +
-                 account.reason +
-                 "), so it does not keep other accounts on this machine from opening its screen "
-                 "through that address.");
+    tellOnce(unguardedTold_, unguardedSentence(peer.reason));
     return true;
 }
 
+void LaunchAddress::tellOfReuse(const ConnectionEnds& ends) {
+    // Another account that asks for the used code tells of nothing the person has to mend; an
+    // alarm then would only have them start again and put a fresh code on a command line.
+    switch (unguarded_ ? PeerAccount::Finding::Unknown : peerAccount(ends, account_).finding) {
+        case PeerAccount::Finding::Other:
+            tellOnce(strangerTold_, kStranger);
+            return;
+        case PeerAccount::Finding::Gone:
+            return;
+        case PeerAccount::Finding::Own:
+        case PeerAccount::Finding::Unknown:
+            tellOnce(reuseTold_, kReused);
+            return;
+    }
+}
+
 Response LaunchAddress::answer(const RequestHead& request) {
-    // The code may have been used, or have run out, since the request's head came.
+    // The code may have been used, or have run out, since the request's head came. Only a GET
+    // that `screen` let through for the program's own account gets here.
     const Standing found = standing(request.target());
     if (found != Standing::Good) {
-        return refusal(request, found);
+        if (found == Standing::Used) {
+            tellOnce(reuseTold_, kReused);
+        }
+        return keyRefusal(request);
     }
     used_ = true;
     Response onward = textAnswer(303, "Quillory's screen is at the address this leads to.");
     onward.set(http::field::location, keyPath_);
     return onward;
-}
-
-Response LaunchAddress::refusal(const RequestHead& head, Standing found) {
-    if (head.method() == http::verb::get && found == Standing::Used) {
-        tellOnce(reuseTold_, kReused);
-    }
-    return keyRefusal(head);
 }
 
 }  // namespace quillory::web

@@ -1,9 +1,12 @@
 #include "web/edge/WebServer.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <utility>
 
 #include "web/edge/KeyRefusal.h"
+#include "web/edge/PeerAccount.h"
 #include "web/http/HttpAnswers.h"
 
 namespace quillory::web {
@@ -99,7 +102,10 @@ WebServer::~WebServer() {
 int WebServer::bind() {
     const int port = http_.bind();
     access_.emplace(port);
-    launch_.emplace(access_->pagePath(), limits_.launchLifetime);
+    // Asked before the io thread starts, and so before anyone can know where to connect.
+    const uid_t account = ::geteuid();
+    launch_.emplace(access_->pagePath(), limits_.launchLifetime, account,
+                    whyAccountsCannotBeTold(http_.listening(), account));
     return port;
 }
 

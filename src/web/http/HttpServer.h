@@ -30,6 +30,8 @@ class HttpServer {
     // Binds 127.0.0.1 on a free port and starts listening; returns the port. Throws
     // std::runtime_error when no port can be had, or too few files may be open for a page.
     int bind();
+    // Where it listens, once bound.
+    const boost::asio::ip::tcp::endpoint& listening() const { return listening_; }
     // Serves from the io thread until stop().
     void start();
     // Stops at once, whatever its connections are doing; answers given later go nowhere.
