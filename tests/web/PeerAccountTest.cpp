@@ -146,6 +146,10 @@ TEST(PeerAccount, WhatTheKernelCannotSayIsUnknownWithItsReason) {
         // Where nothing listens, the table's silence on the peer says nothing.
         {{nobody, connection.ends().peer},
          "the kernel's socket table holds not even the program's own socket"},
+        // The peer's connection is to another address than the server's.
+        {{{boost::asio::ip::make_address("127.0.0.2"), connection.ends().server.port()},
+          connection.ends().peer},
+         "the kernel's socket table holds not even the program's own socket"},
     };
     for (const auto& c : cases) {
         const web::PeerAccount account = web::peerAccount(c.ends, kOwn);
@@ -170,6 +174,22 @@ TEST(PeerAccount, WithoutTheKernelsSocketTableThePeerIsUnknown) {
         "protocol$");
 }
 
+#if defined(__x86_64__)
+// A signal that cuts short the wait for the kernel's answer does not cost the answer.
+TEST(PeerAccount, AWaitForTheKernelCutShortBySignalIsTakenUpAgain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const LoopbackPair connection;
+            interruptFirstPoll();
+            const web::PeerAccount account = web::peerAccount(connection.ends(), kOwn);
+            std::cerr << (account.finding == Finding::Own ? "own" : account.reason);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^own$");
+}
+#endif
+
 TEST(PeerAccount, TheKernelTellsAccountsApartWhereItNamesTheProgramsOwnSocketAsItsAccounts) {
     const LoopbackPair connection;
     const tcp::endpoint listening = connection.listener.local_endpoint();
@@ -192,25 +212,19 @@ TEST(PeerAccount, TheKernelTellsAccountsApartWhereItNamesTheProgramsOwnSocketAsI
     }
 }
 
-// What the program learns of its accounts in a user namespace made by a child of this process
-// (which alone has a single thread, as unshare requires), its uid mapped as `map` says, or left
-// unmapped: the reason accounts cannot be told apart, or "none".
-std::string learntInUserNamespace(const std::optional<std::string>& map) {
+// What the program learns of its accounts in a child of this process (which alone has a single
+// thread, as unshare requires) once `become` has made it the account to ask as: the reason
+// accounts cannot be told apart, or "none"; or what `become` could not do.
+std::string learntAs(const std::function<std::string()>& become) {
     int answer[2];
     if (::pipe2(answer, O_CLOEXEC) != 0) {
         return "no pipe";
     }
-    const uid_t outside = ::geteuid();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(answer[0]);
-        std::string learnt;
-        if (::unshare(CLONE_NEWUSER) != 0) {
-            learnt = "no user namespace";
-        } else if (map &&
-                   !(std::ofstream("/proc/self/uid_map") << *map << " " << outside << " 1")) {
-            learnt = "no map";
-        } else {
+        std::string learnt = become();
+        if (learnt.empty()) {
             const LoopbackPair connection;
             learnt = web::whyAccountsCannotBeTold(connection.listener.local_endpoint(), ::geteuid())
                          .value_or("none");
@@ -232,24 +246,49 @@ std::string learntInUserNamespace(const std::optional<std::string>& map) {
     return learnt;
 }
 
+// A user namespace of its own, with the process's uid mapped to `inside` where given.
+std::function<std::string()> userNamespace(std::optional<uid_t> inside) {
+    return [inside] {
+        const uid_t outside = ::geteuid();
+        if (::unshare(CLONE_NEWUSER) != 0) {
+            return std::string("no user namespace");
+        }
+        if (inside && !(std::ofstream("/proc/self/uid_map")
+                        << *inside << " " << outside << " 1" << std::flush)) {
+            return std::string("no map");
+        }
+        return std::string();
+    };
+}
+
+constexpr uid_t kNobody = 65534;
+
 // Where the program's user namespace leaves its account unmapped, or maps it to the overflow uid
 // (a container run as "nobody"), the kernel names every account it does not map with that same
-// uid, the program's own too: it cannot tell them apart.
+// uid, the program's own too: it cannot tell them apart. Where every account is mapped, "nobody"
+// is an account like any other.
 TEST(PeerAccount, AUserNamespaceThatCannotNameTheProgramsAccountCannotTellAccountsApart) {
     const std::string kCannot =
         "the kernel names the account Quillory runs as with the number it gives every account "
         "that Quillory's user namespace does not map";
     const struct {
         const char* how;
-        std::optional<std::string> map;
+        std::function<std::string()> become;
         std::string learnt;
     } cases[] = {
-        {"unmapped", std::nullopt, kCannot},
-        {"mapped to the overflow uid", "65534", kCannot},
-        {"mapped to root", "0", "none"},
+        {"unmapped", userNamespace(std::nullopt), kCannot},
+        {"mapped to the overflow uid", userNamespace(kNobody), kCannot},
+        {"mapped to root", userNamespace(0), "none"},
+        {"nobody where every account is mapped",
+         [] {
+             return ::geteuid() != 0 || ::syscall(SYS_setresuid, kNobody, kNobody, kNobody) != 0
+                        ? std::string("none")  // only root can take another account
+                        : std::string();
+         },
+         "none"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(learntInUserNamespace(c.map), c.learnt) << c.how;
+        EXPECT_EQ(learntAs(c.become), c.learnt) << c.how;
     }
 }
 
