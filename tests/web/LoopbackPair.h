@@ -12,6 +12,14 @@
 
 namespace quillory::testing {
 
+// How a LoopbackPair's client connects: bound to `device` first where given (SO_BINDTODEVICE,
+// which any process may set on its own socket), and from an IPv6 socket to the listener's
+// v4-mapped address where `ipv6`.
+struct LoopbackClient {
+    const char* device = nullptr;
+    bool ipv6 = false;
+};
+
 // A loopback connection made by this process, to ask the kernel about its client's end.
 struct LoopbackPair {
     boost::asio::io_context io;
@@ -20,19 +28,23 @@ struct LoopbackPair {
     boost::asio::ip::tcp::socket client{io};
     boost::asio::ip::tcp::socket server{io};
 
-    // With `device`, the client is bound to that device first (SO_BINDTODEVICE, which any
-    // process may set on its own socket).
-    explicit LoopbackPair(const char* device = nullptr) {
-        client.open(boost::asio::ip::tcp::v4());
-        if (device != nullptr) {
-            const int set = ::setsockopt(client.native_handle(), SOL_SOCKET, SO_BINDTODEVICE,
-                                         device, static_cast<socklen_t>(std::strlen(device)));
+    explicit LoopbackPair(LoopbackClient how = {}) {
+        const auto listening = listener.local_endpoint();
+        client.open(how.ipv6 ? boost::asio::ip::tcp::v6() : boost::asio::ip::tcp::v4());
+        if (how.device != nullptr) {
+            const int set =
+                ::setsockopt(client.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, how.device,
+                             static_cast<socklen_t>(std::strlen(how.device)));
             if (set != 0) {
                 throw boost::system::system_error(errno, boost::system::system_category(),
                                                   "SO_BINDTODEVICE");
             }
         }
-        client.connect(listener.local_endpoint());
+        client.connect(how.ipv6 ? boost::asio::ip::tcp::endpoint(
+                                      boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped,
+                                                                       listening.address().to_v4()),
+                                      listening.port())
+                                : listening);
         listener.accept(server);
     }
     // The ends as the server's side sees them.

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "LoopbackPair.h"
 #include "SyscallRefusal.h"
@@ -28,24 +29,24 @@ using Finding = web::PeerAccount::Finding;
 const uid_t kOwn = ::geteuid();
 const uid_t kAnother = kOwn + 1;
 
-// The kernel names the account of a peer that is bound to a device as of any other; and a peer of
-// the program's own account is no other account's.
+// The kernel names the account of a peer that is bound to a device, or talks IPv4 from an IPv6
+// socket, as of any other; and a peer of the program's own account is no other account's.
 TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
     const struct {
-        const char* device;
-        uid_t account;
-        Finding finding;
-    } cases[] = {
-        {nullptr, kOwn, Finding::Own},
-        {nullptr, kAnother, Finding::Other},
-        {"lo", kOwn, Finding::Own},
-        {"lo", kAnother, Finding::Other},
+        const char* how;
+        LoopbackClient client;
+    } clients[] = {
+        {"plain", {}},
+        {"bound to a device", {.device = "lo"}},
+        {"from IPv6", {.ipv6 = true}},
     };
-    for (const auto& c : cases) {
-        const LoopbackPair connection(c.device);
-        const web::PeerAccount account = web::peerAccount(connection.ends(), c.account);
-        EXPECT_EQ(account.finding, c.finding) << (c.device != nullptr ? c.device : "no device")
-                                              << " " << c.account << ": " << account.reason;
+    for (const auto& c : clients) {
+        const LoopbackPair connection(c.client);
+        for (const auto& [account, finding] :
+             {std::pair{kOwn, Finding::Own}, std::pair{kAnother, Finding::Other}}) {
+            const web::PeerAccount peer = web::peerAccount(connection.ends(), account);
+            EXPECT_EQ(peer.finding, finding) << c.how << " " << account << ": " << peer.reason;
+        }
     }
 }
 

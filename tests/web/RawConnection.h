@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,13 @@ namespace quillory::testing {
 // as it is the test's and not the program's.
 class RawConnection {
   public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // With `device`, bound to that device first (SO_BINDTODEVICE, which any process may set).
+    explicit RawConnection(int port, const char* device = nullptr)
+        : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (device != nullptr && ::setsockopt(fd_, SOL_SOCKET, SO_BINDTODEVICE, device,
+                                              static_cast<socklen_t>(std::strlen(device))) != 0) {
+            return;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -84,9 +84,11 @@ const std::string kStranger =
     "for your browser and was refused; your own browser can still open it.\n";
 
 // What the server answers `request` from a process of the account `uid`: a child that takes that
-// account, and nothing of this one's, before it connects. A child that `resets` waits for no
-// answer: it ends the connection with a reset as soon as the request is sent.
-std::string answerToAccount(uid_t uid, int port, const std::string& request, bool resets) {
+// account, and nothing of this one's, before it connects, bound to `device` where given. A child
+// that `resets` waits for no answer: it ends the connection with a reset as soon as the request is
+// sent.
+std::string answerToAccount(uid_t uid, int port, const std::string& request, bool resets,
+                            const char* device = nullptr) {
     int answer[2];
     if (::pipe2(answer, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe";
@@ -100,7 +102,7 @@ std::string answerToAccount(uid_t uid, int port, const std::string& request, boo
             ::syscall(SYS_setresuid, uid, uid, uid) != 0) {
             ::_exit(2);
         }
-        RawConnection raw(port);
+        RawConnection raw(port, device);
         if (!raw.send(request)) {
             ::_exit(3);
         }
@@ -348,9 +350,10 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
 
 // The launch address opens the screen for the program's own account alone, as the kernel names the
 // owner of the connection's other end: another account's GET gets the refusal a wrong code gets,
-// told once to the terminal, and leaves the code good for the person's own browser, also where it
-// resets its connection at once so that the kernel's table has lost its end by the time it is
-// asked.
+// told once to the terminal, and leaves the code good for the person's own browser, also where its
+// socket is bound to a device, and where it resets its connection at once so that the kernel's
+// table has lost its end by the time it is asked. Once the code is used, another account's GET of
+// it raises no alarm: the person has nothing to mend.
 TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can take another account";
@@ -361,12 +364,19 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     const std::string get = "GET " + launch +
                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
                             "\r\n" + kBrowserAccepts + "\r\n";
+    const auto isRefused = [&](const RawAnswer& answer, const std::string& how) {
+        EXPECT_EQ(answer.head, refused.head) << how;
+        EXPECT_EQ(answer.body, refused.body) << how;
+    };
+    ::testing::internal::CaptureStderr();
+    isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false, "lo")),
+              "bound to a device");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kStranger) << "bound to a device";
+
     ::testing::internal::CaptureStderr();
     for (int again = 0; again < 2; ++again) {
-        const RawAnswer stranger =
-            RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false));
-        EXPECT_EQ(stranger.head, refused.head) << again;
-        EXPECT_EQ(stranger.body, refused.body) << again;
+        isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false)),
+                  "again " + std::to_string(again));
     }
     for (int again = 0; again < 3; ++again) {
         EXPECT_EQ(answerToAccount(kNobody, frontEnd.port(), get, true), "");
@@ -374,7 +384,8 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     const RawAnswer onward = send("GET", launch, kBrowserAccepts);
     EXPECT_EQ(onward.status, "303");
     EXPECT_EQ(onward.header("Location"), behindKey(""));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kStranger);
+    isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false)), "used");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 // A launch address that opens nothing is refused from its head alone, a wrong code or another
