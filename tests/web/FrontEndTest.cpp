@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "FrontEndFixture.h"
+#include "support/StderrCapture.h"
 #include "ui/Twips.h"
 #include "web/screen/UserEvents.h"
 
@@ -202,10 +203,10 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
         broken = &app.addForm<Undescribable>();
         broken->show();
     });
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     const auto failed = client().Get(behindKey("api/state"));
     const auto failedEvents = postEvents(json::array({click("Button")}));
-    const std::string reason = ::testing::internal::GetCapturedStderr();
+    const std::string reason = terminal.told();
     for (const auto* answer : {&failed, &failedEvents}) {
         ASSERT_TRUE(*answer);
         EXPECT_EQ((*answer)->status, 500);

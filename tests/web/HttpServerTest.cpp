@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RawConnection.h"
+#include "support/StderrCapture.h"
 #include "web/http/HttpAnswers.h"
 #include "web/http/HttpServer.h"
 
@@ -223,7 +224,7 @@ TEST_F(HttpServerTest, WorkThatFailsCostsOnlyItsOwnAnswerAndTheRestOfItsBurstIsD
         ASSERT_EQ(keptReplies(i + 1).size(), i + 1);
     }
     const auto replies = keptReplies(3);
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     // The io thread is kept busy while the rest is sent, so that it comes as one burst: a piece
     // that fails, an answer that cannot be sent (no 204 has a body), and two good answers.
     std::promise<void> sent;
@@ -238,7 +239,7 @@ TEST_F(HttpServerTest, WorkThatFailsCostsOnlyItsOwnAnswerAndTheRestOfItsBurstIsD
     EXPECT_NE(failed.find("Quillory could not finish that request"), std::string::npos);
     EXPECT_NE(peers[1]->nextAnswer(5s).find("\r\n\r\nsecond"), std::string::npos);
     EXPECT_NE(peers[2]->nextAnswer(5s).find("\r\n\r\nthird"), std::string::npos);
-    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string told = terminal.told();
     EXPECT_NE(told.find("a piece of work failed"), std::string::npos) << told;
     EXPECT_EQ(count(told, "Quillory could not"), 2) << told;
     ASSERT_TRUE(peers[0]->send(get("/after")));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LoopbackPair.h"
+#include "support/StderrCapture.h"
 #include "web/edge/LaunchAddress.h"
 
 namespace quillory::testing {
@@ -23,11 +24,10 @@ web::RequestHead getOf(const std::string& target) {
 TEST(LaunchAddress, WhereTheKernelCannotSayWhoAsksItOpensForTheFirstAndSaysSoOnce) {
     web::LaunchAddress launch("/key/", std::chrono::minutes(1));
     const web::ConnectionEnds unnamed{};
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     EXPECT_FALSE(launch.screen(getOf(launch.path()), unnamed).has_value());
     EXPECT_FALSE(launch.screen(getOf(launch.path()), unnamed).has_value());
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told,
+    EXPECT_EQ(terminal.told(),
               "Quillory could not learn which account is opening the one-time address for your "
               "browser (the connection's ends could not be named), so it does not keep other "
               "accounts on this machine from opening its screen through that address.\n");
@@ -42,11 +42,11 @@ TEST(LaunchAddress, APeerThatHasGoneUsesNothingUp) {
     ASSERT_TRUE(connection.closeClient());
 
     web::LaunchAddress launch("/key/", std::chrono::minutes(1));
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     const auto refusal = launch.screen(getOf(launch.path()), ends);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->result_int(), 403U);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(terminal.told(), "");
     EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U);
 }
 

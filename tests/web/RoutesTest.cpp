@@ -8,6 +8,7 @@
 
 #include "FrontEndFixture.h"
 #include "RawConnection.h"
+#include "support/StderrCapture.h"
 #include "web/http/MediaType.h"
 
 namespace quillory::testing {
@@ -314,7 +315,7 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
     const RawAnswer refused = send("GET", "/", kBrowserAccepts);
     ASSERT_EQ(refused.status, "403");
 
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     for (const std::string& target : {"/launch/" + wrong, "/launch/" + code.substr(1), launch + "0",
                                       launch + "/", launch + "?x=1", std::string("/launch/"),
                                       "/launch/" + code.substr(0, 16) + "/" + code.substr(16)}) {
@@ -343,7 +344,7 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
         EXPECT_EQ(answer.head, refused.head) << again;
         EXPECT_EQ(answer.body, refused.body) << again;
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kReused);
+    EXPECT_EQ(terminal.told(), kReused);
 }
 
 // The launch address opens the screen for the program's own account alone, as the kernel names the
@@ -361,7 +362,7 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     const std::string get = "GET " + launch +
                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(frontEnd.port()) +
                             "\r\n" + kBrowserAccepts + "\r\n";
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     for (int again = 0; again < 2; ++again) {
         const RawAnswer stranger =
             RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false));
@@ -374,7 +375,7 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     const RawAnswer onward = send("GET", launch, kBrowserAccepts);
     EXPECT_EQ(onward.status, "303");
     EXPECT_EQ(onward.header("Location"), behindKey(""));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kStranger);
+    EXPECT_EQ(terminal.told(), kStranger);
 }
 
 // A launch address that opens nothing is refused from its head alone, a wrong code or another
@@ -412,13 +413,13 @@ class LateLaunch : public Routes {
 TEST_F(LateLaunch, TheLaunchAddressOpensNothingOnceItsLifetimeIsOver) {
     std::this_thread::sleep_for(kLifetime + std::chrono::milliseconds(100));
     const RawAnswer refused = send("GET", "/", kBrowserAccepts);
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     for (int again = 0; again < 2; ++again) {
         const RawAnswer answer = send("GET", launchPath(frontEnd), kBrowserAccepts);
         EXPECT_EQ(answer.head, refused.head) << again;
         EXPECT_EQ(answer.body, refused.body) << again;
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(terminal.told(), "");
 }
 
 TEST(MediaType, IsReadAsHttpWritesIt) {
