@@ -224,6 +224,7 @@ TEST_F(Routes, HeadIsAnsweredWithTheHeadOfTheAnswerToGetAlone) {
         {"only for POST", request("HEAD", behindKey("api/events")), "405", "POST"},
         {"a head too long", headOfPage + "X-Long: " + std::string(20000, 'a') + "\r\n\r\n", "431",
          ""},
+        {"a request line too long", request("HEAD", "/" + std::string(20000, 'a')), "431", ""},
         {"two lengths", headOfPage + "Content-Length: 1\r\nContent-Length: 2\r\n\r\n", "400", ""},
         {"a length that is no number", headOfPage + "Content-Length: x\r\n\r\n", "400", ""},
     };
