@@ -1,6 +1,7 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "EndingSignals.h"
 #include "FrontEndFixture.h"
 #include "support/StderrCapture.h"
 #include "ui/Twips.h"
@@ -223,8 +224,11 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
     EXPECT_FALSE(json::parse(recovered->body).contains("ended"));
 }
 
-// Ctrl-C, kill's SIGTERM and a closed terminal's SIGHUP.
-class EndingSignal : public FrontEndTest, public ::testing::WithParamInterface<int> {};
+// Ctrl-C, kill's SIGTERM and a closed terminal's SIGHUP, each as a shell hands it on from before
+// the front end starts until after it has stopped (a base constructed first and gone last).
+class EndingSignal : private EndingSignalsByDefault,
+                     public FrontEndTest,
+                     public ::testing::WithParamInterface<int> {};
 
 TEST_P(EndingSignal, ClosesTheMainWindowAsItsCloseBoxDoes) {
     frontEnd.closeOnInterrupt(desk);
