@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "support/StderrCapture.h"
 
 namespace quillory::testing {
 namespace {
@@ -124,13 +125,13 @@ TEST_P(EndingWithoutItsCard, SaysSoOnStandardErrorAndFailsTheExitCode) {
     const bool byExit = GetParam();
     std::filesystem::remove(html() / "kandic.html");
     std::filesystem::create_directory(html() / "kandic.html");
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     if (byExit) {
         click(form1().Command8);
     } else {
         app.runUserAction([&] { form1().userClose(); });
     }
-    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string told = terminal.told();
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(fakes.messages().empty());
     EXPECT_EQ(program.exitCode(), 1);

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "dictionary/Shares.h"
 #include "support/FakeServices.h"
+#include "support/StderrCapture.h"
 #include "support/TempFolder.h"
 
 namespace quillory::testing {
@@ -84,9 +85,9 @@ TEST_F(StartupChain, ClosingTheMainWindowUnloadsEveryWindowAndEndsTheProgram) {
 
 TEST_F(StartupChain, APageThatCannotBeWrittenEndsTheStartWithAClearErrorAndAWholeStore) {
     std::filesystem::remove(folder.path() / "html");
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     startUp();
-    const std::string error = ::testing::internal::GetCapturedStderr();
+    const std::string error = terminal.told();
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_NE(error.find("html"), std::string::npos) << error;

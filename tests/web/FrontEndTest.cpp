@@ -1,7 +1,9 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "EndingSignals.h"
 #include "FrontEndFixture.h"
+#include "support/StderrCapture.h"
 #include "ui/Twips.h"
 #include "web/screen/UserEvents.h"
 
@@ -202,10 +204,10 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
         broken = &app.addForm<Undescribable>();
         broken->show();
     });
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     const auto failed = client().Get(behindKey("api/state"));
     const auto failedEvents = postEvents(json::array({click("Button")}));
-    const std::string reason = ::testing::internal::GetCapturedStderr();
+    const std::string reason = terminal.told();
     for (const auto* answer : {&failed, &failedEvents}) {
         ASSERT_TRUE(*answer);
         EXPECT_EQ((*answer)->status, 500);
@@ -222,8 +224,11 @@ TEST_F(FrontEndTest, AFailureIsAnsweredAsAFailureAndTheProgramGoesOn) {
     EXPECT_FALSE(json::parse(recovered->body).contains("ended"));
 }
 
-// Ctrl-C, kill's SIGTERM and a closed terminal's SIGHUP.
-class EndingSignal : public FrontEndTest, public ::testing::WithParamInterface<int> {};
+// Ctrl-C, kill's SIGTERM and a closed terminal's SIGHUP, each as a shell hands it on from before
+// the front end starts until after it has stopped (a base constructed first and gone last).
+class EndingSignal : private EndingSignalsByDefault,
+                     public FrontEndTest,
+                     public ::testing::WithParamInterface<int> {};
 
 TEST_P(EndingSignal, ClosesTheMainWindowAsItsCloseBoxDoes) {
     frontEnd.closeOnInterrupt(desk);

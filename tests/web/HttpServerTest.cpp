@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/write.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "RawConnection.h"
+#include "support/StderrCapture.h"
 #include "web/http/HttpAnswers.h"
 #include "web/http/HttpServer.h"
 
@@ -43,9 +47,9 @@ int count(std::string_view text, std::string_view part) {
     return found;
 }
 
-// A server whose screen asks for a key header and whose handler answers with the target, from
-// the io thread or from a thread of its own, or fails as told, or keeps the request for the test
-// to answer.
+// A server whose screen asks for a key header, and notes the ends it is handed, and whose handler
+// answers with the target, from the io thread or from a thread of its own, or fails as told, or
+// keeps the request for the test to answer.
 class HttpServerTest : public ::testing::Test {
   protected:
     explicit HttpServerTest(web::ServerLimits limits = {.idleLimit = 30s})
@@ -63,8 +67,12 @@ class HttpServerTest : public ::testing::Test {
     }
 
     web::HttpHandler handler() {
-        return {[](const web::RequestHead& head,
-                   const web::ConnectionEnds&) -> std::optional<web::Response> {
+        return {[this](const web::RequestHead& head,
+                       const web::ConnectionEnds& ends) -> std::optional<web::Response> {
+                    {
+                        std::lock_guard lock(screenedMutex);
+                        screenedEnds = ends;
+                    }
                     if (head.target() == "/screen-fails") {
                         throw std::runtime_error("the screen failed");
                     }
@@ -104,6 +112,8 @@ class HttpServerTest : public ::testing::Test {
         return kept;
     }
 
+    std::mutex screenedMutex;
+    web::ConnectionEnds screenedEnds;  // those of the last request screened
     std::mutex helpersMutex;
     std::vector<std::thread> helpers;
     std::mutex keptMutex;
@@ -130,6 +140,23 @@ TEST_F(HttpServerTest, WorkSentAfterTheServerStoppedIsReleasedUnrun) {
     server.outlet()->post([held] { *held = true; });
     EXPECT_EQ(held.use_count(), 1) << "the work is kept by a server that will never run it";
     EXPECT_FALSE(*held);
+}
+
+// The routes tell who is asking from the ends they are handed: the server's own, where it
+// listens, first, then the client's, as the client's socket names itself.
+TEST_F(HttpServerTest, TheScreenIsHandedTheListeningEndThenTheClientsOwn) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket client(io);
+    const boost::asio::ip::tcp::endpoint listening(boost::asio::ip::address_v4::loopback(),
+                                                   static_cast<unsigned short>(port));
+    client.connect(listening);
+    boost::asio::write(client, boost::asio::buffer(get("/")));
+    std::string answer;
+    boost::asio::read_until(client, boost::asio::dynamic_buffer(answer), "\r\n\r\n");
+    ASSERT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    std::lock_guard lock(screenedMutex);
+    EXPECT_EQ(screenedEnds.server, listening);
+    EXPECT_EQ(screenedEnds.peer, client.local_endpoint());
 }
 
 TEST_F(HttpServerTest, PipelinedRequestsAreAnsweredInTurn) {
@@ -223,7 +250,7 @@ TEST_F(HttpServerTest, WorkThatFailsCostsOnlyItsOwnAnswerAndTheRestOfItsBurstIsD
         ASSERT_EQ(keptReplies(i + 1).size(), i + 1);
     }
     const auto replies = keptReplies(3);
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     // The io thread is kept busy while the rest is sent, so that it comes as one burst: a piece
     // that fails, an answer that cannot be sent (no 204 has a body), and two good answers.
     std::promise<void> sent;
@@ -238,7 +265,7 @@ TEST_F(HttpServerTest, WorkThatFailsCostsOnlyItsOwnAnswerAndTheRestOfItsBurstIsD
     EXPECT_NE(failed.find("Quillory could not finish that request"), std::string::npos);
     EXPECT_NE(peers[1]->nextAnswer(5s).find("\r\n\r\nsecond"), std::string::npos);
     EXPECT_NE(peers[2]->nextAnswer(5s).find("\r\n\r\nthird"), std::string::npos);
-    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string told = terminal.told();
     EXPECT_NE(told.find("a piece of work failed"), std::string::npos) << told;
     EXPECT_EQ(count(told, "Quillory could not"), 2) << told;
     ASSERT_TRUE(peers[0]->send(get("/after")));

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "EndingSignals.h"
 #include "web/edge/InterruptWatch.h"
 
 namespace quillory::testing {
@@ -28,12 +29,14 @@ struct Ending {
 constexpr int kFinishedCode = 7;
 
 // In a process of its own, as the handlers are the process's, started with `ignored` ignored and
-// `blocked` blocked, as a parent may leave them: watches, raises `signals` one after the other,
-// and exits with the number of shut-downs the watch started.
+// `blocked` blocked, as a parent may leave them, and the other ending signals as a shell leaves
+// them, whatever this test was started with: watches, raises `signals` one after the other, and
+// exits with the number of shut-downs the watch started.
 Ending endingAfter(const std::vector<int>& signals, bool finishedFirst,
                    const std::vector<int>& ignored, const std::vector<int>& blocked) {
     const pid_t child = ::fork();
     if (child == 0) {
+        const EndingSignalsByDefault asAShellLeavesThem;
         for (const int signal : ignored) {
             std::signal(signal, SIG_IGN);
         }
@@ -72,7 +75,7 @@ TEST(InterruptWatch, TheFirstSignalStartsOneShutDownThatOnlyARepeatedCtrlCCutsSh
         Ending ending;
         std::vector<int> blocked = {};
     };
-    const std::vector<int> allBlocked = {SIGINT, SIGTERM, SIGHUP};
+    const std::vector<int> allBlocked(kEndingSignals.begin(), kEndingSignals.end());
     const Ending noShutDown{.exitCode = 0};
     const Ending oneShutDown{.exitCode = 1};
     const Ending byCtrlC{.killedBy = SIGINT};

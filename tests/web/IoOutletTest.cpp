@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "support/StderrCapture.h"
 #include "web/http/IoOutlet.h"
 
 namespace quillory::testing {
@@ -45,10 +46,10 @@ TEST(IoOutletTest, WorkWhosePostFailedIsKeptAndGoesWithTheNextThatSucceeds) {
     const auto outlet =
         std::make_shared<web::IoOutlet>(FailingExecutor{io.get_executor(), failing});
     std::vector<int> ran;
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     EXPECT_NO_THROW(outlet->post([&] { ran.push_back(1); }));
     EXPECT_NO_THROW(outlet->post([&] { ran.push_back(2); }));
-    EXPECT_NE(::testing::internal::GetCapturedStderr(), "") << "the failed post was not told";
+    EXPECT_NE(terminal.told(), "") << "the failed post was not told";
     io.poll();
     EXPECT_TRUE(ran.empty());
     *failing = false;

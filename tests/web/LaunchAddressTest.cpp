@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LoopbackPair.h"
+#include "support/StderrCapture.h"
 #include "web/edge/LaunchAddress.h"
 
 namespace quillory::testing {
@@ -46,9 +47,9 @@ struct Screened {
     std::string told;
 };
 Screened screened(web::LaunchAddress& launch, const web::ConnectionEnds& ends) {
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     const bool refused = launch.screen(getOf(launch.path()), ends).has_value();
-    return {refused, ::testing::internal::GetCapturedStderr()};
+    return {refused, terminal.told()};
 }
 
 // Another account's GET is refused and told once, and leaves the code good for the person's own

@@ -8,6 +8,7 @@
 
 #include "FrontEndFixture.h"
 #include "RawConnection.h"
+#include "support/StderrCapture.h"
 #include "web/http/MediaType.h"
 
 namespace quillory::testing {
@@ -225,6 +226,7 @@ TEST_F(Routes, HeadIsAnsweredWithTheHeadOfTheAnswerToGetAlone) {
         {"only for POST", request("HEAD", behindKey("api/events")), "405", "POST"},
         {"a head too long", headOfPage + "X-Long: " + std::string(20000, 'a') + "\r\n\r\n", "431",
          ""},
+        {"a request line too long", request("HEAD", "/" + std::string(20000, 'a')), "431", ""},
         {"two lengths", headOfPage + "Content-Length: 1\r\nContent-Length: 2\r\n\r\n", "400", ""},
         {"a length that is no number", headOfPage + "Content-Length: x\r\n\r\n", "400", ""},
     };
@@ -316,7 +318,7 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
     const RawAnswer refused = send("GET", "/", kBrowserAccepts);
     ASSERT_EQ(refused.status, "403");
 
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     for (const std::string& target : {"/launch/" + wrong, "/launch/" + code.substr(1), launch + "0",
                                       launch + "/", launch + "?x=1", std::string("/launch/"),
                                       "/launch/" + code.substr(0, 16) + "/" + code.substr(16)}) {
@@ -345,7 +347,7 @@ TEST_F(Routes, TheLaunchAddressLeadsToThePageForItsFirstGetAlone) {
         EXPECT_EQ(answer.head, refused.head) << again;
         EXPECT_EQ(answer.body, refused.body) << again;
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kReused);
+    EXPECT_EQ(terminal.told(), kReused);
 }
 
 // The launch address opens the screen for the program's own account alone, as the kernel names the
@@ -368,12 +370,14 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
         EXPECT_EQ(answer.head, refused.head) << how;
         EXPECT_EQ(answer.body, refused.body) << how;
     };
-    ::testing::internal::CaptureStderr();
-    isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false, "lo")),
-              "bound to a device");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), kStranger) << "bound to a device";
+    {
+        StderrCapture terminal;
+        isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false, "lo")),
+                  "bound to a device");
+        EXPECT_EQ(terminal.told(), kStranger) << "bound to a device";
+    }
 
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     for (int again = 0; again < 2; ++again) {
         isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false)),
                   "again " + std::to_string(again));
@@ -385,7 +389,7 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     EXPECT_EQ(onward.status, "303");
     EXPECT_EQ(onward.header("Location"), behindKey(""));
     isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false)), "used");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(terminal.told(), "");
 }
 
 // A launch address that opens nothing is refused from its head alone, a wrong code or another
@@ -423,13 +427,13 @@ class LateLaunch : public Routes {
 TEST_F(LateLaunch, TheLaunchAddressOpensNothingOnceItsLifetimeIsOver) {
     std::this_thread::sleep_for(kLifetime + std::chrono::milliseconds(100));
     const RawAnswer refused = send("GET", "/", kBrowserAccepts);
-    ::testing::internal::CaptureStderr();
+    StderrCapture terminal;
     for (int again = 0; again < 2; ++again) {
         const RawAnswer answer = send("GET", launchPath(frontEnd), kBrowserAccepts);
         EXPECT_EQ(answer.head, refused.head) << again;
         EXPECT_EQ(answer.body, refused.body) << again;
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(terminal.told(), "");
 }
 
 TEST(MediaType, IsReadAsHttpWritesIt) {

@@ -14,20 +14,35 @@
 namespace quillory::testing {
 namespace {
 
-// Every hex digit turns up over a few draws: a secret drawn from fewer digits (or from fewer
-// bits of each byte) is easier to guess than its length says.
-TEST(Secrets, AreDrawnOverEveryHexDigit) {
-    std::set<char> seen;
+// A secret is as long as asked, in lowercase hexadecimal digits, and no two draws alike.
+TEST(Secrets, AreAsLongAsAskedAndNoTwoAlike) {
     std::set<std::string> drawn;
     for (const std::size_t bits : {256U, 256U, 256U, 256U, 256U, 256U, 128U, 4U}) {
         const std::string secret = web::drawSecret(bits);
         EXPECT_EQ(secret.size(), bits / 4) << secret;
         EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos) << secret;
-        seen.insert(secret.begin(), secret.end());
         drawn.insert(secret);
     }
-    EXPECT_EQ(std::string(seen.begin(), seen.end()), "0123456789abcdef");
-    EXPECT_EQ(drawn.size(), 8U) << "no two draws alike";
+    EXPECT_EQ(drawn.size(), 8U);
+}
+
+// Every digit carries four random bits of its own: each of the 256 pairs of digits turns up at
+// the places of one byte (0 and 1, 2 and 3...), so no digit is drawn from fewer values, nor from
+// the same bits as its neighbour, which would make the secret easier to guess than its length
+// says. Over 9,600 such pairs, a good secret misses one with a chance below
+// 256 * (255/256)^9600, about 1e-14.
+TEST(Secrets, EveryPairOfDigitsTurnsUpAtTheirPlaces) {
+    constexpr std::size_t kDraws = 300;
+    constexpr std::size_t kBits = 256;
+    std::set<std::string> pairs;
+    for (std::size_t draw = 0; draw < kDraws; ++draw) {
+        const std::string secret = web::drawSecret(kBits);
+        ASSERT_EQ(secret.size(), kBits / 4);
+        for (std::size_t at = 0; at < secret.size(); at += 2) {
+            pairs.insert(secret.substr(at, 2));
+        }
+    }
+    EXPECT_EQ(pairs.size(), 256U);
 }
 
 // Without the kernel's random bytes there is no key worth the name: the program says so and does
