@@ -269,6 +269,10 @@ constexpr uid_t kNobody = 65534;
 // uid, the program's own too: it cannot tell them apart. Where every account is mapped, "nobody"
 // is an account like any other.
 TEST(PeerAccount, AUserNamespaceThatCannotNameTheProgramsAccountCannotTellAccountsApart) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer starts a thread of its own in a forked child, and unshare "
+                    "makes no user namespace for a process of more than one thread";
+#endif
     const std::string kCannot =
         "the kernel names the account Quillory runs as with the number it gives every account "
         "that Quillory's user namespace does not map";
