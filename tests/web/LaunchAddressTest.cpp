@@ -22,6 +22,9 @@ const uid_t kAnother = kOwn + 1;
 constexpr std::string_view kStranger =
     "Another account on this machine tried to open Quillory's screen through the one-time address "
     "for your browser and was refused; your own browser can still open it.\n";
+constexpr std::string_view kStrangerAfterUse =
+    "Another account on this machine tried to open Quillory's screen through the one-time address "
+    "your browser has already used, and was refused.\n";
 constexpr std::string_view kReused =
     "Quillory's one-time address for your browser was opened a second time, so another program "
     "may have opened it first and may be using Quillory: end Quillory with Ctrl-C here and start "
@@ -85,7 +88,7 @@ TEST(LaunchAddress, AUsedCodeAskedForAgainIsToldAsTheKernelNamesWhoAsked) {
         std::string_view told;
     } cases[] = {
         {"own", kOwn, connection.ends(), kReused},
-        {"another", kAnother, connection.ends(), kStranger},
+        {"another", kAnother, connection.ends(), kStrangerAfterUse},
         {"gone", kOwn, goneEnds, ""},
     };
     for (const auto& c : cases) {

@@ -23,6 +23,9 @@ constexpr std::string_view kReused =
 constexpr std::string_view kStranger =
     "Another account on this machine tried to open Quillory's screen through the one-time address "
     "for your browser and was refused; your own browser can still open it.";
+constexpr std::string_view kStrangerAfterUse =
+    "Another account on this machine tried to open Quillory's screen through the one-time address "
+    "your browser has already used, and was refused.";
 
 std::string unguardedSentence(const std::string& reason) {
     return "Quillory cannot learn which account opens the one-time address for your browser (" +
@@ -107,7 +110,7 @@ void LaunchAddress::tellOfReuse(const ConnectionEnds& ends) {
     // alarm then would only have them start again and put a fresh code on a command line.
     switch (unguarded_ ? PeerAccount::Finding::Unknown : peerAccount(ends, account_).finding) {
         case PeerAccount::Finding::Other:
-            tellOnce(strangerTold_, kStranger);
+            tellOnce(strangerTold_, kStrangerAfterUse);
             return;
         case PeerAccount::Finding::Gone:
             return;
