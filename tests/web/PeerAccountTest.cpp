@@ -1,9 +1,7 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "ChildProcess.h"
 #include "LoopbackPair.h"
 #include "SyscallRefusal.h"
 #include "web/edge/PeerAccount.h"
@@ -217,34 +216,15 @@ TEST(PeerAccount, TheKernelTellsAccountsApartWhereItNamesTheProgramsOwnSocketAsI
 // thread, as unshare requires) once `become` has made it the account to ask as: the reason
 // accounts cannot be told apart, or "none"; or what `become` could not do.
 std::string learntAs(const std::function<std::string()>& become) {
-    int answer[2];
-    if (::pipe2(answer, O_CLOEXEC) != 0) {
-        return "no pipe";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(answer[0]);
-        std::string learnt = become();
-        if (learnt.empty()) {
-            const LoopbackPair connection;
-            learnt = web::whyAccountsCannotBeTold(connection.listener.local_endpoint(), ::geteuid())
-                         .value_or("none");
+    return fromChild([&] {
+        const std::string failed = become();
+        if (!failed.empty()) {
+            return failed;
         }
-        const bool written =
-            ::write(answer[1], learnt.data(), learnt.size()) == static_cast<ssize_t>(learnt.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(answer[1]);
-    std::string learnt;
-    char buffer[512];
-    for (ssize_t size; (size = ::read(answer[0], buffer, sizeof(buffer))) > 0;) {
-        learnt.append(buffer, static_cast<std::size_t>(size));
-    }
-    ::close(answer[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
-    return learnt;
+        const LoopbackPair connection;
+        return web::whyAccountsCannotBeTold(connection.listener.local_endpoint(), ::geteuid())
+            .value_or("none");
+    });
 }
 
 // A user namespace of its own, with the process's uid mapped to `inside` where given.

@@ -1,11 +1,10 @@
-#include <fcntl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <string_view>
 
+#include "ChildProcess.h"
 #include "FrontEndFixture.h"
 #include "RawConnection.h"
 #include "support/StderrCapture.h"
@@ -90,14 +89,7 @@ const std::string kStranger =
 // sent.
 std::string answerToAccount(uid_t uid, int port, const std::string& request, bool resets,
                             const char* device = nullptr) {
-    int answer[2];
-    if (::pipe2(answer, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(answer[0]);
+    return fromChild([&] {
         if (::syscall(SYS_setgroups, 0, nullptr) != 0 ||
             ::syscall(SYS_setresgid, uid, uid, uid) != 0 ||
             ::syscall(SYS_setresuid, uid, uid, uid) != 0) {
@@ -109,24 +101,10 @@ std::string answerToAccount(uid_t uid, int port, const std::string& request, boo
         }
         if (resets) {
             raw.reset();
-            ::_exit(0);
+            return std::string();
         }
-        const std::string got = raw.nextAnswer();
-        const bool written =
-            ::write(answer[1], got.data(), got.size()) == static_cast<ssize_t>(got.size());
-        ::_exit(written ? 0 : 4);
-    }
-    ::close(answer[1]);
-    std::string got;
-    char buffer[4096];
-    for (ssize_t size; (size = ::read(answer[0], buffer, sizeof(buffer))) > 0;) {
-        got.append(buffer, static_cast<std::size_t>(size));
-    }
-    ::close(answer[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
-    return got;
+        return raw.nextAnswer();
+    });
 }
 
 TEST_F(Routes, EventsAreTakenOnlyAsJsonWhateverTheCaseOfItsNameAndItsParameters) {
