@@ -3,7 +3,7 @@
 // and in Firefox.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { controlSelector, eachBrowser, viewOf } from './browsers.js';
+import { controlSelector, eachBrowser, typeInto, viewOf, waitInPage } from './browsers.js';
 import { artifacts } from './program.js';
 
 const timeout = 30000;
@@ -32,8 +32,8 @@ eachBrowser((session) => {
         const { page } = session.quillory;
         await page.click(controlSelector('Command11'));
         const view = await viewOf(page, 'Form2');
-        await view.waitForFunction(() => document.readyState === 'complete'
-            && document.body?.textContent.includes('recuperation'));
+        await waitInPage(view, () => document.readyState === 'complete'
+            && document.body?.textContent.includes('recuperation'), 'the compounds of kanji 1');
         const shown = await view.evaluate(() => {
             const last = [...document.querySelectorAll('tr')].find((row) => row.textContent.includes('recuperation'));
             return { height: document.documentElement.scrollHeight, bottom: last.getBoundingClientRect().bottom, view: innerHeight };
@@ -62,10 +62,11 @@ eachBrowser((session) => {
                 };
             };
         });
-        await page.locator(controlSelector('Text2')).fill('5');
-        await page.locator(controlSelector('Text4')).fill('3');
+        await typeInto(page, controlSelector('Text2'), '5');
+        await typeInto(page, controlSelector('Text4'), '3');
         await page.click(controlSelector('Command5'));
-        const printed = await (await page.waitForFunction(() => window.printed)).jsonValue();
+        await waitInPage(page, () => window.printed !== undefined, 'the print copy');
+        const printed = await page.evaluate(() => window.printed);
         assert.equal(printed.text, '5');
         assert.ok(Math.abs(printed.drawn - printed.liberationSerif) < 0.5,
             `"5" runs ${printed.drawn}px, in Liberation Serif ${printed.liberationSerif}px`);

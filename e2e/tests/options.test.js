@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
-import { chooseItem, controlSelector as control, eachBrowser } from './browsers.js';
+import { chooseItem, controlSelector as control, eachBrowser, resizeViewport } from './browsers.js';
 import { artifacts } from './program.js';
 
 const timeout = 30000;
@@ -61,7 +61,7 @@ function wholeInView(page, name) {
 // A viewport too short for the main window, scrolled down a little: the search frame's lower row of
 // options lies below it.
 async function scrollSearchFrameOut(page) {
-    await page.setViewport({ width: 1024, height: 400 });
+    await resizeViewport(page, { width: 1024, height: 400 });
     await page.evaluate(() => window.scrollTo(0, 20));
     assert.ok(await wholeInView(page, 'Option5'));
     assert.ok(!await wholeInView(page, 'Option6'));
