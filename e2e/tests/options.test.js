@@ -62,8 +62,8 @@ function inView(page, name) {
 }
 
 // A viewport so much shorter than the main window that the page scrolls far enough to set "On
-// Reading" at its `edge`, 'top' or 'bottom': the options beside it, "English Reading" above and
-// "Kun Reading" below, lie a little beyond that edge.
+// Reading" at its `edge`, 'top' or 'bottom': the option beside it on that side ("English
+// Reading" above, "Kun Reading" below) lies just beyond the edge.
 async function scrollOnReadingTo(page, edge) {
     await resizeViewport(page, { width: 1024, height: 120 });
     await page.$eval(control('Option5'), (option, toTop) => {
