@@ -56,3 +56,8 @@ if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm
         "and the browser tests cannot run." >&2
     exit 1
 fi
+
+# The browser tests run in whichever Firefox ESR Debian 12 installs (the README names them). One
+# that puppeteer-core cannot drive is told here, in a sentence, rather than by every browser test
+# timing out in it.
+node e2e/firefox-check.js || exit 1

@@ -1,28 +1,17 @@
 // The tests of what browsers do their own way (the README names them) run once in each browser
-// people use the program in: Debian's Chromium and Firefox ESR, both driven through
-// puppeteer-core, Chromium over the DevTools protocol and Firefox over WebDriver BiDi. A test is
-// written once, inside eachBrowser.
+// people use the program in (launchers.js). A test is written once, inside eachBrowser.
+//
+// They run in every Firefox ESR Debian 12 installs, 140 among them. Puppeteer's own waits
+// (waitForFunction, and those of a locator before it acts) make their check in the page with
+// Function(), which the page's Content-Security-Policy forbids and Firefox ESR 140 holds them to
+// (waitForSelector checks in a realm of its own, which the policy does not bind): a test waits
+// with waitInPage instead, clicks with page.click and types with typeInto.
 import { mkdir } from 'node:fs/promises';
 import { after, afterEach, before, beforeEach, describe } from 'node:test';
-import puppeteer from 'puppeteer-core';
-import {
-    artifacts, chromiumFlags, chromiumPath, controlSelector, endProgram, startProgram, viewport,
-} from './program.js';
+import { launchers } from './launchers.js';
+import { artifacts, controlSelector, endProgram, startProgram, waitFor } from './program.js';
 
 export { controlSelector };
-
-const firefoxPath = process.env.QUILLORY_FIREFOX || '/usr/bin/firefox-esr';
-
-const launchers = {
-    chromium: () => puppeteer.launch({
-        browser: 'chrome', executablePath: chromiumPath, headless: true, args: chromiumFlags,
-        defaultViewport: viewport,
-    }),
-    firefox: () => puppeteer.launch({
-        browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath, headless: true,
-        defaultViewport: viewport,
-    }),
-};
 
 // Starts the program and opens its address in a tab of `browser`.
 async function openQuillory(browser) {
@@ -43,15 +32,13 @@ async function openQuillory(browser) {
         address,
         // Another tab on the same program, as a person opens one from the printed address, left
         // behind the first: a browser hands the mouse and the keys to the tab in front only. A
-        // tab behind draws no frames, so what waits on them there (a locator, waitForSelector
-        // for a shown or hidden element, waitForFunction as it polls by default) never ends:
-        // a test asks such a tab from Node instead.
+        // tab behind draws no frames, so waitForSelector for a shown or hidden element never
+        // ends there: a test asks such a tab from Node instead, as waitInPage does.
         async openTab() {
             const tab = await newTab();
             await page.bringToFront();
             return tab;
         },
-        control: (name, window) => page.locator(controlSelector(name, window)),
         // Closes every tab the test opened on the program and left open, then ends it.
         async close() {
             await Promise.all(tabs.filter((tab) => !tab.isClosed()).map((tab) => tab.close()));
@@ -99,4 +86,39 @@ export async function viewOf(page, window, view = 'WebBrowser1') {
 export async function chooseItem(page, selector, index) {
     const value = await page.$eval(selector, (list, wanted) => list.options[wanted].value, index);
     await page.select(selector, value);
+}
+
+// Waits until `predicate`, given `args`, holds in `target` (a tab or one of its frames), asked from
+// here. A frame between two pages has nothing to ask: its failures count as not yet, and the last
+// one is told if the wait ends in vain.
+export async function waitInPage(target, predicate, what, ...args) {
+    let failure;
+    const check = () => target.evaluate(predicate, ...args).catch((error) => {
+        failure = error;
+        return false;
+    });
+    await waitFor(check, what).catch((error) => {
+        throw new Error(error.message, { cause: failure });
+    });
+}
+
+// Types `text` into a text box in place of what it holds, as a person does: a click into it, all
+// of it selected, and the keys.
+export async function typeInto(page, selector, text) {
+    await page.click(selector);
+    await page.$eval(selector, (box) => box.select());
+    await page.keyboard.type(text);
+}
+
+// Gives `page` a viewport of `size`. Over WebDriver BiDi, puppeteer sets the screen's orientation
+// along with it, a command Firefox ESR 140 does not know; the viewport is set all the same, as
+// puppeteer itself allows for when it opens a tab.
+export async function resizeViewport(page, size) {
+    await page.setViewport(size).catch((error) => {
+        if (!error.message.includes('unknown command emulation.setScreenOrientationOverride')) {
+            throw error;
+        }
+    });
+    await waitInPage(page, ({ width, height }) => innerWidth === width && innerHeight === height,
+        `a viewport of ${size.width} by ${size.height}`, size);
 }

@@ -2,7 +2,7 @@
 // pages without adding to the tab's history, so one Back leaves the screen however much was done.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseItem, controlSelector, eachBrowser, viewOf } from './browsers.js';
+import { chooseItem, controlSelector, eachBrowser, typeInto, viewOf, waitInPage } from './browsers.js';
 
 const timeout = 60000;
 
@@ -21,7 +21,7 @@ eachBrowser((session) => {
         });
         await tab.goto(before);
         await tab.goto(session.quillory.address);
-        const control = (name, window) => tab.locator(controlSelector(name, window));
+        const click = (name, window) => tab.click(controlSelector(name, window));
         const card = await viewOf(tab, 'Form1');
         await card.waitForSelector('body *');
         const opened = await tab.evaluate(() => history.length);
@@ -29,32 +29,33 @@ eachBrowser((session) => {
         // Views reloaded in place by clicks, and windows opened with their pages.
         for (let number = 2; number <= 4; number += 1) {
             const shown = await card.evaluate(() => document.body.innerText);
-            await control('Command1').click();
-            await tab.waitForFunction((selector, wanted) => document.querySelector(selector)?.textContent === wanted,
-                {}, controlSelector('Label14'), String(number));
-            await card.waitForFunction((before) => document.body && document.body.innerText !== before, {}, shown);
+            await click('Command1');
+            await waitInPage(tab, (selector, wanted) => document.querySelector(selector)?.textContent === wanted,
+                `kanji ${number}`, controlSelector('Label14'), String(number));
+            await waitInPage(card, (before) => document.body && document.body.innerText !== before,
+                `the card of kanji ${number}`, shown);
         }
-        await control('Text1').fill('rest');
-        await control('Command9').click();
+        await typeInto(tab, controlSelector('Text1'), 'rest');
+        await click('Command9');
         const results = await viewOf(tab, 'frmSearch');
         await results.waitForSelector('tr:has(td)');
-        await control('Text1').fill('gold');
-        await control('Command9').click();
+        await typeInto(tab, controlSelector('Text1'), 'gold');
+        await click('Command9');
         await results.waitForSelector('td::-p-text(gold)');
-        await control('Command2', 'frmSearch').click();
-        await control('Command11').click();
+        await click('Command2', 'frmSearch');
+        await click('Command11');
         await (await viewOf(tab, 'Form2')).waitForSelector('td');
-        await control('Command1', 'Form2').click();
+        await click('Command1', 'Form2');
         await chooseItem(tab, controlSelector('Combo1'), 5);
-        await control('Command10').click();
+        await click('Command10');
         const table = await viewOf(tab, 'frmview');
         await table.waitForSelector('td::-p-text(826)');
         await chooseItem(tab, controlSelector('Combo1'), 4);
-        await control('Command10').click();
+        await click('Command10');
         await table.waitForSelector('td::-p-text(641)');
         for (let copies = 1; copies <= 2; copies += 1) {
-            await control('Command1', 'frmview').click();
-            await tab.waitForFunction((wanted) => window.printed === wanted, {}, copies);
+            await click('Command1', 'frmview');
+            await waitInPage(tab, (wanted) => window.printed === wanted, `print copy ${copies}`, copies);
         }
 
         assert.equal(await tab.evaluate(() => history.length), opened);

@@ -1,19 +1,16 @@
 // The keyboard on a control that a click gave the focus, where each browser has its own ways.
 import { test } from 'node:test';
-import { controlSelector, eachBrowser } from './browsers.js';
+import { controlSelector, eachBrowser, waitInPage } from './browsers.js';
 
 const timeout = 30000;
 
 // Waits until the program holds Conceal's check box `checked` and shows the meaning only when it
 // is clear.
 function concealed(page, checked) {
-    return page.waitForFunction((box, meaning, wanted) =>
+    return waitInPage(page, (box, meaning, wanted) =>
         document.querySelector(`${box} input`).checked === wanted
             && document.querySelector(meaning).checkVisibility() !== wanted,
-    { timeout: 5000 }, controlSelector('Check1'), controlSelector('Label4'), checked)
-        .catch((error) => {
-            throw new Error(`waited in vain for Conceal ${checked ? 'set' : 'cleared'}`, { cause: error });
-        });
+    `Conceal ${checked ? 'set' : 'cleared'}`, controlSelector('Check1'), controlSelector('Label4'), checked);
 }
 
 // Where a click on a check box lands: a browser may focus the box itself and not its caption.

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
-import { chooseItem, controlSelector as control, eachBrowser } from './browsers.js';
+import { chooseItem, controlSelector as control, eachBrowser, resizeViewport } from './browsers.js';
 import { artifacts } from './program.js';
 
 const timeout = 30000;
@@ -49,22 +49,29 @@ async function typeTerm(page, term) {
     await expectSearchFrame(page, { term });
 }
 
-// Whether the viewport shows the whole of a control.
-function wholeInView(page, name) {
+// How much of a control the viewport shows: 'whole', 'part' or 'none'.
+function inView(page, name) {
     return page.$eval(control(name), (element) => {
         const box = element.getBoundingClientRect();
         const { clientWidth, clientHeight } = document.documentElement;
-        return box.top >= 0 && box.left >= 0 && box.bottom <= clientHeight && box.right <= clientWidth;
+        if (box.top >= 0 && box.left >= 0 && box.bottom <= clientHeight && box.right <= clientWidth) {
+            return 'whole';
+        }
+        return box.bottom <= 0 || box.right <= 0 || box.top >= clientHeight || box.left >= clientWidth ? 'none' : 'part';
     });
 }
 
-// A viewport too short for the main window, scrolled down a little: the search frame's lower row of
-// options lies below it.
-async function scrollSearchFrameOut(page) {
-    await page.setViewport({ width: 1024, height: 400 });
-    await page.evaluate(() => window.scrollTo(0, 20));
-    assert.ok(await wholeInView(page, 'Option5'));
-    assert.ok(!await wholeInView(page, 'Option6'));
+// A viewport so much shorter than the main window that the page scrolls far enough to set "On
+// Reading" at its `edge`, 'top' or 'bottom': the option beside it on that side ("English
+// Reading" above, "Kun Reading" below) lies just beyond the edge.
+async function scrollOnReadingTo(page, edge) {
+    await resizeViewport(page, { width: 1024, height: 120 });
+    await page.$eval(control('Option5'), (option, toTop) => {
+        const box = option.getBoundingClientRect();
+        const below = box.bottom - document.documentElement.clientHeight;
+        window.scrollBy(0, toTop ? Math.floor(box.top) : Math.ceil(below));
+    }, edge === 'top');
+    assert.equal(await inView(page, 'Option5'), 'whole');
 }
 
 // Kanji Compounds searched by English, "rest" typed, and its option given the focus by a click.
@@ -138,18 +145,26 @@ eachBrowser((session) => {
 
     // As a desktop toolkit does, the arrows go on to an option the page has scrolled out of view, and
     // scroll it into view.
-    test('the arrow keys reach an option out of view and scroll it into view', { timeout }, async () => {
-        const { page } = session.quillory;
-        await typeTerm(page, 'rest');
-        await scrollSearchFrameOut(page);
-        await page.click(control('Option5'));
-        await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
-        await page.keyboard.press('ArrowDown');
+    for (const { where, edge, key, reached } of [
         // "Kun Reading", whose procedure empties the term and puts the caret into it.
-        await expectSearchFrame(page, { chosen: ['Option6', 'optEng'], focused: 'Text1', term: '' });
-        assert.ok(await wholeInView(page, 'Option6'));
-        await page.screenshot({ path: `${artifacts}options-scrolled-into-view-${session.browserName}.png` });
-    });
+        { where: 'below', edge: 'bottom', key: 'ArrowDown', reached: { chosen: ['Option6', 'optEng'], focused: 'Text1', term: '' } },
+        // "English Reading", which has no procedure.
+        { where: 'above', edge: 'top', key: 'ArrowUp', reached: { chosen: ['Option4', 'optEng'], focused: 'Option4', term: 'rest' } },
+    ]) {
+        test(`the arrow keys reach an option out of view ${where} and scroll it into view`, { timeout }, async () => {
+            const { page } = session.quillory;
+            const [option] = reached.chosen;
+            await typeTerm(page, 'rest');
+            await scrollOnReadingTo(page, edge);
+            assert.equal(await inView(page, option), 'none');
+            await page.click(control('Option5'));
+            await expectSearchFrame(page, { chosen: ['Option5', 'optEng'], focused: 'Option5', term: 'rest' });
+            await page.keyboard.press(key);
+            await expectSearchFrame(page, reached);
+            assert.equal(await inView(page, option), 'whole');
+            await page.screenshot({ path: `${artifacts}options-scrolled-into-view-${where}-${session.browserName}.png` });
+        });
+    }
 
     // The compound options' frame stands in front of the kanji options, in the same place: the arrows
     // keep to the compound options, and the kanji search and its term stay as they were.
@@ -206,7 +221,8 @@ eachBrowser((session) => {
             const { page } = session.quillory;
             await typeTerm(page, 'rest');
             if (scrollOut) {
-                await scrollSearchFrameOut(page);
+                await scrollOnReadingTo(page, 'bottom');
+                assert.equal(await inView(page, 'Option6'), 'none');
             }
             const scrolled = await scrolledDown(page);
             await page.click(control('Option5'));

@@ -1,7 +1,7 @@
 // A window dropped by its title bar is moved in the program, so that every tab and a reload show
 // it where it was put, until the program loads it anew.
 import { test } from 'node:test';
-import { chooseItem, controlSelector, eachBrowser } from './browsers.js';
+import { chooseItem, controlSelector, eachBrowser, waitInPage } from './browsers.js';
 import { drag, waitFor } from './program.js';
 
 const timeout = 30000;
@@ -25,7 +25,7 @@ async function showsAt(tab, name, place) {
 
 eachBrowser((session) => {
     test('a window dropped somewhere stands there in every tab, after a reload and hidden, until it is loaded anew', { timeout }, async () => {
-        const { page, control } = session.quillory;
+        const { page } = session.quillory;
         const other = await session.quillory.openTab();
         const dropBy = async (name, dx, dy) => {
             const from = await placeIn(page, name);
@@ -43,20 +43,20 @@ eachBrowser((session) => {
         await third.close();
 
         // The hiragana pad, hidden by its own button and shown again, and then loaded anew.
-        const showPad = () => control('optHira').click();
+        const showPad = () => page.click(controlSelector('optHira'));
         await chooseItem(page, controlSelector('Combo3'), 1);
         await showPad();
         await page.waitForSelector(windowSelector('frmKana'), { visible: true });
         const designed = await placeIn(page, 'frmKana');
         const pad = await dropBy('frmKana', -90, 60);
         await showsAt(other, 'frmKana', pad);
-        await control('Command4', 'frmKana').click();
+        await page.click(controlSelector('Command4', 'frmKana'));
         await waitFor(async () => (await placeIn(other, 'frmKana')) === null, 'the pad hidden in the other tab', 5000);
         await showPad();
         await showsAt(page, 'frmKana', pad);
         await showsAt(other, 'frmKana', pad);
-        await page.locator(`${windowSelector('frmKana')} .titlebar .close`).click();
-        await page.waitForFunction((selector) => !document.querySelector(selector), {}, windowSelector('frmKana'));
+        await page.click(`${windowSelector('frmKana')} .titlebar .close`);
+        await waitInPage(page, (selector) => !document.querySelector(selector), 'the pad unloaded', windowSelector('frmKana'));
         await showPad();
         await showsAt(page, 'frmKana', designed);
         await showsAt(other, 'frmKana', designed);

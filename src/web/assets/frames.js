@@ -1,10 +1,13 @@
 // The pages this page's frames show: how one is loaded, and the font its text is set in.
 
 // The program's pages name no font for their text, so each browser sets it in a default of its
-// own: Chromium in "Times New Roman" (Liberation Serif here), Firefox in fontconfig's serif
-// (DejaVu Serif), which runs wider, so that rows no longer fit the views made for them. Every
-// page a frame shows is set in Chromium's, here, so that the pages' files and the bytes served
-// for them stay exactly as the program wrote them, and no other program's fonts change.
+// own: Chromium in "Times New Roman" (Liberation Serif here), Firefox in fontconfig's serif,
+// which is DejaVu Serif where fonts-dejavu-core is installed and IPAMincho where the only fonts
+// are those scripts/install.sh installs (IPA Mincho and Liberation). The Latin letters of both
+// run wider, so that meanings wrap onto more lines and rows no longer fit the views made for
+// them. Every page a frame shows is set in Chromium's, here, so that the pages' files and the
+// bytes served for them stay exactly as the program wrote them, and no other program's fonts
+// change.
 const pageFont = '"Times New Roman", "Liberation Serif", serif';
 
 // The frames whose page is on its way.
