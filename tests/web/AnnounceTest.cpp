@@ -1,6 +1,7 @@
 // What the terminal hears before the browser is opened on the launch address.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,10 +23,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether a process has this one as its parent, running or ended and not yet reaped.
+bool hasChildren() {
+    const std::string self = std::to_string(::getpid());
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        // "pid (name) state parent ...", the name in brackets being any text.
+        const std::string text = readFile(entry->path() / "stat");
+        const std::size_t afterName = text.rfind(") ");
+        if (afterName == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(text.substr(afterName + 2));
+        std::string state;
+        std::string parent;
+        if (rest >> state >> parent && parent == self) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Opens the browser where the kernel's socket table is refused, its standard error a pipe kept
-// full until the opener has had time to run, so that nothing said there can reach the terminal
-// before then; then says on standard error what the terminal heard, or that the opener had run
-// before anything was heard.
+// full until the opener would have been started, so that nothing said there can reach the
+// terminal before then; then says on standard error what the terminal heard, or that the opener
+// was started before anything was heard.
 void announceWithoutTheSocketTable() {
     refuseSyscall(SYS_socket, EAFNOSUPPORT, AF_NETLINK);
     const TempFolder folder;
@@ -54,14 +81,20 @@ void announceWithoutTheSocketTable() {
     ::dup2(terminal[1], STDERR_FILENO);
     std::ostringstream printed;
     std::thread announcing([&] { frontEnd.announce(printed); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const bool openedFirst = fs::exists(opened);
+    // The opener is started, as a child of this process, before anything it does: where the
+    // address went out first, the child is there long before the time is up.
+    bool openedFirst = false;
+    for (int wait = 0; wait < 200 && !openedFirst; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        openedFirst = hasChildren() || fs::exists(opened);
+    }
 
-    ::fcntl(terminal[0], F_SETFL, 0);
     std::string heard;
     char buffer[4096];
     while (heard.find('\n') == std::string::npos) {
-        const ssize_t size = ::read(terminal[0], buffer, sizeof(buffer));
+        pollfd ready{terminal[0], POLLIN, 0};
+        const ssize_t size =
+            ::poll(&ready, 1, 10000) > 0 ? ::read(terminal[0], buffer, sizeof(buffer)) : 0;
         if (size <= 0) {
             break;
         }

@@ -80,7 +80,7 @@ TEST(LaunchAddress, AUsedCodeAskedForAgainIsToldAsTheKernelNamesWhoAsked) {
     LoopbackPair gone;
     const web::ConnectionEnds goneEnds = gone.ends();
     ASSERT_TRUE(gone.closeClient());
-    const LoopbackPair connection;
+    LoopbackPair connection;
     const struct {
         const char* who;
         uid_t account;

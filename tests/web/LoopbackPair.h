@@ -48,7 +48,9 @@ struct LoopbackPair {
         listener.accept(server);
     }
     // The ends as the server's side sees them.
-    web::ConnectionEnds ends() const { return {server.local_endpoint(), server.remote_endpoint()}; }
+    web::ConnectionEnds ends() {
+        return {server.local_endpoint(), server.remote_endpoint(), server.native_handle()};
+    }
     // Closes the client's end, and returns once the server's side has seen it go.
     bool closeClient() {
         client.close();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "LoopbackPair.h"
@@ -40,7 +42,7 @@ TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
         {"from IPv6", {.ipv6 = true}},
     };
     for (const auto& c : clients) {
-        const LoopbackPair connection(c.client);
+        LoopbackPair connection(c.client);
         for (const auto& [account, finding] :
              {std::pair{kOwn, Finding::Own}, std::pair{kAnother, Finding::Other}}) {
             const web::PeerAccount peer = web::peerAccount(connection.ends(), account);
@@ -87,6 +89,7 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
     const tcp::acceptor secondListener(io,
                                        tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
     const StillConnecting stillConnecting;
+    tcp::socket successor(io);
     const struct {
         const char* how;
         std::function<web::ConnectionEnds(LoopbackPair&)> leave;
@@ -99,9 +102,10 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
          }},
         {"closed at both ends",
          [](LoopbackPair& pair) {
-             const auto ends = pair.ends();
+             auto ends = pair.ends();
              EXPECT_TRUE(pair.closeClient());
              pair.server.close();
+             ends.socket = -1;
              return ends;
          }},
         {"reset",
@@ -126,6 +130,19 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
              return web::ConnectionEnds{pair.ends().server, secondListener.local_endpoint()};
          }},
         {"a socket still connecting", [&](LoopbackPair&) { return stillConnecting.ends(); }},
+        // A reset frees the peer's ends for a new connection at once, which the kernel's table
+        // then holds, connected, while a request sent before the reset is still to be judged.
+        {"reset, its ends taken by a new connection",
+         [&](LoopbackPair& pair) {
+             const auto ends = pair.ends();
+             pair.client.set_option(boost::asio::socket_base::linger(true, 0));
+             EXPECT_FALSE(pair.closeClient());
+             successor.open(tcp::v4());
+             successor.set_option(boost::asio::socket_base::reuse_address(true));
+             successor.bind(ends.peer);
+             successor.connect(ends.server);
+             return ends;
+         }},
     };
     for (const auto& c : cases) {
         LoopbackPair pair;
@@ -135,8 +152,50 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
     }
 }
 
+// Of the sockets listed with the peer's ends, only the connected ones that someone holds count,
+// and any of another account's makes the peer another account's: sockets with the same ends can
+// be held by several accounts where one is bound to a device.
+TEST(PeerAccount, AmongTheSocketsWithThePeersEndsAnyOtherAccountsConnectedOneCounts) {
+    const tcp::endpoint server(boost::asio::ip::make_address("127.0.0.1"), 1000);
+    const tcp::endpoint peer(boost::asio::ip::make_address("127.0.0.1"), 2000);
+    const tcp::endpoint elsewhere(boost::asio::ip::make_address("127.0.0.2"), 2000);
+    const auto row = [&](uid_t uid, unsigned state, unsigned inode = 7,
+                         const tcp::endpoint& own = {}) {
+        return web::TableSocket{own.port() == 0 ? peer : own, server, state, uid, inode};
+    };
+    const struct {
+        const char* how;
+        std::vector<web::TableSocket> sockets;
+        std::optional<Finding> finding;
+    } cases[] = {
+        {"own", {row(kOwn, TCP_ESTABLISHED)}, Finding::Own},
+        {"another's", {row(kAnother, TCP_ESTABLISHED)}, Finding::Other},
+        {"own still connecting beside another's",
+         {row(kOwn, TCP_SYN_SENT), row(kAnother, TCP_ESTABLISHED)},
+         Finding::Other},
+        {"another's still connecting beside own",
+         {row(kAnother, TCP_SYN_SENT), row(kOwn, TCP_ESTABLISHED)},
+         Finding::Own},
+        {"own and another's",
+         {row(kOwn, TCP_ESTABLISHED), row(kAnother, TCP_FIN_WAIT2)},
+         Finding::Other},
+        {"another's closed beside own",
+         {row(kAnother, TCP_FIN_WAIT2, 0), row(kOwn, TCP_ESTABLISHED)},
+         Finding::Own},
+        {"another's at another address beside own",
+         {row(kAnother, TCP_ESTABLISHED, 7, elsewhere), row(kOwn, TCP_ESTABLISHED)},
+         Finding::Own},
+        {"own still connecting", {row(kOwn, TCP_SYN_SENT)}, std::nullopt},
+        {"own listening", {row(kOwn, TCP_LISTEN)}, std::nullopt},
+        {"none", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(web::findingAmong(c.sockets, {server, peer}, kOwn), c.finding) << c.how;
+    }
+}
+
 TEST(PeerAccount, WhatTheKernelCannotSayIsUnknownWithItsReason) {
-    const LoopbackPair connection;
+    LoopbackPair connection;
     const tcp::endpoint nobody(connection.ends().peer.address(), 1);
     const struct {
         web::ConnectionEnds ends;
@@ -163,7 +222,7 @@ TEST(PeerAccount, WithoutTheKernelsSocketTableThePeerIsUnknown) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            const LoopbackPair connection;
+            LoopbackPair connection;
             refuseSyscall(SYS_socket, EAFNOSUPPORT, AF_NETLINK);
             const web::PeerAccount account = web::peerAccount(connection.ends(), kOwn);
             std::cerr << account.reason;
@@ -180,7 +239,7 @@ TEST(PeerAccount, AWaitForTheKernelCutShortBySignalIsTakenUpAgain) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            const LoopbackPair connection;
+            LoopbackPair connection;
             interruptFirstPoll();
             const web::PeerAccount account = web::peerAccount(connection.ends(), kOwn);
             std::cerr << (account.finding == Finding::Own ? "own" : account.reason);
@@ -191,7 +250,7 @@ TEST(PeerAccount, AWaitForTheKernelCutShortBySignalIsTakenUpAgain) {
 #endif
 
 TEST(PeerAccount, TheKernelTellsAccountsApartWhereItNamesTheProgramsOwnSocketAsItsAccounts) {
-    const LoopbackPair connection;
+    LoopbackPair connection;
     const tcp::endpoint listening = connection.listener.local_endpoint();
     const struct {
         tcp::endpoint listening;
@@ -221,7 +280,7 @@ std::string learntAs(const std::function<std::string()>& become) {
         if (!failed.empty()) {
             return failed;
         }
-        const LoopbackPair connection;
+        LoopbackPair connection;
         return web::whyAccountsCannotBeTold(connection.listener.local_endpoint(), ::geteuid())
             .value_or("none");
     });

@@ -52,7 +52,7 @@ void FrontEnd::announce(std::ostream& out) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
         // Said before the address is on the opener's command line for every account to read.
-        if (const auto& unguarded = server_->launchUnguarded()) {
+        if (const auto unguarded = server_->launchUnguarded()) {
             std::cerr << *unguarded << std::endl;
         }
         openInBrowser(launchAddress_);

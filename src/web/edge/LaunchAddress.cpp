@@ -108,6 +108,9 @@ bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
 void LaunchAddress::tellOfReuse(const ConnectionEnds& ends) {
     // Another account that asks for the used code tells of nothing the person has to mend; an
     // alarm then would only have them start again and put a fresh code on a command line.
+    if (strangerTold_ && reuseTold_) {
+        return;  // nothing is left to tell
+    }
     switch (unguarded_ ? PeerAccount::Finding::Unknown : peerAccount(ends, account_).finding) {
         case PeerAccount::Finding::Other:
             tellOnce(strangerTold_, kStrangerAfterUse);

@@ -1,9 +1,11 @@
 #include "web/edge/PeerAccount.h"
 
 #include <netinet/tcp.h>
+#include <sys/socket.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include "web/edge/SocketTable.h"
@@ -52,69 +54,93 @@ tcp::endpoint plain(const tcp::endpoint& end) {
     return end;
 }
 
-// The program's socket listening at `listening`, or why the kernel could not list it.
-struct Listener {
-    std::optional<TableSocket> socket;
-    std::optional<std::string> failure;
-};
-
-Listener listenerAt(const tcp::endpoint& listening) {
-    const tcp::endpoint at = plain(listening);
-    TableListing listing = listSockets(at.port(), std::nullopt, stateBit(TCP_LISTEN));
-    if (listing.failure) {
-        return {std::nullopt, std::move(listing.failure)};
-    }
-    const auto found = std::ranges::find_if(listing.sockets, [&](const TableSocket& socket) {
-        return socket.own == at ||
-               (socket.own.port() == at.port() && socket.own.address().is_unspecified());
-    });
-    if (found == listing.sockets.end()) {
-        return {std::nullopt, "the kernel's socket table holds not even the program's own socket"};
-    }
-    return {*found, std::nullopt};
-}
-
 PeerAccount unknown(std::string reason) {
     return {PeerAccount::Finding::Unknown, std::move(reason)};
 }
 
+bool connected(const TableSocket& socket) {
+    return (kConnectedStates & stateBit(socket.state)) != 0;
+}
+
+// Why the kernel's table does not hold the program's socket listening at `listening`, or could
+// not be asked; nothing where it holds it, in `listener`.
+std::optional<std::string> listenerAt(const tcp::endpoint& listening,
+                                      std::optional<TableSocket>& listener) {
+    TableListing listing = listSockets(plain(listening), std::nullopt, stateBit(TCP_LISTEN));
+    if (listing.failure) {
+        return std::move(listing.failure);
+    }
+    if (listing.sockets.empty()) {
+        return "the kernel's socket table holds not even the program's own socket";
+    }
+    listener = listing.sockets.front();
+    return std::nullopt;
+}
+
+// Whether the server's own socket of the connection is still connected to its peer: one that a
+// reset has closed has lost it, and its ends may be taken by a new connection at once.
+std::optional<PeerAccount> lostBySocket(int socket) {
+    if (socket < 0) {
+        return std::nullopt;
+    }
+    tcp_info info{};
+    socklen_t size = sizeof(info);
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) {
+        return unknown(std::string("the connection's own socket could not be asked: ") +
+                       std::strerror(errno));
+    }
+    if (info.tcpi_state != TCP_ESTABLISHED && info.tcpi_state != TCP_CLOSE_WAIT) {
+        return PeerAccount{PeerAccount::Finding::Gone, {}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
+std::optional<PeerAccount::Finding> findingAmong(const std::vector<TableSocket>& sockets,
+                                                 const ConnectionEnds& ends, uid_t account) {
     const tcp::endpoint server = plain(ends.server);
     const tcp::endpoint peer = plain(ends.peer);
-    if (server.port() == 0) {
-        return unknown("the connection's ends could not be named");
-    }
-    // A peer left unnamed was gone before the server could name it.
-    if (peer.port() == 0) {
-        return {PeerAccount::Finding::Gone, {}};
-    }
-    TableListing listing = listSockets(peer.port(), server.port(), kConnectedStates);
-    if (listing.failure) {
-        return unknown(std::move(*listing.failure));
-    }
     bool own = false;
-    for (const TableSocket& socket : listing.sockets) {
+    for (const TableSocket& socket : sockets) {
         // A socket that no file stands for has been closed by whoever held it; the kernel names
         // the owner of the closed ones as root, which must not count.
-        if (socket.own != peer || socket.other != server || socket.inode == 0) {
+        if (socket.own != peer || socket.other != server || !connected(socket) ||
+            socket.inode == 0) {
             continue;
         }
         if (socket.uid != account) {
-            return {PeerAccount::Finding::Other, {}};
+            return PeerAccount::Finding::Other;
         }
         own = true;
     }
-    if (own) {
-        return {PeerAccount::Finding::Own, {}};
+    return own ? std::optional(PeerAccount::Finding::Own) : std::nullopt;
+}
+
+PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
+    if (ends.server.port() == 0) {
+        return unknown("the connection's ends could not be named");
+    }
+    // A peer left unnamed was gone before the server could name it.
+    if (ends.peer.port() == 0) {
+        return {PeerAccount::Finding::Gone, {}};
+    }
+    if (auto lost = lostBySocket(ends.socket)) {
+        return std::move(*lost);
+    }
+    TableListing listing = listSockets(plain(ends.peer), plain(ends.server), kConnectedStates);
+    if (listing.failure) {
+        return unknown(std::move(*listing.failure));
+    }
+    if (const auto finding = findingAmong(listing.sockets, ends, account)) {
+        return {*finding, {}};
     }
     // No socket holds the peer's end any more (a reset takes it out of the table at once). That
     // means it has gone only where the table answers at all: it must hold the server's own
     // listening socket.
-    Listener listener = listenerAt(server);
-    if (listener.failure) {
-        return unknown(std::move(*listener.failure));
+    std::optional<TableSocket> listener;
+    if (auto failed = listenerAt(ends.server, listener)) {
+        return unknown(std::move(*failed));
     }
     return {PeerAccount::Finding::Gone, {}};
 }
@@ -127,11 +153,11 @@ std::optional<std::string> whyAccountsCannotBeTold(const tcp::endpoint& listenin
         return "the kernel names the account Quillory runs as with the number it gives every "
                "account that Quillory's user namespace does not map";
     }
-    Listener listener = listenerAt(listening);
-    if (listener.failure) {
-        return std::move(listener.failure);
+    std::optional<TableSocket> listener;
+    if (auto failed = listenerAt(listening, listener)) {
+        return failed;
     }
-    if (listener.socket->uid != account) {
+    if (listener->uid != account) {
         return "the kernel's socket table names another account as the holder of the program's "
                "own socket";
     }

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "web/edge/SocketTable.h"
 #include "web/http/HttpHandler.h"
 
 namespace quillory::web {
@@ -30,9 +32,16 @@ struct PeerAccount {
 };
 
 // Asks the kernel about the peer of the connection with these ends, `account` being the
-// program's own, on the calling thread. The kernel answers while it is asked; only its first
-// question of a run may wait the moment it takes the kernel to load its socket table's module.
+// program's own, on the calling thread. A connection whose own socket is no longer connected has
+// lost its peer, whoever holds the peer's ends now. The kernel answers while it is asked; only its
+// first question of a run may wait the moment it takes the kernel to load its socket table's
+// module.
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account);
+
+// What the sockets that the kernel's table lists with the peer's ends say of it, where any is a
+// connected socket that someone holds: Own or Other. Nothing where none is.
+std::optional<PeerAccount::Finding> findingAmong(const std::vector<TableSocket>& sockets,
+                                                 const ConnectionEnds& ends, uid_t account);
 
 // Why the kernel cannot tell the connections of `account`, the program's own, from other
 // accounts' to the program's socket listening at `listening`, as a clause; nothing where it can.

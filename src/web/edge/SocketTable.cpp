@@ -8,16 +8,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace quillory::web {
 
 namespace {
 
 namespace ip = boost::asio::ip;
+using ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 // The kernel queues its answer while it is asked; the wait is only for one that does otherwise.
@@ -45,40 +46,67 @@ class NetlinkSocket {
     int fd_;
 };
 
-// The question for every socket of `family` with the ports asked for: the table's states, and a
-// filter the kernel runs on each socket, which goes on to the next test while a port matches and
-// jumps past its end, refusing the socket, where one does not.
-struct Question {
-    nlmsghdr header;
-    inet_diag_req_v2 request;
-    nlattr filterHeader;
-    std::array<inet_diag_bc_op, 4> filter;
-};
-
-Question questionFor(int family, std::uint16_t ownPort, std::optional<std::uint16_t> otherPort,
-                     std::uint32_t states) {
-    Question question{};
-    constexpr auto kTest = static_cast<std::uint8_t>(2 * sizeof(inet_diag_bc_op));
-    const std::size_t tests = otherPort ? 2 : 1;
-    const auto filterSize = static_cast<std::uint16_t>(tests * kTest);
-    const auto test = [&](std::size_t index, std::uint8_t code, std::uint16_t port) {
-        const auto beyondEnd = static_cast<std::uint16_t>(filterSize - index * kTest + 4);
-        question.filter[2 * index] = {code, kTest, beyondEnd};
-        question.filter[2 * index + 1] = {0, 0, port};
+// A test of the filter the kernel runs on each socket: whether one of its ends is `end`. It goes
+// on to the next test where the end matches, and jumps past the filter's end, refusing the
+// socket, where it does not. An IPv4 end matches an IPv6 socket's v4-mapped one too.
+void appendTest(std::vector<unsigned char>& filter, std::uint8_t code, const tcp::endpoint& end,
+                std::size_t lengthAfter) {
+    const bool v4 = end.address().is_v4();
+    const std::size_t addressSize = v4 ? 4 : 16;
+    const std::size_t length = sizeof(inet_diag_bc_op) + sizeof(inet_diag_hostcond) + addressSize;
+    const inet_diag_bc_op test{code, static_cast<std::uint8_t>(length),
+                               static_cast<std::uint16_t>(length + lengthAfter + 4)};
+    const inet_diag_hostcond condition{static_cast<std::uint8_t>(v4 ? AF_INET : AF_INET6),
+                                       static_cast<std::uint8_t>(8 * addressSize), end.port()};
+    const auto append = [&](const void* bytes, std::size_t size) {
+        const auto* first = static_cast<const unsigned char*>(bytes);
+        filter.insert(filter.end(), first, first + size);
     };
-    test(0, INET_DIAG_BC_S_EQ, ownPort);
-    if (otherPort) {
-        test(1, INET_DIAG_BC_D_EQ, *otherPort);
+    append(&test, sizeof(test));
+    append(&condition, sizeof(condition));
+    if (v4) {
+        append(end.address().to_v4().to_bytes().data(), addressSize);
+    } else {
+        append(end.address().to_v6().to_bytes().data(), addressSize);
     }
-    question.filterHeader.nla_type = INET_DIAG_REQ_BYTECODE;
-    question.filterHeader.nla_len = static_cast<std::uint16_t>(sizeof(nlattr) + filterSize);
-    question.header.nlmsg_len = static_cast<std::uint32_t>(offsetof(Question, filter) + filterSize);
-    question.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    question.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    question.header.nlmsg_seq = 1;
-    question.request.sdiag_family = static_cast<std::uint8_t>(family);
-    question.request.sdiag_protocol = IPPROTO_TCP;
-    question.request.idiag_states = states;
+}
+
+constexpr std::uint32_t kSequence = 1;
+
+// The question for every socket of `family` with the ends asked for, in one of `states`.
+std::vector<unsigned char> questionFor(int family, const tcp::endpoint& own,
+                                       const std::optional<tcp::endpoint>& other,
+                                       std::uint32_t states) {
+    std::vector<unsigned char> filter;
+    std::vector<unsigned char> otherTest;
+    if (other) {
+        appendTest(otherTest, INET_DIAG_BC_D_COND, *other, 0);
+    }
+    appendTest(filter, INET_DIAG_BC_S_COND, own, otherTest.size());
+    filter.insert(filter.end(), otherTest.begin(), otherTest.end());
+
+    nlmsghdr header{};
+    inet_diag_req_v2 request{};
+    nlattr filterHeader{};
+    const std::size_t size =
+        sizeof(header) + sizeof(request) + sizeof(filterHeader) + filter.size();
+    header.nlmsg_len = static_cast<std::uint32_t>(size);
+    header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    header.nlmsg_seq = kSequence;
+    request.sdiag_family = static_cast<std::uint8_t>(family);
+    request.sdiag_protocol = IPPROTO_TCP;
+    request.idiag_states = states;
+    filterHeader.nla_type = INET_DIAG_REQ_BYTECODE;
+    filterHeader.nla_len = static_cast<std::uint16_t>(sizeof(filterHeader) + filter.size());
+
+    std::vector<unsigned char> question(size);
+    std::memcpy(question.data(), &header, sizeof(header));
+    std::memcpy(question.data() + sizeof(header), &request, sizeof(request));
+    std::memcpy(question.data() + sizeof(header) + sizeof(request), &filterHeader,
+                sizeof(filterHeader));
+    std::memcpy(question.data() + sizeof(header) + sizeof(request) + sizeof(filterHeader),
+                filter.data(), filter.size());
     return question;
 }
 
@@ -109,29 +137,35 @@ TableSocket socketOf(const inet_diag_msg& listed) {
 enum class Read { More, Done };
 
 // Takes one batch of the kernel's answer into `listing`.
-Read readBatch(const char* bytes, std::size_t size, TableListing& listing) {
+Read readBatch(const unsigned char* bytes, std::size_t size, TableListing& listing) {
     for (std::size_t at = 0; at + sizeof(nlmsghdr) <= size;) {
-        const auto* message = reinterpret_cast<const nlmsghdr*>(bytes + at);
-        if (message->nlmsg_len < sizeof(nlmsghdr) || message->nlmsg_len > size - at) {
+        nlmsghdr message{};
+        std::memcpy(&message, bytes + at, sizeof(message));
+        if (message.nlmsg_len < sizeof(nlmsghdr) || message.nlmsg_len > size - at) {
             listing.failure = "the kernel's answer was cut short";
             return Read::Done;
         }
-        at += NLMSG_ALIGN(message->nlmsg_len);
-        const auto payload = message->nlmsg_len - NLMSG_HDRLEN;
-        if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR) {
+        const unsigned char* payload = bytes + at + NLMSG_HDRLEN;
+        const std::size_t payloadSize = message.nlmsg_len - NLMSG_HDRLEN;
+        at += NLMSG_ALIGN(message.nlmsg_len);
+        if (message.nlmsg_seq != kSequence) {
+            continue;
+        }
+        if (message.nlmsg_type == NLMSG_DONE || message.nlmsg_type == NLMSG_ERROR) {
             // Both carry the kernel's error number first, 0 where the listing is whole.
             int error = 0;
-            if (payload >= sizeof(error)) {
-                std::memcpy(&error, NLMSG_DATA(message), sizeof(error));
+            if (payloadSize >= sizeof(error)) {
+                std::memcpy(&error, payload, sizeof(error));
             }
             if (error != 0) {
                 listing.failure = failure("the kernel refused the question", -error);
             }
             return Read::Done;
         }
-        if (message->nlmsg_type == SOCK_DIAG_BY_FAMILY && payload >= sizeof(inet_diag_msg)) {
-            listing.sockets.push_back(
-                socketOf(*static_cast<const inet_diag_msg*>(NLMSG_DATA(message))));
+        if (message.nlmsg_type == SOCK_DIAG_BY_FAMILY && payloadSize >= sizeof(inet_diag_msg)) {
+            inet_diag_msg listed{};
+            std::memcpy(&listed, payload, sizeof(listed));
+            listing.sockets.push_back(socketOf(listed));
         }
     }
     return Read::More;
@@ -150,22 +184,26 @@ bool answerCame(int fd, Clock::time_point deadline) {
     }
 }
 
-void listFamily(int family, std::uint16_t ownPort, std::optional<std::uint16_t> otherPort,
+void listFamily(int family, const tcp::endpoint& own, const std::optional<tcp::endpoint>& other,
                 std::uint32_t states, TableListing& listing) {
     const NetlinkSocket kernel;
     if (kernel.fd() < 0) {
         listing.failure = failure("the kernel's socket table could not be opened", errno);
         return;
     }
-    const Question question = questionFor(family, ownPort, otherPort, states);
+    // Connected to the kernel, the socket takes answers from nothing else.
     sockaddr_nl address{};
     address.nl_family = AF_NETLINK;
-    if (::sendto(kernel.fd(), &question, question.header.nlmsg_len, 0,
-                 reinterpret_cast<const sockaddr*>(&address), sizeof(address)) < 0) {
+    if (::connect(kernel.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        listing.failure = failure("the kernel's socket table could not be reached", errno);
+        return;
+    }
+    const std::vector<unsigned char> question = questionFor(family, own, other, states);
+    if (::send(kernel.fd(), question.data(), question.size(), 0) < 0) {
         listing.failure = failure("the kernel's socket table could not be asked", errno);
         return;
     }
-    alignas(nlmsghdr) std::array<char, kAnswerRoom> answer{};
+    std::vector<unsigned char> answer(kAnswerRoom);
     for (;;) {
         if (!answerCame(kernel.fd(), Clock::now() + kAnswerWait)) {
             listing.failure = "the kernel's socket table did not answer";
@@ -187,11 +225,11 @@ void listFamily(int family, std::uint16_t ownPort, std::optional<std::uint16_t> 
 
 }  // namespace
 
-TableListing listSockets(std::uint16_t ownPort, std::optional<std::uint16_t> otherPort,
+TableListing listSockets(const tcp::endpoint& own, const std::optional<tcp::endpoint>& other,
                          std::uint32_t states) {
     TableListing listing;
     for (const int family : {AF_INET, AF_INET6}) {
-        listFamily(family, ownPort, otherPort, states, listing);
+        listFamily(family, own, other, states, listing);
         if (listing.failure) {
             break;
         }

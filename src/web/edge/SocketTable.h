@@ -28,11 +28,13 @@ struct TableListing {
     std::optional<std::string> failure;
 };
 
-// The TCP sockets of either family, whatever device they are bound to, whose own port is
-// `ownPort` and whose other end's port is `otherPort` (where given), in one of `states` (a mask
-// of 1 << TCP_*), as the kernel's table holds them now (NETLINK_SOCK_DIAG, as `ss` asks it).
-// Its uids are named as the program's user namespace names them.
-TableListing listSockets(std::uint16_t ownPort, std::optional<std::uint16_t> otherPort,
+// The TCP sockets of either family, whatever device they are bound to, whose own end is `own` and
+// whose other end is `other` (where given), in one of `states` (a mask of 1 << TCP_*), as the
+// kernel's table holds them now (NETLINK_SOCK_DIAG, as `ss` asks it). The kernel picks them out
+// itself, so the answer is as short as the question is exact. Their uids are named as the
+// program's user namespace names them.
+TableListing listSockets(const boost::asio::ip::tcp::endpoint& own,
+                         const std::optional<boost::asio::ip::tcp::endpoint>& other,
                          std::uint32_t states);
 
 }  // namespace quillory::web

@@ -77,7 +77,10 @@ class WebServer {
     // The address to open the browser on, "/launch/<code>", behind the server's origin.
     const std::string& launchPath() const { return launch_->path(); }
     // Why the launch address cannot keep other accounts out, as a sentence; see LaunchAddress.
-    const std::optional<std::string>& launchUnguarded() const { return launch_->unguarded(); }
+    // Nothing before bind().
+    std::optional<std::string> launchUnguarded() const {
+        return launch_ ? launch_->unguarded() : std::nullopt;
+    }
     // A page asked for the screen or sent events no longer than `span` ago.
     bool pageAskedWithin(std::chrono::milliseconds span) const {
         return exchange_.pageAskedWithin(span);

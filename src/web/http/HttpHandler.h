@@ -42,10 +42,13 @@ class Reply {
     std::shared_ptr<std::atomic<bool>> given_;
 };
 
-// The two ends of the connection a request came on: the server's own and its peer's.
+// The two ends of the connection a request came on: the server's own and its peer's; and the
+// server's socket, for asking the kernel about the connection while the handler's screen runs
+// (-1 where there is none).
 struct ConnectionEnds {
     boost::asio::ip::tcp::endpoint server;
     boost::asio::ip::tcp::endpoint peer;
+    int socket = -1;
 };
 
 // What the server does with requests: `screen` looks at a request's head, and at who sent it,

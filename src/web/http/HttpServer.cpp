@@ -145,8 +145,8 @@ void HttpServer::accept() {
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             peer.resize(peerSize);
-            std::make_shared<HttpConnection>(std::move(socket), ConnectionEnds{listening_, peer},
-                                             shared_)
+            std::make_shared<HttpConnection>(std::move(socket),
+                                             ConnectionEnds{listening_, peer, descriptor}, shared_)
                 ->start();
         }
         accept();
