@@ -34,7 +34,14 @@ bool hasChildren() {
             continue;
         }
         // "pid (name) state parent ...", the name in brackets being any text.
-        const std::string text = readFile(entry->path() / "stat");
+        // Read without iostreams, whose reads throw where a process ends while it is read.
+        std::string text(512, '\0');
+        const int stat = ::open((entry->path() / "stat").c_str(), O_RDONLY | O_CLOEXEC);
+        const ssize_t size = stat < 0 ? -1 : ::read(stat, text.data(), text.size());
+        if (stat >= 0) {
+            ::close(stat);
+        }
+        text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
         const std::size_t afterName = text.rfind(") ");
         if (afterName == std::string::npos) {
             continue;
@@ -84,9 +91,14 @@ void announceWithoutTheSocketTable() {
     // The opener is started, as a child of this process, before anything it does: where the
     // address went out first, the child is there long before the time is up.
     bool openedFirst = false;
-    for (int wait = 0; wait < 200 && !openedFirst; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        openedFirst = hasChildren() || fs::exists(opened);
+    std::string trouble;
+    try {
+        for (int wait = 0; wait < 200 && !openedFirst; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            openedFirst = hasChildren() || fs::exists(opened);
+        }
+    } catch (const std::exception& error) {
+        trouble = std::string("the opener could not be looked for: ") + error.what();
     }
 
     std::string heard;
@@ -108,7 +120,8 @@ void announceWithoutTheSocketTable() {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::dup2(ownStderr, STDERR_FILENO);
-    std::cerr << (openedFirst           ? "the browser was opened first"
+    std::cerr << (!trouble.empty()      ? trouble
+                  : openedFirst         ? "the browser was opened first"
                   : !fs::exists(opened) ? "the browser was never opened"
                                         : heard);
     frontEnd.stop();
