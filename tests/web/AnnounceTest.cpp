@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ProcessTable.h"
 #include "SyscallRefusal.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
@@ -22,39 +23,6 @@ namespace quillory::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether a process has this one as its parent, running or ended and not yet reaped.
-bool hasChildren() {
-    const std::string self = std::to_string(::getpid());
-    std::error_code error;
-    for (fs::directory_iterator entry("/proc", error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        // "pid (name) state parent ...", the name in brackets being any text.
-        // Read without iostreams, whose reads throw where a process ends while it is read.
-        std::string text(512, '\0');
-        const int stat = ::open((entry->path() / "stat").c_str(), O_RDONLY | O_CLOEXEC);
-        const ssize_t size = stat < 0 ? -1 : ::read(stat, text.data(), text.size());
-        if (stat >= 0) {
-            ::close(stat);
-        }
-        text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        const std::size_t afterName = text.rfind(") ");
-        if (afterName == std::string::npos) {
-            continue;
-        }
-        std::istringstream rest(text.substr(afterName + 2));
-        std::string state;
-        std::string parent;
-        if (rest >> state >> parent && parent == self) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Opens the browser where the kernel's socket table is refused, its standard error a pipe kept
 // full until the opener would have been started, so that nothing said there can reach the
@@ -95,7 +63,7 @@ void announceWithoutTheSocketTable() {
     try {
         for (int wait = 0; wait < 200 && !openedFirst; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            openedFirst = hasChildren() || fs::exists(opened);
+            openedFirst = children() > 0 || fs::exists(opened);
         }
     } catch (const std::exception& error) {
         trouble = std::string("the opener could not be looked for: ") + error.what();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "FrontEndFixture.h"
+#include "ProcessTable.h"
 #include "RawConnection.h"
 
 namespace quillory::testing {
@@ -38,36 +39,6 @@ int openSockets() {
     int count = 0;
     for (const int descriptor : openDescriptors()) {
         count += linkOf(descriptor).starts_with("socket:") ? 1 : 0;
-    }
-    return count;
-}
-
-struct ProcessStatus {
-    char state = 0;  // 'Z' once it has ended and waits to be reaped
-    long parent = 0;
-};
-
-// Nothing for a process that is gone.
-std::optional<ProcessStatus> statusOf(const std::string& process) {
-    const std::string stat = readFile("/proc/" + process + "/stat");
-    const std::size_t afterName = stat.rfind(')');
-    if (afterName == std::string::npos) {
-        return std::nullopt;
-    }
-    ProcessStatus status;
-    std::istringstream(stat.substr(afterName + 1)) >> status.state >> status.parent;
-    return status;
-}
-
-// The processes whose parent is this one, running or ended and not yet reaped.
-int children() {
-    int count = 0;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") == std::string::npos) {
-            const auto status = statusOf(name);
-            count += status && status->parent == ::getpid() ? 1 : 0;
-        }
     }
     return count;
 }
