@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/write.hpp>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,6 +26,17 @@ namespace quillory::testing {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The peer that the connected socket `fd` names, or nothing where `fd` is no connected socket.
+std::optional<boost::asio::ip::tcp::endpoint> peerOfSocket(int fd) {
+    boost::asio::ip::tcp::endpoint peer;
+    socklen_t size = static_cast<socklen_t>(peer.capacity());
+    if (fd < 0 || ::getpeername(fd, peer.data(), &size) != 0) {
+        return std::nullopt;
+    }
+    peer.resize(size);
+    return peer;
+}
 
 std::string get(std::string_view target, bool keyed = true) {
     return "GET " + std::string(target) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
@@ -72,6 +85,7 @@ class HttpServerTest : public ::testing::Test {
                     {
                         std::lock_guard lock(screenedMutex);
                         screenedEnds = ends;
+                        screenedSocketPeer = peerOfSocket(ends.socket);
                     }
                     if (head.target() == "/screen-fails") {
                         throw std::runtime_error("the screen failed");
@@ -114,6 +128,8 @@ class HttpServerTest : public ::testing::Test {
 
     std::mutex screenedMutex;
     web::ConnectionEnds screenedEnds;  // those of the last request screened
+    // The peer of the socket those ends named, asked while the screen ran.
+    std::optional<boost::asio::ip::tcp::endpoint> screenedSocketPeer;
     std::mutex helpersMutex;
     std::vector<std::thread> helpers;
     std::mutex keptMutex;
@@ -143,8 +159,9 @@ TEST_F(HttpServerTest, WorkSentAfterTheServerStoppedIsReleasedUnrun) {
 }
 
 // The routes tell who is asking from the ends they are handed: the server's own, where it
-// listens, first, then the client's, as the client's socket names itself.
-TEST_F(HttpServerTest, TheScreenIsHandedTheListeningEndThenTheClientsOwn) {
+// listens, first, then the client's, as the client's socket names itself; and the server's own
+// socket of the connection, to ask whether it is still connected.
+TEST_F(HttpServerTest, TheScreenIsHandedTheListeningEndThenTheClientsOwnAndTheConnection) {
     boost::asio::io_context io;
     boost::asio::ip::tcp::socket client(io);
     const boost::asio::ip::tcp::endpoint listening(boost::asio::ip::address_v4::loopback(),
@@ -157,6 +174,7 @@ TEST_F(HttpServerTest, TheScreenIsHandedTheListeningEndThenTheClientsOwn) {
     std::lock_guard lock(screenedMutex);
     EXPECT_EQ(screenedEnds.server, listening);
     EXPECT_EQ(screenedEnds.peer, client.local_endpoint());
+    EXPECT_EQ(screenedSocketPeer, client.local_endpoint()) << "socket " << screenedEnds.socket;
 }
 
 TEST_F(HttpServerTest, PipelinedRequestsAreAnsweredInTurn) {

@@ -2,8 +2,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "LoopbackPair.h"
 #include "support/StderrCapture.h"
@@ -13,6 +16,7 @@ namespace quillory::testing {
 namespace {
 
 namespace http = boost::beast::http;
+using Finding = web::PeerAccount::Finding;
 
 const uid_t kOwn = ::geteuid();
 // An account that is not this process's, which the kernel names as the owner of none of its
@@ -25,6 +29,13 @@ constexpr std::string_view kStranger =
 constexpr std::string_view kStrangerAfterUse =
     "Another account on this machine tried to open Quillory's screen through the one-time address "
     "your browser has already used, and was refused.\n";
+constexpr std::string_view kHidden =
+    "Quillory could not tell which account on this machine tried to open its screen through the "
+    "one-time address for your browser, and refused it; the address Quillory printed here opens "
+    "the screen.\n";
+constexpr std::string_view kHiddenAfterUse =
+    "Quillory could not tell which account on this machine tried to open its screen through the "
+    "one-time address your browser has already used, and refused it.\n";
 constexpr std::string_view kReused =
     "Quillory's one-time address for your browser was opened a second time, so another program "
     "may have opened it first and may be using Quillory: end Quillory with Ctrl-C here and start "
@@ -35,6 +46,26 @@ std::string unguardedSentence(std::string_view reason) {
            std::string(reason) +
            "), so it does not keep other accounts on this machine from opening its screen through "
            "that address.";
+}
+
+// The kernel's answer for the program's account being `account`.
+web::LaunchAddress::PeerQuestion kernelFor(uid_t account) {
+    return [account](const web::ConnectionEnds& ends) { return web::peerAccount(ends, account); };
+}
+
+// Answers with `findings` in turn, one for each question, as the kernel would for a run of
+// connections from several accounts, which a test not run as root cannot make.
+web::LaunchAddress::PeerQuestion answering(std::vector<Finding> findings) {
+    auto left = std::make_shared<std::deque<Finding>>(findings.begin(), findings.end());
+    return [left](const web::ConnectionEnds&) {
+        if (left->empty()) {
+            ADD_FAILURE() << "asked more often than the test answers";
+            return web::PeerAccount{Finding::Unknown, "unanswered"};
+        }
+        const Finding next = left->front();
+        left->pop_front();
+        return web::PeerAccount{next, {}};
+    };
 }
 
 web::RequestHead getOf(const std::string& target) {
@@ -59,7 +90,8 @@ Screened screened(web::LaunchAddress& launch, const web::ConnectionEnds& ends) {
 // browser; the program's own account's goes on.
 TEST(LaunchAddress, ItOpensForTheProgramsOwnAccountAloneAndTellsOfAnotherOnce) {
     LoopbackPair connection;
-    web::LaunchAddress strangers("/key/", std::chrono::minutes(1), kAnother, std::nullopt);
+    web::LaunchAddress strangers("/key/", std::chrono::minutes(1), kernelFor(kAnother),
+                                 std::nullopt);
     const Screened first = screened(strangers, connection.ends());
     const Screened again = screened(strangers, connection.ends());
     EXPECT_TRUE(first.refused);
@@ -67,7 +99,7 @@ TEST(LaunchAddress, ItOpensForTheProgramsOwnAccountAloneAndTellsOfAnotherOnce) {
     EXPECT_EQ(first.told + again.told, kStranger);
     EXPECT_EQ(strangers.answer(getOf(strangers.path())).result_int(), 303U);
 
-    web::LaunchAddress own("/key/", std::chrono::minutes(1), kOwn, std::nullopt);
+    web::LaunchAddress own("/key/", std::chrono::minutes(1), kernelFor(kOwn), std::nullopt);
     const Screened mine = screened(own, connection.ends());
     EXPECT_FALSE(mine.refused);
     EXPECT_EQ(mine.told, "");
@@ -92,7 +124,8 @@ TEST(LaunchAddress, AUsedCodeAskedForAgainIsToldAsTheKernelNamesWhoAsked) {
         {"gone", kOwn, goneEnds, ""},
     };
     for (const auto& c : cases) {
-        web::LaunchAddress launch("/key/", std::chrono::minutes(1), c.account, std::nullopt);
+        web::LaunchAddress launch("/key/", std::chrono::minutes(1), kernelFor(c.account),
+                                  std::nullopt);
         EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << c.who;
         const Screened first = screened(launch, c.ends);
         const Screened again = screened(launch, c.ends);
@@ -117,7 +150,8 @@ TEST(LaunchAddress, WhereTheKernelCannotSayWhoAsksItOpensForTheFirstAndSaysSoOnc
         {"from the start", "the start's reason", ""},
     };
     for (const auto& c : cases) {
-        web::LaunchAddress launch("/key/", std::chrono::minutes(1), kOwn, c.unguardedReason);
+        web::LaunchAddress launch("/key/", std::chrono::minutes(1), kernelFor(kOwn),
+                                  c.unguardedReason);
         EXPECT_EQ(launch.unguarded(), c.unguardedReason
                                           ? std::optional(unguardedSentence(*c.unguardedReason))
                                           : std::nullopt)
@@ -137,11 +171,59 @@ TEST(LaunchAddress, APeerThatHasGoneUsesNothingUp) {
     const web::ConnectionEnds ends = connection.ends();
     ASSERT_TRUE(connection.closeClient());
 
-    web::LaunchAddress launch("/key/", std::chrono::minutes(1), kOwn, std::nullopt);
+    web::LaunchAddress launch("/key/", std::chrono::minutes(1), kernelFor(kOwn), std::nullopt);
     const Screened gone = screened(launch, ends);
     EXPECT_TRUE(gone.refused);
     EXPECT_EQ(gone.told, "");
     EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U);
+}
+
+// Where the kernel finds with the peer's ends a socket that is not the peer, which account asks
+// cannot be told: the GET is refused and the code left good, and the terminal hears so once, never
+// that the person's browser can still open it when that may have been the browser.
+TEST(LaunchAddress, APeerThatCannotBeSingledOutIsRefusedAndToldOfOnce) {
+    web::LaunchAddress launch("/key/", std::chrono::minutes(1),
+                              answering({Finding::Hidden, Finding::Hidden, Finding::Own}),
+                              std::nullopt);
+    const Screened first = screened(launch, {});
+    const Screened again = screened(launch, {});
+    EXPECT_TRUE(first.refused && again.refused);
+    EXPECT_EQ(first.told + again.told, kHidden);
+    const Screened own = screened(launch, {});
+    EXPECT_FALSE(own.refused);
+    EXPECT_EQ(own.told, "");
+}
+
+// Each GET of the used code is told as the kernel names who asked, each kind of sentence once,
+// whichever came before: another account's attempt keeps no later alarm from the person's own.
+TEST(LaunchAddress, EachKindOfGetOfTheUsedCodeIsToldOnceWhateverCameBefore) {
+    const struct {
+        const char* how;
+        std::vector<Finding> askers;
+        std::string told;
+    } cases[] = {
+        {"another, then own",
+         {Finding::Other, Finding::Other, Finding::Own, Finding::Own},
+         std::string(kStrangerAfterUse) + std::string(kReused)},
+        {"own, then another",
+         {Finding::Own, Finding::Other, Finding::Own, Finding::Other},
+         std::string(kReused) + std::string(kStrangerAfterUse)},
+        {"hidden among them",
+         {Finding::Hidden, Finding::Other, Finding::Hidden, Finding::Own},
+         std::string(kHiddenAfterUse) + std::string(kStrangerAfterUse) + std::string(kReused)},
+    };
+    for (const auto& c : cases) {
+        web::LaunchAddress launch("/key/", std::chrono::minutes(1), answering(c.askers),
+                                  std::nullopt);
+        EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << c.how;
+        std::string told;
+        for (std::size_t asked = 0; asked < c.askers.size(); ++asked) {
+            const Screened again = screened(launch, {});
+            EXPECT_TRUE(again.refused) << c.how;
+            told += again.told;
+        }
+        EXPECT_EQ(told, c.told) << c.how;
+    }
 }
 
 }  // namespace

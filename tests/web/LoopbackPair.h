@@ -40,11 +40,16 @@ struct LoopbackPair {
                                                   "SO_BINDTODEVICE");
             }
         }
-        client.connect(how.ipv6 ? boost::asio::ip::tcp::endpoint(
-                                      boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped,
-                                                                       listening.address().to_v4()),
-                                      listening.port())
-                                : listening);
+        const boost::asio::ip::tcp::endpoint to =
+            how.ipv6 ? boost::asio::ip::tcp::endpoint(
+                           boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped,
+                                                            listening.address().to_v4()),
+                           listening.port())
+                     : listening;
+        // A port that bind picks is held by no other socket, unlike one that connect picks,
+        // which may be an earlier connection's in TIME-WAIT: a test can then take it up again.
+        client.bind({to.address(), 0});
+        client.connect(to);
         listener.accept(server);
     }
     // The ends as the server's side sees them.

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "ChildProcess.h"
 #include "LoopbackPair.h"
+#include "PlantedSocket.h"
 #include "SyscallRefusal.h"
 #include "web/edge/PeerAccount.h"
 
@@ -29,6 +32,7 @@ using Finding = web::PeerAccount::Finding;
 
 const uid_t kOwn = ::geteuid();
 const uid_t kAnother = kOwn + 1;
+constexpr uid_t kNobody = 65534;
 
 // The kernel names the account of a peer that is bound to a device, or talks IPv4 from an IPv6
 // socket, as of any other; and a peer of the program's own account is no other account's.
@@ -51,44 +55,13 @@ TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
     }
 }
 
-// A client whose connection the listener cannot take up yet, its queue being full: its socket
-// stays SYN-SENT, with ends that no accepted connection has.
-struct StillConnecting {
-    boost::asio::io_context io;
-    tcp::acceptor listener{io};
-    tcp::socket waiting{io};
-    tcp::socket connecting{io};
-
-    StillConnecting() {
-        const tcp::endpoint loopback(boost::asio::ip::address_v4::loopback(), 0);
-        listener.open(loopback.protocol());
-        listener.bind(loopback);
-        listener.listen(0);  // room for one connection, which `waiting` takes
-        waiting.connect(listener.local_endpoint());
-        connecting.open(loopback.protocol());
-        connecting.non_blocking(true);
-        // Asio's own connect would wait for the connection to be made.
-        const tcp::endpoint to = listener.local_endpoint();
-        const int started =
-            ::connect(connecting.native_handle(), to.data(), static_cast<socklen_t>(to.size()));
-        if (started == 0 || errno != EINPROGRESS) {
-            throw std::runtime_error("the connection was not left waiting");
-        }
-    }
-    web::ConnectionEnds ends() const {
-        return {listener.local_endpoint(), connecting.local_endpoint()};
-    }
-};
-
 // An end that was closed or reset is held by no one, whatever owner the kernel's table still
 // gives it, or even where the table has lost it: nothing answered on its connection can reach
-// anyone. Nor is a socket the peer that only shares some of its ends, or is in no state a
-// connected socket is in.
+// anyone. Nor is a socket the peer that only shares some of its ends.
 TEST(PeerAccount, APeerThatLeftIsGone) {
     boost::asio::io_context io;
     const tcp::acceptor secondListener(io,
                                        tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-    const StillConnecting stillConnecting;
     tcp::socket successor(io);
     const struct {
         const char* how;
@@ -129,7 +102,6 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
          [&](LoopbackPair& pair) {
              return web::ConnectionEnds{pair.ends().server, secondListener.local_endpoint()};
          }},
-        {"a socket still connecting", [&](LoopbackPair&) { return stillConnecting.ends(); }},
         // A reset frees the peer's ends for a new connection at once, which the kernel's table
         // then holds, connected, while a request sent before the reset is still to be judged.
         {"reset, its ends taken by a new connection",
@@ -152,45 +124,128 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
     }
 }
 
-// Of the sockets listed with the peer's ends, only the connected ones that someone holds count,
-// and any of another account's makes the peer another account's: sockets with the same ends can
-// be held by several accounts where one is bound to a device.
-TEST(PeerAccount, AmongTheSocketsWithThePeersEndsAnyOtherAccountsConnectedOneCounts) {
-    const tcp::endpoint server(boost::asio::ip::make_address("127.0.0.1"), 1000);
-    const tcp::endpoint peer(boost::asio::ip::make_address("127.0.0.1"), 2000);
-    const tcp::endpoint elsewhere(boost::asio::ip::make_address("127.0.0.2"), 2000);
-    const auto row = [&](uid_t uid, unsigned state, unsigned inode = 7,
-                         const tcp::endpoint& own = {}) {
-        return web::TableSocket{own.port() == 0 ? peer : own, server, state, uid, inode};
-    };
+// The socket the kernel finds with the peer's ends is the peer only where it is connected; held
+// by no one, it has gone.
+TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected) {
     const struct {
-        const char* how;
-        std::vector<web::TableSocket> sockets;
-        std::optional<Finding> finding;
+        uid_t uid;
+        unsigned state;
+        unsigned inode;
+        Finding finding;
     } cases[] = {
-        {"own", {row(kOwn, TCP_ESTABLISHED)}, Finding::Own},
-        {"another's", {row(kAnother, TCP_ESTABLISHED)}, Finding::Other},
-        {"own still connecting beside another's",
-         {row(kOwn, TCP_SYN_SENT), row(kAnother, TCP_ESTABLISHED)},
-         Finding::Other},
-        {"another's still connecting beside own",
-         {row(kAnother, TCP_SYN_SENT), row(kOwn, TCP_ESTABLISHED)},
-         Finding::Own},
-        {"own and another's",
-         {row(kOwn, TCP_ESTABLISHED), row(kAnother, TCP_FIN_WAIT2)},
-         Finding::Other},
-        {"another's closed beside own",
-         {row(kAnother, TCP_FIN_WAIT2, 0), row(kOwn, TCP_ESTABLISHED)},
-         Finding::Own},
-        {"another's at another address beside own",
-         {row(kAnother, TCP_ESTABLISHED, 7, elsewhere), row(kOwn, TCP_ESTABLISHED)},
-         Finding::Own},
-        {"own still connecting", {row(kOwn, TCP_SYN_SENT)}, std::nullopt},
-        {"own listening", {row(kOwn, TCP_LISTEN)}, std::nullopt},
-        {"none", {}, std::nullopt},
+        {kOwn, TCP_ESTABLISHED, 7, Finding::Own},
+        {kAnother, TCP_ESTABLISHED, 7, Finding::Other},
+        {kAnother, TCP_FIN_WAIT2, 7, Finding::Other},
+        {kOwn, TCP_CLOSE_WAIT, 7, Finding::Own},
+        {0, TCP_FIN_WAIT2, 0, Finding::Gone},
+        {0, TCP_TIME_WAIT, 0, Finding::Gone},
+        {kOwn, TCP_SYN_SENT, 7, Finding::Hidden},
+        {kOwn, TCP_CLOSE, 7, Finding::Hidden},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(web::findingAmong(c.sockets, {server, peer}, kOwn), c.finding) << c.how;
+        const web::TableSocket socket{
+            .own = {}, .other = {}, .state = c.state, .uid = c.uid, .inode = c.inode};
+        EXPECT_EQ(web::findingOf(socket, kOwn), c.finding) << c.uid << " " << c.state;
+    }
+}
+
+// A loopback listener that takes one connection and then no more, its queue being full: a
+// client that connects after that stays SYN-SENT.
+struct FullListener {
+    boost::asio::io_context io;
+    tcp::acceptor listener{io};
+    tcp::socket waiting{io};
+    tcp::socket taken{io};
+
+    FullListener() {
+        const tcp::endpoint loopback(boost::asio::ip::address_v4::loopback(), 0);
+        listener.open(loopback.protocol());
+        listener.bind(loopback);
+        listener.listen(0);  // room for one connection
+    }
+    // Fills the queue, with the one connection it has room for.
+    void fill() { waiting.connect(listener.local_endpoint()); }
+    tcp::endpoint at() const { return listener.local_endpoint(); }
+};
+
+// A client's socket left connecting (SYN-SENT) to `to` from `from` (where given, shared with
+// another socket that shares it).
+tcp::socket& leftConnecting(tcp::socket& client, const tcp::endpoint& to,
+                            std::optional<tcp::endpoint> from = std::nullopt) {
+    client.open(tcp::v4());
+    if (from) {
+        client.set_option(boost::asio::socket_base::reuse_address(true));
+        client.bind(*from);
+    }
+    client.non_blocking(true);
+    // Asio's own connect would wait for the connection to be made.
+    const int started =
+        ::connect(client.native_handle(), to.data(), static_cast<socklen_t>(to.size()));
+    if (started == 0 || errno != EINPROGRESS) {
+        throw std::runtime_error("the connection was not left waiting");
+    }
+    return client;
+}
+
+// A socket bound to no device may take the ends of one bound to a device, and the kernel then
+// hands it the connection's packets: where it is still connecting, the peer, behind it, cannot be
+// singled out. A socket still connecting with ends that no connection has is no peer either.
+TEST(PeerAccount, ASocketStillConnectingWithThePeersEndsHidesThePeer) {
+    {
+        FullListener full;
+        full.fill();
+        tcp::socket connecting(full.io);
+        leftConnecting(connecting, full.at());
+        const web::PeerAccount alone =
+            web::peerAccount({full.at(), connecting.local_endpoint()}, kOwn);
+        EXPECT_EQ(alone.finding, Finding::Hidden) << "alone: " << alone.reason;
+    }
+    FullListener full;
+    tcp::socket bound(full.io);
+    bound.open(tcp::v4());
+    bound.set_option(boost::asio::socket_base::reuse_address(true));
+    ASSERT_EQ(::setsockopt(bound.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, "lo", 2), 0);
+    bound.bind({full.at().address(), 0});  // a port that no other socket holds, as LoopbackPair's
+    bound.connect(full.at());
+    full.listener.accept(full.taken);
+    full.fill();
+    tcp::socket twin(full.io);
+    leftConnecting(twin, full.at(), bound.local_endpoint());
+    // Judged as the server's socket of the bound one's connection stood before the twin's first
+    // packet reached it.
+    const web::PeerAccount hidden = web::peerAccount({full.at(), bound.local_endpoint()}, kOwn);
+    EXPECT_EQ(hidden.finding, Finding::Hidden) << "beside a twin: " << hidden.reason;
+}
+
+// Another account's sockets bound to the loopback device, planted on the ports a browser may be
+// given, with the server's ends, do not make the browser's connection theirs: the browser's
+// socket, bound to no device, is found first and is the connection's own.
+TEST(PeerAccount, AnotherAccountsSocketBoundToADeviceWithThePeersEndsIsNotThePeer) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can take another account";
+    }
+    boost::asio::io_context io;
+    tcp::acceptor listener(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    const PlantedSocket planted(kNobody, listener.local_endpoint().port());
+    ASSERT_NE(planted.port(), 0) << "the socket could not be planted";
+    tcp::socket plantedsConnection(io);
+    listener.accept(plantedsConnection);
+
+    tcp::socket browser(io);
+    browser.open(tcp::v4());
+    browser.set_option(boost::asio::socket_base::reuse_address(true));
+    browser.bind(
+        {listener.local_endpoint().address(), static_cast<unsigned short>(planted.port())});
+    browser.connect(listener.local_endpoint());
+    tcp::socket browsersConnection(io);
+    listener.accept(browsersConnection);
+    const web::ConnectionEnds ends{browsersConnection.local_endpoint(),
+                                   browsersConnection.remote_endpoint(),
+                                   browsersConnection.native_handle()};
+    for (const auto& [account, finding] :
+         {std::pair{kOwn, Finding::Own}, std::pair{kNobody, Finding::Other}}) {
+        const web::PeerAccount peer = web::peerAccount(ends, account);
+        EXPECT_EQ(peer.finding, finding) << account << ": " << peer.reason;
     }
 }
 
@@ -291,7 +346,7 @@ std::function<std::string()> userNamespace(std::optional<uid_t> inside) {
     return [inside] {
         const uid_t outside = ::geteuid();
         if (::unshare(CLONE_NEWUSER) != 0) {
-            return std::string("no user namespace");
+            return std::string("no user namespace: ") + std::strerror(errno);
         }
         if (inside && !(std::ofstream("/proc/self/uid_map")
                         << *inside << " " << outside << " 1" << std::flush)) {
@@ -301,39 +356,82 @@ std::function<std::string()> userNamespace(std::optional<uid_t> inside) {
     };
 }
 
-constexpr uid_t kNobody = 65534;
+// Why this process can make no user namespace, where it cannot: in a chroot, in a container
+// under its default seccomp profile, or where user.max_user_namespaces is 0.
+std::string whyNoUserNamespace() {
+#if defined(__SANITIZE_THREAD__)
+    return "ThreadSanitizer starts a thread of its own in a forked child, and unshare makes no "
+           "user namespace for a process of more than one thread";
+#else
+    return fromChild(userNamespace(std::nullopt));
+#endif
+}
+
+const std::string kCannotTell =
+    "the kernel names the account Quillory runs as with the number it gives every account that "
+    "Quillory's user namespace does not map";
 
 // Where the program's user namespace leaves its account unmapped, or maps it to the overflow uid
 // (a container run as "nobody"), the kernel names every account it does not map with that same
-// uid, the program's own too: it cannot tell them apart. Where every account is mapped, "nobody"
-// is an account like any other.
+// uid, the program's own too: it cannot tell them apart.
 TEST(PeerAccount, AUserNamespaceThatCannotNameTheProgramsAccountCannotTellAccountsApart) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "ThreadSanitizer starts a thread of its own in a forked child, and unshare "
-                    "makes no user namespace for a process of more than one thread";
-#endif
-    const std::string kCannot =
-        "the kernel names the account Quillory runs as with the number it gives every account "
-        "that Quillory's user namespace does not map";
+    if (const std::string why = whyNoUserNamespace(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     const struct {
         const char* how;
         std::function<std::string()> become;
         std::string learnt;
     } cases[] = {
-        {"unmapped", userNamespace(std::nullopt), kCannot},
-        {"mapped to the overflow uid", userNamespace(kNobody), kCannot},
+        {"unmapped", userNamespace(std::nullopt), kCannotTell},
+        {"mapped to the overflow uid", userNamespace(kNobody), kCannotTell},
         {"mapped to root", userNamespace(0), "none"},
-        {"nobody where every account is mapped",
-         [] {
-             return ::geteuid() != 0 || ::syscall(SYS_setresuid, kNobody, kNobody, kNobody) != 0
-                        ? std::string("none")  // only root can take another account
-                        : std::string();
-         },
-         "none"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(learntAs(c.become), c.learnt) << c.how;
     }
+}
+
+// Whether the overflow uid stands for the program's account: only where it is the program's, and
+// the namespace leaves some account unmapped. Where every account is mapped, "nobody" is an
+// account like any other.
+TEST(PeerAccount, TheOverflowUidStandsForEveryUnmappedAccountOnlyWhereSomeAreUnmapped) {
+    const struct {
+        const char* how;
+        uid_t account;
+        uid_t overflow;
+        const char* uidMap;
+        bool named;
+    } cases[] = {
+        {"every account mapped", kNobody, kNobody, "         0          0 4294967295\n", false},
+        {"every account mapped in two ranges", kNobody, kNobody,
+         "0 0 65534\n65534 65534 4294901761\n", false},
+        {"all accounts but one mapped", kNobody, kNobody, "0 0 65534\n65535 65535 4294901760\n",
+         true},
+        {"one account mapped", kNobody, kNobody, "0 1000 1\n", true},
+        {"no account mapped", kNobody, kNobody, "", true},
+        {"an account other than the overflow uid", 1000, kNobody, "0 1000 1\n", false},
+        {"an overflow uid set otherwise", kNobody, 4242, "0 1000 1\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(web::namedLikeUnmappedAccounts(c.account, c.overflow, c.uidMap), c.named)
+            << c.how;
+    }
+}
+
+// The real "nobody", where the program's namespace maps every account, is told apart from others.
+TEST(PeerAccount, NobodyWhereEveryAccountIsMappedCanTellAccountsApart) {
+    std::ifstream uidMap("/proc/self/uid_map");
+    const std::string map{std::istreambuf_iterator<char>(uidMap), std::istreambuf_iterator<char>()};
+    if (::geteuid() != 0 || web::namedLikeUnmappedAccounts(kNobody, kNobody, map)) {
+        GTEST_SKIP() << "only root, in a user namespace that maps every account, can become an "
+                        "account that the kernel names as it names every unmapped one";
+    }
+    const std::string learnt = learntAs([] {
+        return ::syscall(SYS_setresuid, kNobody, kNobody, kNobody) == 0 ? std::string()
+                                                                        : std::string("root");
+    });
+    EXPECT_EQ(learnt, "none");
 }
 
 }  // namespace

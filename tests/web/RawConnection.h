@@ -19,17 +19,22 @@ namespace quillory::testing {
 class RawConnection {
   public:
     // With `device`, bound to that device first (SO_BINDTODEVICE, which any process may set).
-    explicit RawConnection(int port, const char* device = nullptr)
+    // With `fromPort`, from that port, shared (SO_REUSEADDR) with any socket that shares it too.
+    explicit RawConnection(int port, const char* device = nullptr, int fromPort = 0)
         : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         if (device != nullptr && ::setsockopt(fd_, SOL_SOCKET, SO_BINDTODEVICE, device,
                                               static_cast<socklen_t>(std::strlen(device))) != 0) {
             return;
         }
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        const int shared = 1;
+        if (fromPort != 0 &&
+            (::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &shared, sizeof(shared)) != 0 ||
+             !bindTo(fromPort))) {
+            return;
+        }
+        const sockaddr_in address = loopback(port);
+        connected_ =
+            ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     }
     ~RawConnection() {
         if (fd_ >= 0) {
@@ -95,6 +100,17 @@ class RawConnection {
     }
 
   private:
+    static sockaddr_in loopback(int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    bool bindTo(int port) {
+        const sockaddr_in address = loopback(port);
+        return ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
     // The first `whole(pending)` bytes of what came, once that is more than none; what came
     // before the server closed or `wait` passed, otherwise. What follows waits for the next call.
     template <typename Whole>

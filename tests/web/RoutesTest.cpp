@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "FrontEndFixture.h"
+#include "PlantedSocket.h"
 #include "RawConnection.h"
 #include "support/StderrCapture.h"
 #include "web/http/MediaType.h"
@@ -367,6 +368,27 @@ TEST_F(Routes, TheLaunchAddressRefusesAnotherAccountAndStaysGoodForItsOwn) {
     EXPECT_EQ(onward.status, "303");
     EXPECT_EQ(onward.header("Location"), behindKey(""));
     isRefused(RawAnswer::from(answerToAccount(kNobody, frontEnd.port(), get, false)), "used");
+    EXPECT_EQ(terminal.told(), "");
+}
+
+// Another account's sockets bound to the loopback device, planted on the port that the browser's
+// connection is given, with the server's ends, neither turn the browser away nor have it told as
+// another account.
+TEST_F(Routes, SocketsAnotherAccountPlantsOnTheBrowsersPortDoNotTurnItAway) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can take another account";
+    }
+    constexpr uid_t kNobody = 65534;
+    const PlantedSocket planted(kNobody, frontEnd.port());
+    ASSERT_NE(planted.port(), 0) << "the socket could not be planted";
+    StderrCapture terminal;
+    RawConnection browser(frontEnd.port(), nullptr, planted.port());
+    ASSERT_TRUE(browser.connected());
+    ASSERT_TRUE(browser.send("GET " + launchPath(frontEnd) + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(frontEnd.port()) + "\r\n" + kBrowserAccepts + "\r\n"));
+    const RawAnswer onward = RawAnswer::from(browser.nextAnswer());
+    EXPECT_EQ(onward.status, "303") << onward.head;
+    EXPECT_EQ(onward.header("Location"), behindKey(""));
     EXPECT_EQ(terminal.told(), "");
 }
 

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "web/edge/KeyRefusal.h"
-#include "web/edge/PeerAccount.h"
 #include "web/edge/Secrets.h"
 #include "web/http/HttpAnswers.h"
 
@@ -26,6 +25,13 @@ constexpr std::string_view kStranger =
 constexpr std::string_view kStrangerAfterUse =
     "Another account on this machine tried to open Quillory's screen through the one-time address "
     "your browser has already used, and was refused.";
+constexpr std::string_view kHidden =
+    "Quillory could not tell which account on this machine tried to open its screen through the "
+    "one-time address for your browser, and refused it; the address Quillory printed here opens "
+    "the screen.";
+constexpr std::string_view kHiddenAfterUse =
+    "Quillory could not tell which account on this machine tried to open its screen through the "
+    "one-time address your browser has already used, and refused it.";
 
 std::string unguardedSentence(const std::string& reason) {
     return "Quillory cannot learn which account opens the one-time address for your browser (" +
@@ -44,13 +50,14 @@ void tellOnce(bool& told, std::string_view sentence) {
 
 }  // namespace
 
-LaunchAddress::LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime, uid_t account,
+LaunchAddress::LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime,
+                             PeerQuestion whoAsks,
                              const std::optional<std::string>& unguardedReason)
     : keyPath_(std::move(keyPath)),
       code_(drawSecret(kCodeBits)),
       path_(std::string(kPrefix) + code_),
       deadline_(std::chrono::steady_clock::now() + lifetime),
-      account_(account) {
+      whoAsks_(std::move(whoAsks)) {
     if (unguardedReason) {
         unguarded_ = unguardedSentence(*unguardedReason);
     }
@@ -89,12 +96,15 @@ bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
     if (unguarded_) {
         return true;  // the terminal heard so before the browser was opened
     }
-    const PeerAccount peer = peerAccount(ends, account_);
+    const PeerAccount peer = whoAsks_(ends);
     switch (peer.finding) {
         case PeerAccount::Finding::Own:
             return true;
         case PeerAccount::Finding::Other:
             tellOnce(strangerTold_, kStranger);
+            return false;
+        case PeerAccount::Finding::Hidden:
+            tellOnce(hiddenTold_, kHidden);
             return false;
         case PeerAccount::Finding::Gone:
             return false;  // whoever asked has closed the connection: no answer reaches it
@@ -108,12 +118,15 @@ bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
 void LaunchAddress::tellOfReuse(const ConnectionEnds& ends) {
     // Another account that asks for the used code tells of nothing the person has to mend; an
     // alarm then would only have them start again and put a fresh code on a command line.
-    if (strangerTold_ && reuseTold_) {
+    if (strangerTold_ && reuseTold_ && hiddenTold_) {
         return;  // nothing is left to tell
     }
-    switch (unguarded_ ? PeerAccount::Finding::Unknown : peerAccount(ends, account_).finding) {
+    switch (unguarded_ ? PeerAccount::Finding::Unknown : whoAsks_(ends).finding) {
         case PeerAccount::Finding::Other:
             tellOnce(strangerTold_, kStrangerAfterUse);
+            return;
+        case PeerAccount::Finding::Hidden:
+            tellOnce(hiddenTold_, kHiddenAfterUse);
             return;
         case PeerAccount::Finding::Gone:
             return;

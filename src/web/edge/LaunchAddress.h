@@ -1,12 +1,12 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "web/edge/PeerAccount.h"
 #include "web/http/HttpHandler.h"
 #include "web/http/HttpTypes.h"
 
@@ -25,15 +25,22 @@ namespace quillory::web {
 // code opens nothing. A used code asked for again by the program's own account means that
 // something other than the person's browser may have been first; the terminal hears that once.
 // Asked for by another account, it is told as that account's attempt, which the person need do
-// nothing about. Whatever the reason a launch address opens nothing (a wrong code, a used one, a
-// late one, another account, another method than GET), it gets the refusal of an address without
-// the key, so that the answer tells nothing. Used on the io thread only, but for `unguarded`.
+// nothing about. Where the kernel finds with the peer's ends a socket that is not the peer, which
+// account asks cannot be told: the GET is refused, and the terminal hears so once, and that the
+// printed address opens the screen. Whatever the reason a launch address opens nothing (a wrong
+// code, a used one, a late one, another account, an account that cannot be told, another method
+// than GET), it gets the refusal of an address without the key, so that the answer tells
+// nothing. Used on the io thread only, but for `unguarded`.
 class LaunchAddress {
   public:
-    // `keyPath` is the address to send the browser on to, "/<key>/"; `account` the program's own
-    // uid; `unguardedReason` why the kernel cannot tell `account` from others at all, where it
-    // cannot (see whyAccountsCannotBeTold).
-    LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime, uid_t account,
+    // Who holds the peer's end of a connection, as the kernel names it: see peerAccount.
+    using PeerQuestion = std::function<PeerAccount(const ConnectionEnds& ends)>;
+
+    // `keyPath` is the address to send the browser on to, "/<key>/"; `whoAsks` asks the kernel
+    // for the account of a connection's peer, judged against the program's own;
+    // `unguardedReason` why the kernel cannot tell the program's account from others at all,
+    // where it cannot (see whyAccountsCannotBeTold).
+    LaunchAddress(std::string keyPath, std::chrono::milliseconds lifetime, PeerQuestion whoAsks,
                   const std::optional<std::string>& unguardedReason);
 
     // "/launch/<code>", to follow the server's origin.
@@ -67,11 +74,12 @@ class LaunchAddress {
     std::string code_;
     std::string path_;
     std::chrono::steady_clock::time_point deadline_;
-    uid_t account_;
+    PeerQuestion whoAsks_;
     std::optional<std::string> unguarded_;
     bool used_ = false;
     bool reuseTold_ = false;
     bool strangerTold_ = false;
+    bool hiddenTold_ = false;
     bool unguardedTold_ = false;
 };
 

@@ -7,27 +7,32 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-
-#include "web/edge/SocketTable.h"
+#include <iterator>
+#include <sstream>
 
 namespace quillory::web {
 
 namespace {
 
-namespace ip = boost::asio::ip;
-using ip::tcp;
+using boost::asio::ip::tcp;
 
 constexpr std::uint32_t stateBit(unsigned state) {
     return 1U << state;
 }
 
-// The states a socket can be in once its connection has been made. A socket still making one
-// (SYN-SENT) is no accepted connection's peer, though it may have the same ends as one: a socket
-// bound to a device shares its ends with one that is not.
+// The states a socket can be in once its connection has been made.
 constexpr std::uint32_t kConnectedStates = stateBit(TCP_ESTABLISHED) | stateBit(TCP_FIN_WAIT1) |
                                            stateBit(TCP_FIN_WAIT2) | stateBit(TCP_TIME_WAIT) |
                                            stateBit(TCP_CLOSE_WAIT) | stateBit(TCP_LAST_ACK) |
                                            stateBit(TCP_CLOSING);
+
+// Every uid a user namespace can map: all but (uid_t)-1, which names no account.
+constexpr std::uint64_t kEveryAccount = 0xFFFFFFFFULL;
+
+std::string readWhole(const char* path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 // The kernel's uid for every account that the program's user namespace does not map.
 uid_t overflowUid() {
@@ -36,45 +41,8 @@ uid_t overflowUid() {
     return uid;
 }
 
-// Whether the program's user namespace maps every account there is, as the first one does.
-bool mapsEveryAccount() {
-    std::ifstream map("/proc/self/uid_map");
-    std::uint64_t mapped = 0;
-    for (std::uint64_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
-        mapped += count;
-    }
-    return mapped >= 0xFFFFFFFFULL;
-}
-
-tcp::endpoint plain(const tcp::endpoint& end) {
-    const ip::address& address = end.address();
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return {ip::make_address_v4(ip::v4_mapped, address.to_v6()), end.port()};
-    }
-    return end;
-}
-
 PeerAccount unknown(std::string reason) {
     return {PeerAccount::Finding::Unknown, std::move(reason)};
-}
-
-bool connected(const TableSocket& socket) {
-    return (kConnectedStates & stateBit(socket.state)) != 0;
-}
-
-// Why the kernel's table does not hold the program's socket listening at `listening`, or could
-// not be asked; nothing where it holds it, in `listener`.
-std::optional<std::string> listenerAt(const tcp::endpoint& listening,
-                                      std::optional<TableSocket>& listener) {
-    TableListing listing = listSockets(plain(listening), std::nullopt, stateBit(TCP_LISTEN));
-    if (listing.failure) {
-        return std::move(listing.failure);
-    }
-    if (listing.sockets.empty()) {
-        return "the kernel's socket table holds not even the program's own socket";
-    }
-    listener = listing.sockets.front();
-    return std::nullopt;
 }
 
 // Whether the server's own socket of the connection is still connected to its peer: one that a
@@ -95,26 +63,43 @@ std::optional<PeerAccount> lostBySocket(int socket) {
     return std::nullopt;
 }
 
+// The socket listening at `listening`, as the kernel finds it, or why there is none to be found.
+TableLookup listenerAt(const tcp::endpoint& listening) {
+    // Ends that no connection has lead the kernel on to the listening socket.
+    TableLookup found = lookUpSocket(listening, tcp::endpoint(listening.protocol(), 0), 0);
+    if (!found.failure && (!found.socket || found.socket->state != TCP_LISTEN)) {
+        found.failure = "the kernel's socket table holds not even the program's own socket";
+    }
+    return found;
+}
+
+// What the socket says of the peer that the kernel finds with the peer's ends, among those bound
+// to no device (`device` 0) or to `device` as well; nothing where it finds none but one listening
+// at the peer's end.
+std::optional<PeerAccount> peerFoundFor(const ConnectionEnds& ends, unsigned device,
+                                        uid_t account) {
+    const TableLookup found = lookUpSocket(ends.peer, ends.server, device);
+    if (found.failure) {
+        return unknown(*found.failure);
+    }
+    if (!found.socket || found.socket->state == TCP_LISTEN) {
+        return std::nullopt;
+    }
+    return PeerAccount{findingOf(*found.socket, account), {}};
+}
+
 }  // namespace
 
-std::optional<PeerAccount::Finding> findingAmong(const std::vector<TableSocket>& sockets,
-                                                 const ConnectionEnds& ends, uid_t account) {
-    const tcp::endpoint server = plain(ends.server);
-    const tcp::endpoint peer = plain(ends.peer);
-    bool own = false;
-    for (const TableSocket& socket : sockets) {
-        // A socket that no file stands for has been closed by whoever held it; the kernel names
-        // the owner of the closed ones as root, which must not count.
-        if (socket.own != peer || socket.other != server || !connected(socket) ||
-            socket.inode == 0) {
-            continue;
-        }
-        if (socket.uid != account) {
-            return PeerAccount::Finding::Other;
-        }
-        own = true;
+PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account) {
+    if ((kConnectedStates & stateBit(socket.state)) == 0) {
+        return PeerAccount::Finding::Hidden;
     }
-    return own ? std::optional(PeerAccount::Finding::Own) : std::nullopt;
+    // A socket that no file stands for has been closed by whoever held it; the kernel names the
+    // owner of the closed ones as root, which must not count.
+    if (socket.inode == 0) {
+        return PeerAccount::Finding::Gone;
+    }
+    return socket.uid == account ? PeerAccount::Finding::Own : PeerAccount::Finding::Other;
 }
 
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
@@ -128,36 +113,50 @@ PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
     if (auto lost = lostBySocket(ends.socket)) {
         return std::move(*lost);
     }
-    TableListing listing = listSockets(plain(ends.peer), plain(ends.server), kConnectedStates);
-    if (listing.failure) {
-        return unknown(std::move(*listing.failure));
-    }
-    if (const auto finding = findingAmong(listing.sockets, ends, account)) {
-        return {*finding, {}};
+    // Of the sockets with the peer's ends, the kernel hands the packets of the connection to the
+    // first it finds that takes them from the loopback device. A socket bound to no device can
+    // share its ends only with sockets bound to one that were there before it, and is found
+    // before them: where it is connected, the connection is its own. Where none is, the peer is
+    // a socket bound to the loopback device, of which only one can have those ends.
+    for (const unsigned device : {0U, kLoopbackDevice}) {
+        if (auto found = peerFoundFor(ends, device, account)) {
+            return std::move(*found);
+        }
     }
     // No socket holds the peer's end any more (a reset takes it out of the table at once). That
     // means it has gone only where the table answers at all: it must hold the server's own
     // listening socket.
-    std::optional<TableSocket> listener;
-    if (auto failed = listenerAt(ends.server, listener)) {
+    if (auto failed = listenerAt(ends.server).failure) {
         return unknown(std::move(*failed));
     }
     return {PeerAccount::Finding::Gone, {}};
+}
+
+bool namedLikeUnmappedAccounts(uid_t account, uid_t overflowUid, std::string_view uidMap) {
+    if (account != overflowUid) {
+        return false;
+    }
+    std::istringstream map{std::string(uidMap)};
+    std::uint64_t mapped = 0;
+    for (std::uint64_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
+        mapped += count;
+    }
+    return mapped < kEveryAccount;
 }
 
 std::optional<std::string> whyAccountsCannotBeTold(const tcp::endpoint& listening, uid_t account) {
     // In a user namespace that leaves the program's account unmapped, or maps it to the
     // overflow uid (a container run as "nobody"), the kernel names every unmapped account with
     // that one uid: each would pass for the program's own.
-    if (account == overflowUid() && !mapsEveryAccount()) {
+    if (namedLikeUnmappedAccounts(account, overflowUid(), readWhole("/proc/self/uid_map"))) {
         return "the kernel names the account Quillory runs as with the number it gives every "
                "account that Quillory's user namespace does not map";
     }
-    std::optional<TableSocket> listener;
-    if (auto failed = listenerAt(listening, listener)) {
-        return failed;
+    const TableLookup listener = listenerAt(listening);
+    if (listener.failure) {
+        return listener.failure;
     }
-    if (listener->uid != account) {
+    if (listener.socket->uid != account) {
         return "the kernel's socket table names another account as the holder of the program's "
                "own socket";
     }

@@ -4,7 +4,7 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "web/edge/SocketTable.h"
 #include "web/http/HttpHandler.h"
@@ -19,11 +19,14 @@ struct PeerAccount {
     enum class Finding {
         // The program's own account holds the peer's socket.
         Own,
-        // Another account holds it; also where sockets of several accounts have the peer's ends.
+        // Another account holds it.
         Other,
         // No process holds the peer's socket any more (it was closed, or reset): nothing sent
         // on the connection can reach anyone.
         Gone,
+        // The socket that the kernel finds with the peer's ends is not connected, so it is not
+        // the peer, and the peer, a socket bound to a device behind it, cannot be singled out.
+        Hidden,
         // The kernel could not say; `reason` says why, as a clause.
         Unknown,
     };
@@ -32,21 +35,23 @@ struct PeerAccount {
 };
 
 // Asks the kernel about the peer of the connection with these ends, `account` being the
-// program's own, on the calling thread. A connection whose own socket is no longer connected has
-// lost its peer, whoever holds the peer's ends now. The kernel answers while it is asked; only its
-// first question of a run may wait the moment it takes the kernel to load its socket table's
-// module.
+// program's own, on the calling thread: a few questions about that one connection, each costing
+// the same whatever else the machine holds. A connection whose own socket is no longer connected
+// has lost its peer, whoever holds the peer's ends now.
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account);
 
-// What the sockets that the kernel's table lists with the peer's ends say of it, where any is a
-// connected socket that someone holds: Own or Other. Nothing where none is.
-std::optional<PeerAccount::Finding> findingAmong(const std::vector<TableSocket>& sockets,
-                                                 const ConnectionEnds& ends, uid_t account);
+// What the socket found with the peer's ends says of the peer.
+PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account);
 
 // Why the kernel cannot tell the connections of `account`, the program's own, from other
 // accounts' to the program's socket listening at `listening`, as a clause; nothing where it can.
 // Asked once, before anyone is told where to connect.
 std::optional<std::string> whyAccountsCannotBeTold(const boost::asio::ip::tcp::endpoint& listening,
                                                    uid_t account);
+
+// Whether the kernel names `account` with `overflowUid`, the number it gives every account that
+// a user namespace with the uid map `uidMap` (as /proc/self/uid_map reads) does not map: then
+// every such account would pass for the program's own.
+bool namedLikeUnmappedAccounts(uid_t account, uid_t overflowUid, std::string_view uidMap);
 
 }  // namespace quillory::web

@@ -4,15 +4,13 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quillory::web {
 
-// One TCP socket as the kernel's table of sockets lists it. An IPv6 socket that talks IPv4 (its
-// addresses v4-mapped) is listed with the IPv4 addresses, as its peer sees them.
+// One TCP socket as the kernel's table of sockets holds it. An IPv6 socket that talks IPv4 (its
+// addresses v4-mapped) is named with the IPv4 addresses, as its peer sees them.
 struct TableSocket {
     boost::asio::ip::tcp::endpoint own;
     boost::asio::ip::tcp::endpoint other;
@@ -22,19 +20,23 @@ struct TableSocket {
     unsigned inode = 0;
 };
 
-struct TableListing {
-    std::vector<TableSocket> sockets;
+struct TableLookup {
+    // Nothing where the kernel holds no such socket.
+    std::optional<TableSocket> socket;
     // Why the kernel could not be asked, as a clause; nothing where it answered.
     std::optional<std::string> failure;
 };
 
-// The TCP sockets of either family, whatever device they are bound to, whose own end is `own` and
-// whose other end is `other` (where given), in one of `states` (a mask of 1 << TCP_*), as the
-// kernel's table holds them now (NETLINK_SOCK_DIAG, as `ss` asks it). The kernel picks them out
-// itself, so the answer is as short as the question is exact. Their uids are named as the
-// program's user namespace names them.
-TableListing listSockets(const boost::asio::ip::tcp::endpoint& own,
-                         const std::optional<boost::asio::ip::tcp::endpoint>& other,
-                         std::uint32_t states);
+// The kernel numbers the loopback device of every network namespace 1.
+constexpr unsigned kLoopbackDevice = 1;
+
+// The TCP socket that the kernel would hand a packet from `other` to `own` arriving on `device`
+// (0: a socket bound to no device takes it), as it finds it now: one question about one pair of
+// ends, answered from the kernel's hash of connections (NETLINK_SOCK_DIAG, as `ss` asks it), so
+// that it costs the same whatever else the machine holds. Where no connection has those ends,
+// it is the socket listening at `own`, if any. Its uid is named as the program's user namespace
+// names it.
+TableLookup lookUpSocket(const boost::asio::ip::tcp::endpoint& own,
+                         const boost::asio::ip::tcp::endpoint& other, unsigned device);
 
 }  // namespace quillory::web

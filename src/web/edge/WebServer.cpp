@@ -104,8 +104,10 @@ int WebServer::bind() {
     access_.emplace(port);
     // Asked before the io thread starts, and so before anyone can know where to connect.
     const uid_t account = ::geteuid();
-    launch_.emplace(access_->pagePath(), limits_.launchLifetime, account,
-                    whyAccountsCannotBeTold(http_.listening(), account));
+    launch_.emplace(
+        access_->pagePath(), limits_.launchLifetime,
+        [account](const ConnectionEnds& ends) { return peerAccount(ends, account); },
+        whyAccountsCannotBeTold(http_.listening(), account));
     return port;
 }
 
