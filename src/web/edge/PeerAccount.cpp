@@ -73,21 +73,6 @@ TableLookup listenerAt(const tcp::endpoint& listening) {
     return found;
 }
 
-// What the socket says of the peer that the kernel finds with the peer's ends, among those bound
-// to no device (`device` 0) or to `device` as well; nothing where it finds none but one listening
-// at the peer's end.
-std::optional<PeerAccount> peerFoundFor(const ConnectionEnds& ends, unsigned device,
-                                        uid_t account) {
-    const TableLookup found = lookUpSocket(ends.peer, ends.server, device);
-    if (found.failure) {
-        return unknown(*found.failure);
-    }
-    if (!found.socket || found.socket->state == TCP_LISTEN) {
-        return std::nullopt;
-    }
-    return PeerAccount{findingOf(*found.socket, account), {}};
-}
-
 }  // namespace
 
 PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account) {
@@ -113,15 +98,17 @@ PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
     if (auto lost = lostBySocket(ends.socket)) {
         return std::move(*lost);
     }
-    // Of the sockets with the peer's ends, the kernel hands the packets of the connection to the
-    // first it finds that takes them from the loopback device. A socket bound to no device can
-    // share its ends only with sockets bound to one that were there before it, and is found
-    // before them: where it is connected, the connection is its own. Where none is, the peer is
-    // a socket bound to the loopback device, of which only one can have those ends.
-    for (const unsigned device : {0U, kLoopbackDevice}) {
-        if (auto found = peerFoundFor(ends, device, account)) {
-            return std::move(*found);
-        }
+    // The peer is the socket that the kernel hands the connection's packets to: of the sockets
+    // with the peer's ends, the first it finds that takes packets from the loopback device. A
+    // socket bound to no device can share its ends only with sockets bound to a device that were
+    // there before it, and is found before them. Where no connection has the ends, the kernel
+    // finds a socket listening at the peer's end, which is no peer.
+    const TableLookup found = lookUpSocket(ends.peer, ends.server, kLoopbackDevice);
+    if (found.failure) {
+        return unknown(*found.failure);
+    }
+    if (found.socket && found.socket->state != TCP_LISTEN) {
+        return {findingOf(*found.socket, account), {}};
     }
     // No socket holds the peer's end any more (a reset takes it out of the table at once). That
     // means it has gone only where the table answers at all: it must hold the server's own
