@@ -346,7 +346,9 @@ std::function<std::string()> userNamespace(std::optional<uid_t> inside) {
     return [inside] {
         const uid_t outside = ::geteuid();
         if (::unshare(CLONE_NEWUSER) != 0) {
-            return std::string("no user namespace: ") + std::strerror(errno);
+            return std::string("this process can make no user namespace (") + std::strerror(errno) +
+                   "), as in a chroot, in a container under its default seccomp profile, or "
+                   "where user.max_user_namespaces is 0";
         }
         if (inside && !(std::ofstream("/proc/self/uid_map")
                         << *inside << " " << outside << " 1" << std::flush)) {
@@ -356,8 +358,7 @@ std::function<std::string()> userNamespace(std::optional<uid_t> inside) {
     };
 }
 
-// Why this process can make no user namespace, where it cannot: in a chroot, in a container
-// under its default seccomp profile, or where user.max_user_namespaces is 0.
+// Why this process can make no user namespace, where it cannot.
 std::string whyNoUserNamespace() {
 #if defined(__SANITIZE_THREAD__)
     return "ThreadSanitizer starts a thread of its own in a forked child, and unshare makes no "
