@@ -30,12 +30,12 @@ struct TableLookup {
 // The kernel numbers the loopback device of every network namespace 1.
 constexpr unsigned kLoopbackDevice = 1;
 
-// The TCP socket that the kernel would hand a packet from `other` to `own` arriving on `device`
-// (0: a socket bound to no device takes it), as it finds it now: one question about one pair of
-// ends, answered from the kernel's hash of connections (NETLINK_SOCK_DIAG, as `ss` asks it), so
-// that it costs the same whatever else the machine holds. Where no connection has those ends,
-// it is the socket listening at `own`, if any. Its uid is named as the program's user namespace
-// names it.
+// The TCP socket that the kernel would hand a packet from `other` to `own` arriving on the device
+// numbered `device` (0: one that no socket bound to a device takes), as it finds it now: one
+// question about one pair of ends, answered from the kernel's hash of connections
+// (NETLINK_SOCK_DIAG, as `ss` asks it), so that it costs the same whatever else the machine
+// holds. Where no connection has those ends, it is the socket listening at `own`, if any. Its uid
+// is named as the program's user namespace names it.
 TableLookup lookUpSocket(const boost::asio::ip::tcp::endpoint& own,
                          const boost::asio::ip::tcp::endpoint& other, unsigned device);
 
