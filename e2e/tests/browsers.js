@@ -89,18 +89,24 @@ export async function chooseItem(page, selector, index) {
 }
 
 // Waits until `predicate`, given `args`, holds in `target` (a tab or one of its frames), asked from
-// here. A frame between two pages has nothing to ask: its failures count as not yet, and the last
-// one is told if the wait ends in vain.
-export async function waitInPage(target, predicate, what, ...args) {
-    let failure;
-    const check = () => target.evaluate(predicate, ...args).catch((error) => {
-        failure = error;
-        return false;
-    });
-    await waitFor(check, what).catch((error) => {
-        throw new Error(error.message, { cause: failure });
-    });
+// here, for at most `milliseconds`. A predicate that throws has not held: a frame between two
+// pages has nothing to ask, and an element not drawn yet has nothing to read. Such failures count
+// as not yet, and the last one is told if the wait ends in vain.
+export function waitingInPage(milliseconds) {
+    return async (target, predicate, what, ...args) => {
+        let failure;
+        const check = () => target.evaluate(predicate, ...args).catch((error) => {
+            failure = error;
+            return false;
+        });
+        await waitFor(check, what, milliseconds).catch((error) => {
+            throw new Error(error.message, { cause: failure });
+        });
+    };
 }
+
+// waitInPage(target, predicate, what, ...args): a wait in the page as above, for ten seconds.
+export const waitInPage = waitingInPage(10000);
 
 // Types `text` into a text box in place of what it holds, as a person does: a click into it, all
 // of it selected, and the keys.

@@ -13,10 +13,11 @@ eachBrowser((session) => {
         await page.click(controlSelector('Text1'));
         await page.keyboard.type('rest');
         await page.click(controlSelector('Command9'));
-        const results = await page.waitForSelector('[data-window="frmSearch"]', { visible: true });
+        // The results window is drawn with its count: until it is, there is no label to read.
         const message = controlSelector('Label1', 'frmSearch');
-        await waitInPage(page, (label) => document.querySelector(label)?.textContent.startsWith('3 records'), 'the count', message);
+        await waitInPage(page, (label) => document.querySelector(label).textContent.startsWith('3 records'), 'the count', message);
         assert.equal(await page.$eval(message, (label) => label.textContent), "3 records matched search parameter 'rest'");
+        const results = await page.waitForSelector('[data-window="frmSearch"]', { visible: true });
         const rows = await viewOf(page, 'frmSearch');
         await rows.waitForSelector('tr:has(td)');
         assert.equal((await rows.$$('tr:has(td)')).length, 3);
