@@ -211,6 +211,9 @@ TEST(LaunchAddress, EachKindOfGetOfTheUsedCodeIsToldOnceWhateverCameBefore) {
         {"hidden among them",
          {Finding::Hidden, Finding::Other, Finding::Hidden, Finding::Own},
          std::string(kHiddenAfterUse) + std::string(kStrangerAfterUse) + std::string(kReused)},
+        {"hidden after both others",
+         {Finding::Other, Finding::Own, Finding::Hidden},
+         std::string(kStrangerAfterUse) + std::string(kReused) + std::string(kHiddenAfterUse)},
     };
     for (const auto& c : cases) {
         web::LaunchAddress launch("/key/", std::chrono::minutes(1), answering(c.askers),

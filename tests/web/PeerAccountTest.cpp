@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,13 +127,14 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
 }
 
 // The socket the kernel finds with the peer's ends is the peer only where it is connected; held
-// by no one, it has gone.
+// by no one, it has gone, but for one bound to a device, which may stand before the peer.
 TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected) {
     const struct {
         uid_t uid;
         unsigned state;
         unsigned inode;
         Finding finding;
+        unsigned device = 0;
     } cases[] = {
         {kOwn, TCP_ESTABLISHED, 7, Finding::Own},
         {kAnother, TCP_ESTABLISHED, 7, Finding::Other},
@@ -139,13 +142,20 @@ TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected)
         {kOwn, TCP_CLOSE_WAIT, 7, Finding::Own},
         {0, TCP_FIN_WAIT2, 0, Finding::Gone},
         {0, TCP_TIME_WAIT, 0, Finding::Gone},
+        {0, TCP_TIME_WAIT, 0, Finding::Hidden, web::kLoopbackDevice},
+        {kAnother, TCP_ESTABLISHED, 7, Finding::Other, web::kLoopbackDevice},
         {kOwn, TCP_SYN_SENT, 7, Finding::Hidden},
         {kOwn, TCP_CLOSE, 7, Finding::Hidden},
     };
     for (const auto& c : cases) {
-        const web::TableSocket socket{
-            .own = {}, .other = {}, .state = c.state, .uid = c.uid, .inode = c.inode};
-        EXPECT_EQ(web::findingOf(socket, kOwn), c.finding) << c.uid << " " << c.state;
+        const web::TableSocket socket{.own = {},
+                                      .other = {},
+                                      .state = c.state,
+                                      .uid = c.uid,
+                                      .inode = c.inode,
+                                      .device = c.device};
+        EXPECT_EQ(web::findingOf(socket, kOwn), c.finding)
+            << c.uid << " " << c.state << " " << c.device;
     }
 }
 
@@ -187,10 +197,37 @@ tcp::socket& leftConnecting(tcp::socket& client, const tcp::endpoint& to,
     return client;
 }
 
+// A socket bound to the loopback device, connected to `to` from a port that no other socket
+// holds, which a socket bound to no device may then share.
+void connectBoundToLoopback(tcp::socket& socket, const tcp::endpoint& to) {
+    socket.open(tcp::v4());
+    socket.set_option(boost::asio::socket_base::reuse_address(true));
+    if (::setsockopt(socket.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, "lo", 2) != 0) {
+        throw std::runtime_error("the socket could not be bound to the loopback device");
+    }
+    socket.bind({to.address(), 0});
+    socket.connect(to);
+}
+
+// Whether `socket` comes to `state` within a few seconds: an acknowledgement may be delayed.
+bool cameTo(tcp::socket& socket, unsigned state) {
+    for (int tries = 0; tries < 500; ++tries) {
+        tcp_info info{};
+        socklen_t size = sizeof(info);
+        if (::getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+            info.tcpi_state == state) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // A socket bound to no device may take the ends of one bound to a device, and the kernel then
 // hands it the connection's packets: where it is still connecting, the peer, behind it, cannot be
-// singled out. A socket still connecting with ends that no connection has is no peer either.
-TEST(PeerAccount, ASocketStillConnectingWithThePeersEndsHidesThePeer) {
+// singled out. A socket still connecting with ends that no connection has is no peer either; nor
+// can the peer be told from a socket bound to a device that, closed, was put before it.
+TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
     {
         FullListener full;
         full.fill();
@@ -200,21 +237,48 @@ TEST(PeerAccount, ASocketStillConnectingWithThePeersEndsHidesThePeer) {
             web::peerAccount({full.at(), connecting.local_endpoint()}, kOwn);
         EXPECT_EQ(alone.finding, Finding::Hidden) << "alone: " << alone.reason;
     }
-    FullListener full;
-    tcp::socket bound(full.io);
-    bound.open(tcp::v4());
-    bound.set_option(boost::asio::socket_base::reuse_address(true));
-    ASSERT_EQ(::setsockopt(bound.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, "lo", 2), 0);
-    bound.bind({full.at().address(), 0});  // a port that no other socket holds, as LoopbackPair's
-    bound.connect(full.at());
-    full.listener.accept(full.taken);
-    full.fill();
-    tcp::socket twin(full.io);
-    leftConnecting(twin, full.at(), bound.local_endpoint());
-    // Judged as the server's socket of the bound one's connection stood before the twin's first
-    // packet reached it.
-    const web::PeerAccount hidden = web::peerAccount({full.at(), bound.local_endpoint()}, kOwn);
-    EXPECT_EQ(hidden.finding, Finding::Hidden) << "beside a twin: " << hidden.reason;
+    {
+        FullListener full;
+        tcp::socket bound(full.io);
+        connectBoundToLoopback(bound, full.at());
+        full.listener.accept(full.taken);
+        full.fill();
+        tcp::socket twin(full.io);
+        leftConnecting(twin, full.at(), bound.local_endpoint());
+        // Judged as the server's socket of the bound one's connection stood before the twin's
+        // first packet reached it.
+        const web::PeerAccount hidden = web::peerAccount({full.at(), bound.local_endpoint()}, kOwn);
+        EXPECT_EQ(hidden.finding, Finding::Hidden)
+            << "behind a twin still connecting: " << hidden.reason;
+    }
+    boost::asio::io_context io;
+    tcp::acceptor listener(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    tcp::socket bound(io);
+    tcp::socket boundsConnection(io);
+    connectBoundToLoopback(bound, listener.local_endpoint());
+    listener.accept(boundsConnection);
+    bound.shutdown(tcp::socket::shutdown_send);
+    char byte = 0;
+    boost::system::error_code end;
+    boost::asio::read(boundsConnection, boost::asio::buffer(&byte, 1), end);
+    ASSERT_EQ(end, boost::asio::error::eof);
+    // Its end closed for sending and acknowledged, it leaves the table's order as it closes.
+    ASSERT_TRUE(cameTo(bound, TCP_FIN_WAIT2));
+    tcp::socket browser(io);
+    browser.open(tcp::v4());
+    browser.set_option(boost::asio::socket_base::reuse_address(true));
+    browser.bind(bound.local_endpoint());
+    browser.connect(listener.local_endpoint());
+    tcp::socket browsersConnection(io);
+    listener.accept(browsersConnection);
+    const web::ConnectionEnds ends{browsersConnection.local_endpoint(),
+                                   browsersConnection.remote_endpoint(),
+                                   browsersConnection.native_handle()};
+    const web::PeerAccount before = web::peerAccount(ends, kOwn);
+    EXPECT_EQ(before.finding, Finding::Own) << "before the twin closed: " << before.reason;
+    bound.close();
+    const web::PeerAccount after = web::peerAccount(ends, kOwn);
+    EXPECT_EQ(after.finding, Finding::Hidden) << "behind a closed twin: " << after.reason;
 }
 
 // Another account's sockets bound to the loopback device, planted on the ports a browser may be

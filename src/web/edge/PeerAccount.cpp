@@ -80,9 +80,11 @@ PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account) {
         return PeerAccount::Finding::Hidden;
     }
     // A socket that no file stands for has been closed by whoever held it; the kernel names the
-    // owner of the closed ones as root, which must not count.
+    // owner of the closed ones as root, which must not count. The kernel puts a socket that
+    // closes before the others with its ends: one bound to a device may have been the peer, or
+    // have come to stand before the peer, bound to no device, that came after it.
     if (socket.inode == 0) {
-        return PeerAccount::Finding::Gone;
+        return socket.device == 0 ? PeerAccount::Finding::Gone : PeerAccount::Finding::Hidden;
     }
     return socket.uid == account ? PeerAccount::Finding::Own : PeerAccount::Finding::Other;
 }

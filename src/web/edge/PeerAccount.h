@@ -24,8 +24,9 @@ struct PeerAccount {
         // No process holds the peer's socket any more (it was closed, or reset): nothing sent
         // on the connection can reach anyone.
         Gone,
-        // The socket that the kernel finds with the peer's ends is not connected, so it is not
-        // the peer, and the peer, a socket bound to a device behind it, cannot be singled out.
+        // The socket that the kernel finds with the peer's ends cannot be told from another
+        // behind it: still connecting, it is not the peer, and the peer is a socket bound to a
+        // device; closed and bound to a device, it may have left, or stand before the peer.
         Hidden,
         // The kernel could not say; `reason` says why, as a clause.
         Unknown,

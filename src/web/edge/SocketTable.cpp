@@ -107,7 +107,8 @@ TableSocket socketOf(const inet_diag_msg& found) {
             .other = {addressOf(family, found.id.idiag_dst), ntohs(found.id.idiag_dport)},
             .state = found.idiag_state,
             .uid = found.idiag_uid,
-            .inode = found.idiag_inode};
+            .inode = found.idiag_inode,
+            .device = found.id.idiag_if};
 }
 
 // Reads the kernel's answer: the socket, the error that says there is none, or another error.

@@ -18,6 +18,8 @@ struct TableSocket {
     uid_t uid = 0;
     // 0 for a socket that no file stands for any more: one its holder has closed.
     unsigned inode = 0;
+    // The number of the device the socket is bound to; 0 for none.
+    unsigned device = 0;
 };
 
 struct TableLookup {
