@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ForkedChild.h"
+#include "support/LoopbackAddress.h"
 
 namespace quillory::bench {
 
@@ -93,9 +94,7 @@ class LoopbackCrowd {
         ::setrlimit(RLIMIT_NOFILE, &files);
 
         int error = 0;
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in at = testing::loopbackAt(0);
         socklen_t atSize = sizeof(at);
         const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
         auto* address = reinterpret_cast<sockaddr*>(&at);

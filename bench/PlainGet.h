@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/LoopbackAddress.h"
+
 namespace quillory::bench {
 
 // What one GET came to: its time from before the connection was made to the answer's last byte,
@@ -29,13 +31,7 @@ inline std::string closingGet(int port, std::string_view target) {
            "\r\nConnection: close\r\n\r\n";
 }
 
-inline sockaddr_in loopbackAt(int port) {
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_port = htons(static_cast<std::uint16_t>(port));
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return at;
-}
+using testing::loopbackAt;
 
 // Sends `request` (see closingGet) on a new connection to `server` and reads the whole answer,
 // to the server's close. Only system calls, so that a child forked from this threaded process

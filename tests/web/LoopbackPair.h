@@ -20,6 +20,11 @@ struct LoopbackClient {
     bool ipv6 = false;
 };
 
+// The ends of the connection that `accepted`, the server's socket, has, as the server names them.
+inline web::ConnectionEnds endsOf(boost::asio::ip::tcp::socket& accepted) {
+    return {accepted.local_endpoint(), accepted.remote_endpoint(), accepted.native_handle()};
+}
+
 // A loopback connection made by this process, to ask the kernel about its client's end.
 struct LoopbackPair {
     boost::asio::io_context io;
@@ -53,9 +58,7 @@ struct LoopbackPair {
         listener.accept(server);
     }
     // The ends as the server's side sees them.
-    web::ConnectionEnds ends() {
-        return {server.local_endpoint(), server.remote_endpoint(), server.native_handle()};
-    }
+    web::ConnectionEnds ends() { return endsOf(server); }
     // Closes the client's end, and returns once the server's side has seen it go.
     bool closeClient() {
         client.close();

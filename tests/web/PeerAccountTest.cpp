@@ -178,14 +178,19 @@ struct FullListener {
     tcp::endpoint at() const { return listener.local_endpoint(); }
 };
 
+// Binds the open `socket` to `from`, an address it shares with any socket that shares it too.
+void bindSharing(tcp::socket& socket, const tcp::endpoint& from) {
+    socket.set_option(boost::asio::socket_base::reuse_address(true));
+    socket.bind(from);
+}
+
 // A client's socket left connecting (SYN-SENT) to `to` from `from` (where given, shared with
 // another socket that shares it).
 tcp::socket& leftConnecting(tcp::socket& client, const tcp::endpoint& to,
                             std::optional<tcp::endpoint> from = std::nullopt) {
     client.open(tcp::v4());
     if (from) {
-        client.set_option(boost::asio::socket_base::reuse_address(true));
-        client.bind(*from);
+        bindSharing(client, *from);
     }
     client.non_blocking(true);
     // Asio's own connect would wait for the connection to be made.
@@ -201,11 +206,10 @@ tcp::socket& leftConnecting(tcp::socket& client, const tcp::endpoint& to,
 // holds, which a socket bound to no device may then share.
 void connectBoundToLoopback(tcp::socket& socket, const tcp::endpoint& to) {
     socket.open(tcp::v4());
-    socket.set_option(boost::asio::socket_base::reuse_address(true));
     if (::setsockopt(socket.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, "lo", 2) != 0) {
         throw std::runtime_error("the socket could not be bound to the loopback device");
     }
-    socket.bind({to.address(), 0});
+    bindSharing(socket, {to.address(), 0});
     socket.connect(to);
 }
 
@@ -266,14 +270,11 @@ TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
     ASSERT_TRUE(cameTo(bound, TCP_FIN_WAIT2));
     tcp::socket browser(io);
     browser.open(tcp::v4());
-    browser.set_option(boost::asio::socket_base::reuse_address(true));
-    browser.bind(bound.local_endpoint());
+    bindSharing(browser, bound.local_endpoint());
     browser.connect(listener.local_endpoint());
     tcp::socket browsersConnection(io);
     listener.accept(browsersConnection);
-    const web::ConnectionEnds ends{browsersConnection.local_endpoint(),
-                                   browsersConnection.remote_endpoint(),
-                                   browsersConnection.native_handle()};
+    const web::ConnectionEnds ends = endsOf(browsersConnection);
     const web::PeerAccount before = web::peerAccount(ends, kOwn);
     EXPECT_EQ(before.finding, Finding::Own) << "before the twin closed: " << before.reason;
     bound.close();
@@ -297,15 +298,12 @@ TEST(PeerAccount, AnotherAccountsSocketBoundToADeviceWithThePeersEndsIsNotThePee
 
     tcp::socket browser(io);
     browser.open(tcp::v4());
-    browser.set_option(boost::asio::socket_base::reuse_address(true));
-    browser.bind(
-        {listener.local_endpoint().address(), static_cast<unsigned short>(planted.port())});
+    bindSharing(browser,
+                {listener.local_endpoint().address(), static_cast<unsigned short>(planted.port())});
     browser.connect(listener.local_endpoint());
     tcp::socket browsersConnection(io);
     listener.accept(browsersConnection);
-    const web::ConnectionEnds ends{browsersConnection.local_endpoint(),
-                                   browsersConnection.remote_endpoint(),
-                                   browsersConnection.native_handle()};
+    const web::ConnectionEnds ends = endsOf(browsersConnection);
     for (const auto& [account, finding] :
          {std::pair{kOwn, Finding::Own}, std::pair{kNobody, Finding::Other}}) {
         const web::PeerAccount peer = web::peerAccount(ends, account);

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "support/LoopbackAddress.h"
+
 namespace quillory::testing {
 
 // A socket of another account, bound to the loopback device and connected to `port` on
@@ -74,14 +76,10 @@ class PlantedSocket {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int shared = 1;
         static constexpr char kDevice[] = "lo";
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(static_cast<std::uint16_t>(port));
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const sockaddr_in to = loopbackAt(port);
         // A port that bind picks is held by no other socket, TIME-WAIT ones included, which
         // the test's own socket could not share.
-        sockaddr_in own = to;
-        own.sin_port = 0;
+        sockaddr_in own = loopbackAt(0);
         socklen_t size = sizeof(own);
         if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &shared, sizeof(shared)) != 0 ||
             ::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, kDevice, sizeof(kDevice) - 1) != 0 ||

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "support/LoopbackAddress.h"
+
 namespace quillory::testing {
 
 // A raw connection to the server, for requests no well-behaved client sends. Closed on exec,
@@ -32,7 +34,7 @@ class RawConnection {
              !bindTo(fromPort))) {
             return;
         }
-        const sockaddr_in address = loopback(port);
+        const sockaddr_in address = loopbackAt(port);
         connected_ =
             ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     }
@@ -100,15 +102,8 @@ class RawConnection {
     }
 
   private:
-    static sockaddr_in loopback(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
     bool bindTo(int port) {
-        const sockaddr_in address = loopback(port);
+        const sockaddr_in address = loopbackAt(port);
         return ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     }
     // The first `whole(pending)` bytes of what came, once that is more than none; what came

@@ -29,6 +29,10 @@ std::string failure(std::string_view what, int error) {
     return std::string(what) + ": " + std::strerror(error);
 }
 
+TableLookup failed(std::string reason) {
+    return {.socket = std::nullopt, .failure = std::move(reason)};
+}
+
 class NetlinkSocket {
   public:
     NetlinkSocket() : fd_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
@@ -118,8 +122,7 @@ std::optional<TableLookup> readAnswer(const unsigned char* bytes, std::size_t si
         nlmsghdr message{};
         std::memcpy(&message, bytes + at, sizeof(message));
         if (message.nlmsg_len < sizeof(nlmsghdr) || message.nlmsg_len > size - at) {
-            return TableLookup{.socket = std::nullopt,
-                               .failure = "the kernel's answer was cut short"};
+            return failed("the kernel's answer was cut short");
         }
         const unsigned char* payload = bytes + at + NLMSG_HDRLEN;
         const std::size_t payloadSize = message.nlmsg_len - NLMSG_HDRLEN;
@@ -133,8 +136,7 @@ std::optional<TableLookup> readAnswer(const unsigned char* bytes, std::size_t si
             if (error == -ENOENT) {
                 return TableLookup{};
             }
-            return TableLookup{.socket = std::nullopt,
-                               .failure = failure("the kernel refused the question", -error)};
+            return failed(failure("the kernel refused the question", -error));
         }
         if (message.nlmsg_type == SOCK_DIAG_BY_FAMILY && payloadSize >= sizeof(inet_diag_msg)) {
             inet_diag_msg found{};
@@ -156,10 +158,6 @@ bool answerCame(int fd, Clock::time_point deadline) {
             return ready > 0;
         }
     }
-}
-
-TableLookup failed(std::string reason) {
-    return {.socket = std::nullopt, .failure = std::move(reason)};
 }
 
 }  // namespace
