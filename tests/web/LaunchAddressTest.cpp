@@ -33,6 +33,11 @@ constexpr std::string_view kHidden =
     "Quillory could not tell which account on this machine tried to open its screen through the "
     "one-time address for your browser, and refused it; the address Quillory printed here opens "
     "the screen.\n";
+constexpr std::string_view kClosedInFront =
+    "Quillory refused a visit to the one-time address for your browser, as a closed connection of "
+    "another program stood in front of it and hid which account it came from; it was most likely "
+    "your own browser, whose page may not load: open the address Quillory printed here in a new "
+    "tab, and it opens the screen.\n";
 constexpr std::string_view kHiddenAfterUse =
     "Quillory could not tell which account on this machine tried to open its screen through the "
     "one-time address your browser has already used, and refused it.\n";
@@ -107,7 +112,8 @@ TEST(LaunchAddress, ItOpensForTheProgramsOwnAccountAloneAndTellsOfAnotherOnce) {
 
 // A used code asked for again by the program's own account raises the alarm; by another account,
 // it is told as that account's attempt, which asks nothing of the person; by a peer that has gone,
-// nothing.
+// nothing. Where accounts cannot be told apart from the start, any second GET raises the alarm:
+// nothing else tells the person that something opened the screen first.
 TEST(LaunchAddress, AUsedCodeAskedForAgainIsToldAsTheKernelNamesWhoAsked) {
     LoopbackPair gone;
     const web::ConnectionEnds goneEnds = gone.ends();
@@ -118,14 +124,17 @@ TEST(LaunchAddress, AUsedCodeAskedForAgainIsToldAsTheKernelNamesWhoAsked) {
         uid_t account;
         web::ConnectionEnds ends;
         std::string_view told;
+        std::optional<std::string> unguardedReason = std::nullopt;
     } cases[] = {
         {"own", kOwn, connection.ends(), kReused},
         {"another", kAnother, connection.ends(), kStrangerAfterUse},
         {"gone", kOwn, goneEnds, ""},
+        {"anyone, where accounts cannot be told apart", kAnother, connection.ends(), kReused,
+         "the start's reason"},
     };
     for (const auto& c : cases) {
         web::LaunchAddress launch("/key/", std::chrono::minutes(1), kernelFor(c.account),
-                                  std::nullopt);
+                                  c.unguardedReason);
         EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << c.who;
         const Screened first = screened(launch, c.ends);
         const Screened again = screened(launch, c.ends);
@@ -180,18 +189,45 @@ TEST(LaunchAddress, APeerThatHasGoneUsesNothingUp) {
 
 // Where the kernel finds with the peer's ends a socket that is not the peer, which account asks
 // cannot be told: the GET is refused and the code left good, and the terminal hears so once, never
-// that the person's browser can still open it when that may have been the browser.
+// that the person's browser can still open it when that may have been the browser. Where the
+// socket in front is a closed one, the visit was most likely the person's browser, now waiting in
+// vain, and the terminal says so. Each kind of refusal is told once, whichever came before.
 TEST(LaunchAddress, APeerThatCannotBeSingledOutIsRefusedAndToldOfOnce) {
-    web::LaunchAddress launch("/key/", std::chrono::minutes(1),
-                              answering({Finding::Hidden, Finding::Hidden, Finding::Own}),
-                              std::nullopt);
-    const Screened first = screened(launch, {});
-    const Screened again = screened(launch, {});
-    EXPECT_TRUE(first.refused && again.refused);
-    EXPECT_EQ(first.told + again.told, kHidden);
-    const Screened own = screened(launch, {});
-    EXPECT_FALSE(own.refused);
-    EXPECT_EQ(own.told, "");
+    const struct {
+        const char* how;
+        std::vector<Finding> askers;
+        std::string told;
+    } cases[] = {
+        {"still connecting", {Finding::Hidden, Finding::Hidden}, std::string(kHidden)},
+        {"closed in front",
+         {Finding::ClosedInFront, Finding::ClosedInFront},
+         std::string(kClosedInFront)},
+        {"another account, then hidden",
+         {Finding::Other, Finding::Hidden, Finding::Other},
+         std::string(kStranger) + std::string(kHidden)},
+        {"hidden, then another account",
+         {Finding::Hidden, Finding::Other, Finding::Hidden},
+         std::string(kHidden) + std::string(kStranger)},
+        {"hidden, closed in front, another account",
+         {Finding::Hidden, Finding::ClosedInFront, Finding::Other, Finding::Hidden},
+         std::string(kHidden) + std::string(kClosedInFront) + std::string(kStranger)},
+    };
+    for (const auto& c : cases) {
+        std::vector<Finding> findings = c.askers;
+        findings.push_back(Finding::Own);
+        web::LaunchAddress launch("/key/", std::chrono::minutes(1), answering(findings),
+                                  std::nullopt);
+        std::string told;
+        for (std::size_t asked = 0; asked < c.askers.size(); ++asked) {
+            const Screened refused = screened(launch, {});
+            EXPECT_TRUE(refused.refused) << c.how;
+            told += refused.told;
+        }
+        EXPECT_EQ(told, c.told) << c.how;
+        const Screened own = screened(launch, {});
+        EXPECT_FALSE(own.refused) << c.how;
+        EXPECT_EQ(own.told, "") << c.how;
+    }
 }
 
 // Each GET of the used code is told as the kernel names who asked, each kind of sentence once,
@@ -211,6 +247,9 @@ TEST(LaunchAddress, EachKindOfGetOfTheUsedCodeIsToldOnceWhateverCameBefore) {
         {"hidden among them",
          {Finding::Hidden, Finding::Other, Finding::Hidden, Finding::Own},
          std::string(kHiddenAfterUse) + std::string(kStrangerAfterUse) + std::string(kReused)},
+        {"closed in front, as hidden",
+         {Finding::ClosedInFront, Finding::Hidden, Finding::Own},
+         std::string(kHiddenAfterUse) + std::string(kReused)},
         {"hidden after both others",
          {Finding::Other, Finding::Own, Finding::Hidden},
          std::string(kStrangerAfterUse) + std::string(kReused) + std::string(kHiddenAfterUse)},

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <boost/asio/write.hpp>
 
 #include <cerrno>
 #include <chrono>
@@ -126,8 +129,8 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
     }
 }
 
-// The socket the kernel finds with the peer's ends is the peer only where it is connected; held
-// by no one, it has gone, but for one bound to a device, which may stand before the peer.
+// The socket the kernel finds with the peer's ends is the peer only where it is connected; closed,
+// or closing, it has gone, but for one bound to a device, which may stand before the peer.
 TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected) {
     const struct {
         uid_t uid;
@@ -142,10 +145,14 @@ TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected)
         {kOwn, TCP_CLOSE_WAIT, 7, Finding::Own},
         {0, TCP_FIN_WAIT2, 0, Finding::Gone},
         {0, TCP_TIME_WAIT, 0, Finding::Gone},
-        {0, TCP_TIME_WAIT, 0, Finding::Hidden, web::kLoopbackDevice},
+        {0, TCP_TIME_WAIT, 0, Finding::ClosedInFront, web::kLoopbackDevice},
         {kAnother, TCP_ESTABLISHED, 7, Finding::Other, web::kLoopbackDevice},
         {kOwn, TCP_SYN_SENT, 7, Finding::Hidden},
-        {kOwn, TCP_CLOSE, 7, Finding::Hidden},
+        {kAnother, TCP_SYN_SENT, 7, Finding::Hidden, web::kLoopbackDevice},
+        // Caught in the moment of closing, with its file or without.
+        {kOwn, TCP_CLOSE, 7, Finding::Gone},
+        {0, TCP_CLOSE, 0, Finding::Gone},
+        {kAnother, TCP_CLOSE, 7, Finding::ClosedInFront, web::kLoopbackDevice},
     };
     for (const auto& c : cases) {
         const web::TableSocket socket{.own = {},
@@ -227,10 +234,16 @@ bool cameTo(tcp::socket& socket, unsigned state) {
     return false;
 }
 
+// Whether `socket` receives a byte within a few seconds: loopback delivers at once what the
+// kernel hands it, so one that receives nothing in that time was not handed it.
+bool receivesAByte(tcp::socket& socket) {
+    pollfd readable{.fd = socket.native_handle(), .events = POLLIN, .revents = 0};
+    return ::poll(&readable, 1, 5000) == 1;
+}
+
 // A socket bound to no device may take the ends of one bound to a device, and the kernel then
 // hands it the connection's packets: where it is still connecting, the peer, behind it, cannot be
-// singled out. A socket still connecting with ends that no connection has is no peer either; nor
-// can the peer be told from a socket bound to a device that, closed, was put before it.
+// singled out. A socket still connecting with ends that no connection has is no peer either.
 TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
     {
         FullListener full;
@@ -241,20 +254,25 @@ TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
             web::peerAccount({full.at(), connecting.local_endpoint()}, kOwn);
         EXPECT_EQ(alone.finding, Finding::Hidden) << "alone: " << alone.reason;
     }
-    {
-        FullListener full;
-        tcp::socket bound(full.io);
-        connectBoundToLoopback(bound, full.at());
-        full.listener.accept(full.taken);
-        full.fill();
-        tcp::socket twin(full.io);
-        leftConnecting(twin, full.at(), bound.local_endpoint());
-        // Judged as the server's socket of the bound one's connection stood before the twin's
-        // first packet reached it.
-        const web::PeerAccount hidden = web::peerAccount({full.at(), bound.local_endpoint()}, kOwn);
-        EXPECT_EQ(hidden.finding, Finding::Hidden)
-            << "behind a twin still connecting: " << hidden.reason;
-    }
+    FullListener full;
+    tcp::socket bound(full.io);
+    connectBoundToLoopback(bound, full.at());
+    full.listener.accept(full.taken);
+    full.fill();
+    tcp::socket twin(full.io);
+    leftConnecting(twin, full.at(), bound.local_endpoint());
+    // Judged as the server's socket of the bound one's connection stood before the twin's first
+    // packet reached it.
+    const web::PeerAccount hidden = web::peerAccount({full.at(), bound.local_endpoint()}, kOwn);
+    EXPECT_EQ(hidden.finding, Finding::Hidden)
+        << "behind a twin still connecting: " << hidden.reason;
+}
+
+// A socket bound to a device that closes after a socket bound to no device took its ends goes,
+// as it closes, before that socket on some kernels, and back to its own place, behind it, on
+// others. The judgement follows the socket that the kernel hands the server's bytes to: the
+// closed one, which hides the peer, or the peer itself.
+TEST(PeerAccount, AClosedSocketWithThePeersEndsHidesThePeerWhereTheKernelPutsItInFront) {
     boost::asio::io_context io;
     tcp::acceptor listener(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
     tcp::socket bound(io);
@@ -266,7 +284,7 @@ TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
     boost::system::error_code end;
     boost::asio::read(boundsConnection, boost::asio::buffer(&byte, 1), end);
     ASSERT_EQ(end, boost::asio::error::eof);
-    // Its end closed for sending and acknowledged, it leaves the table's order as it closes.
+    // Its end closed for sending and acknowledged, it leaves its place as it closes.
     ASSERT_TRUE(cameTo(bound, TCP_FIN_WAIT2));
     tcp::socket browser(io);
     browser.open(tcp::v4());
@@ -279,7 +297,15 @@ TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
     EXPECT_EQ(before.finding, Finding::Own) << "before the twin closed: " << before.reason;
     bound.close();
     const web::PeerAccount after = web::peerAccount(ends, kOwn);
-    EXPECT_EQ(after.finding, Finding::Hidden) << "behind a closed twin: " << after.reason;
+
+    boost::asio::write(browsersConnection, boost::asio::buffer("x", 1));
+    if (receivesAByte(browser)) {
+        EXPECT_EQ(after.finding, Finding::Own)
+            << "the browser, before a closed twin, got the bytes: " << after.reason;
+    } else {
+        EXPECT_EQ(after.finding, Finding::ClosedInFront)
+            << "a closed twin, before the browser, got the bytes: " << after.reason;
+    }
 }
 
 // Another account's sockets bound to the loopback device, planted on the ports a browser may be

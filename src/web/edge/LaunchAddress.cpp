@@ -29,6 +29,11 @@ constexpr std::string_view kHidden =
     "Quillory could not tell which account on this machine tried to open its screen through the "
     "one-time address for your browser, and refused it; the address Quillory printed here opens "
     "the screen.";
+constexpr std::string_view kClosedInFront =
+    "Quillory refused a visit to the one-time address for your browser, as a closed connection of "
+    "another program stood in front of it and hid which account it came from; it was most likely "
+    "your own browser, whose page may not load: open the address Quillory printed here in a new "
+    "tab, and it opens the screen.";
 constexpr std::string_view kHiddenAfterUse =
     "Quillory could not tell which account on this machine tried to open its screen through the "
     "one-time address your browser has already used, and refused it.";
@@ -106,6 +111,11 @@ bool LaunchAddress::opensFor(const ConnectionEnds& ends) {
         case PeerAccount::Finding::Hidden:
             tellOnce(hiddenTold_, kHidden);
             return false;
+        case PeerAccount::Finding::ClosedInFront:
+            // The kernel hands the closed socket the refusal too, so a browser that asked waits
+            // in vain: the person must hear that it was most likely theirs, and what to do.
+            tellOnce(closedInFrontTold_, kClosedInFront);
+            return false;
         case PeerAccount::Finding::Gone:
             return false;  // whoever asked has closed the connection: no answer reaches it
         case PeerAccount::Finding::Unknown:
@@ -126,6 +136,7 @@ void LaunchAddress::tellOfReuse(const ConnectionEnds& ends) {
             tellOnce(strangerTold_, kStrangerAfterUse);
             return;
         case PeerAccount::Finding::Hidden:
+        case PeerAccount::Finding::ClosedInFront:
             tellOnce(hiddenTold_, kHiddenAfterUse);
             return;
         case PeerAccount::Finding::Gone:

@@ -27,10 +27,11 @@ namespace quillory::web {
 // Asked for by another account, it is told as that account's attempt, which the person need do
 // nothing about. Where the kernel finds with the peer's ends a socket that is not the peer, which
 // account asks cannot be told: the GET is refused, and the terminal hears so once, and that the
-// printed address opens the screen. Whatever the reason a launch address opens nothing (a wrong
-// code, a used one, a late one, another account, an account that cannot be told, another method
-// than GET), it gets the refusal of an address without the key, so that the answer tells
-// nothing. Used on the io thread only, but for `unguarded`.
+// printed address opens the screen; where that socket is a closed one in front of the peer, that
+// the refused visit was most likely the person's own browser, which may get no answer. Whatever the
+// reason a launch address opens nothing (a wrong code, a used one, a late one, another account, an
+// account that cannot be told, another method than GET), it gets the refusal of an address without
+// the key, so that the answer tells nothing. Used on the io thread only, but for `unguarded`.
 class LaunchAddress {
   public:
     // Who holds the peer's end of a connection, as the kernel names it: see peerAccount.
@@ -80,6 +81,7 @@ class LaunchAddress {
     bool reuseTold_ = false;
     bool strangerTold_ = false;
     bool hiddenTold_ = false;
+    bool closedInFrontTold_ = false;
     bool unguardedTold_ = false;
 };
 

@@ -76,15 +76,18 @@ TableLookup listenerAt(const tcp::endpoint& listening) {
 }  // namespace
 
 PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account) {
+    // A socket that no file stands for has been closed by whoever held it, and the kernel names
+    // the owner of the closed ones as root, which must not count; one caught in the moment of
+    // closing, in state CLOSE, may still have its file. Bound to no device, such a socket was
+    // the peer itself. One bound to a device may have been the peer, or a socket that stood in
+    // front of it once closed: where a kernel puts a closing socket in its table (in its own
+    // place, or first) differs between kernels.
+    if (socket.inode == 0 || socket.state == TCP_CLOSE) {
+        return socket.device == 0 ? PeerAccount::Finding::Gone
+                                  : PeerAccount::Finding::ClosedInFront;
+    }
     if ((kConnectedStates & stateBit(socket.state)) == 0) {
         return PeerAccount::Finding::Hidden;
-    }
-    // A socket that no file stands for has been closed by whoever held it; the kernel names the
-    // owner of the closed ones as root, which must not count. The kernel puts a socket that
-    // closes before the others with its ends: one bound to a device may have been the peer, or
-    // have come to stand before the peer, bound to no device, that came after it.
-    if (socket.inode == 0) {
-        return socket.device == 0 ? PeerAccount::Finding::Gone : PeerAccount::Finding::Hidden;
     }
     return socket.uid == account ? PeerAccount::Finding::Own : PeerAccount::Finding::Other;
 }
@@ -103,7 +106,10 @@ PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
     // The peer is the socket that the kernel hands the connection's packets to: of the sockets
     // with the peer's ends, the first it finds that takes packets from the loopback device. A
     // socket bound to no device can share its ends only with sockets bound to a device that were
-    // there before it, and is found before them. Where no connection has the ends, the kernel
+    // there before it, and is put before them; but one of those that closes afterwards goes, as
+    // it closes, first on some kernels and back to its own place on others. The kernel answers
+    // this question as it picks the socket for a packet, so the one found is the one that gets
+    // the packets, whichever the kernel's order. Where no connection has the ends, the kernel
     // finds a socket listening at the peer's end, which is no peer.
     const TableLookup found = lookUpSocket(ends.peer, ends.server, kLoopbackDevice);
     if (found.failure) {

@@ -24,10 +24,14 @@ struct PeerAccount {
         // No process holds the peer's socket any more (it was closed, or reset): nothing sent
         // on the connection can reach anyone.
         Gone,
-        // The socket that the kernel finds with the peer's ends cannot be told from another
-        // behind it: still connecting, it is not the peer, and the peer is a socket bound to a
-        // device; closed and bound to a device, it may have left, or stand before the peer.
+        // The socket that the kernel finds with the peer's ends is still connecting: it is not
+        // the peer, and the peer, a socket bound to a device behind it, cannot be told from it.
         Hidden,
+        // The socket that the kernel finds with the peer's ends is a closed one bound to a
+        // device: it may have been the peer, or, closed after the peer came, stand before it,
+        // as some kernels put a closing socket. The kernel then hands the connection's packets
+        // to the closed one, so the peer, most likely the person's browser, gets no answer.
+        ClosedInFront,
         // The kernel could not say; `reason` says why, as a clause.
         Unknown,
     };
