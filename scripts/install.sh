@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what Quillory needs on Debian 12: `install.sh` what building and running it needs,
-# `install.sh --tests` that and what its checks need as well. Runs as root, or as a user with
-# sudo, which it then uses for the steps that need root and for nothing else; a user without sudo
-# gets through once the packages and the font alias are in place.
+# Installs what Quillory needs on Debian 12 or Debian 13: `install.sh` what building and running
+# it needs, `install.sh --tests` that and what its checks need as well. Runs as root, or as a user
+# with sudo, which it then uses for the steps that need root and for nothing else; a user without
+# sudo gets through once the packages and the font alias are in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,14 +15,36 @@ esac
 
 . scripts/as-root.sh
 
+# The names that differ between the releases. Both draw the windows in the same faces: Liberation
+# Sans Narrow, which Debian 13 ships apart from the other Liberation faces, and those others in
+# their version 2, which Debian 12 ships apart.
+release=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || true)
+case "$release" in
+    bookworm)
+        boost=libboost1.81-dev
+        liberation=(fonts-liberation fonts-liberation2)
+        ;;
+    trixie)
+        boost=libboost1.83-dev
+        liberation=(fonts-liberation fonts-liberation-sans-narrow)
+        ;;
+    *)
+        system=$( (. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-}") || true)
+        echo "install: Quillory installs what it needs on Debian 12 (bookworm) and Debian 13" \
+            "(trixie), and this system is ${system:-neither}, so it cannot tell which packages" \
+            "to install." >&2
+        exit 1
+        ;;
+esac
+
 packages=(
     build-essential cmake pkg-config
-    libboost1.81-dev nlohmann-json3-dev
-    fonts-ipafont-mincho fonts-liberation fontconfig xdg-utils
+    "$boost" nlohmann-json3-dev
+    fonts-ipafont-mincho "${liberation[@]}" fontconfig xdg-utils
 )
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
-        firefox-esr nodejs clang libclang-rt-14-dev pyflakes3)
+        firefox-esr nodejs clang libclang-rt-dev pyflakes3)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
@@ -43,12 +65,27 @@ if ! cmp -s "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf; then
     as_root install -m 644 "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf
     as_root fc-cache -f >/dev/null
 fi
+# Each face the windows and pages name, and the installed face that must draw it.
+for face in "MS Sans Serif=Liberation Sans Narrow" "MS Mincho=IPAMincho" \
+    "Times New Roman=Liberation Serif"; do
+    named=${face%%=*} standin=${face#*=}
+    drawn=$(fc-match -f '%{family}' "$named")
+    case ",$drawn," in
+        *",$standin,"*) ;;
+        *)
+            echo "install: \"$named\", which Quillory's windows and pages name, is drawn here in" \
+                "\"${drawn%%,*}\" and not in its stand-in \"$standin\", so the windows would not" \
+                "look as they should." >&2
+            exit 1
+            ;;
+    esac
+done
 
 $tests || exit 0
 
 # The browser tests drive Debian's Chromium through playwright-core, and Chromium and Firefox ESR
 # through puppeteer-core, and ESLint checks them and the page's scripts. Their versions run on
-# Debian 12's own Node.js (18), and e2e/.npmrc makes npm refuse a Node.js older than they need.
+# Debian 12's own Node.js (18) and Debian 13's (20), and e2e/.npmrc makes npm refuse a Node.js older than they need.
 # Never let an npm package download a browser.
 if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund); then
     echo "install: npm could not install playwright-core, puppeteer-core and ESLint into" \
@@ -57,7 +94,7 @@ if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm
     exit 1
 fi
 
-# The browser tests run in whichever Firefox ESR Debian 12 installs (the README names them). One
+# The browser tests run in whichever Firefox ESR Debian installs (the README names them). One
 # that puppeteer-core cannot drive is told here, in a sentence, rather than by every browser test
 # timing out in it.
 node e2e/firefox-check.js || exit 1
