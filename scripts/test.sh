@@ -27,8 +27,7 @@ build-tsan/web_tests --gtest_brief=1
 echo "== fuzz targets from their seed inputs"
 scripts/fuzz.sh 30
 
-echo "== dictionary content regenerates from its sources and passes the word check"
-tools/install-sources.sh >/dev/null
+echo "== dictionary content regenerates from the editions it is made from and passes the word check"
 tools/check-regenerate.sh build-ci
 
 if [ -f e2e/package.json ]; then

@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Makes the dictionary content sources src/dictionary/content/<Share>Share.cpp from the Debian
-packages kanjidic and edict (tools/install-sources.sh) and the hand-kept files of tools/content/,
-checks the spelling of every English value it makes or a hand supplied against the word lists
-of wamerican and wbritish and tools/content/allowed-words.txt, checks that every compound's
-kana and romaji name the same reading (tools/content/unmatched-readings.tsv lists those that
-stand apart), that no compound's reading is left to EDICT's kana order (the row lists pin the
-reading in use, with a reason), that no On reading is a loan word
-(tools/content/loan-readings.tsv), that a kanji's made meaning keeps the sense of a first
-meaning the rules drop (tools/content/dropped-first-meanings.tsv) and that a compound written
-with する reads as a verb (tools/content/verbs.txt).
+packages kanjidic and edict and the hand-kept files of tools/content/, checks the spelling of every
+English value it makes or a hand supplied against the word lists of wamerican and wbritish and
+tools/content/allowed-words.txt, checks that every compound's kana and romaji name the same reading
+(tools/content/unmatched-readings.tsv lists those that stand apart), that no compound's reading is
+left to EDICT's kana order (the row lists pin the reading in use, with a reason), that no On
+reading is a loan word (tools/content/loan-readings.tsv), that a kanji's made meaning keeps the
+sense of a first meaning the rules drop (tools/content/dropped-first-meanings.tsv) and that a
+compound written with する reads as a verb (tools/content/verbs.txt).
 
   tools/import_dictionary.py                 regenerate every share that has a description
   tools/import_dictionary.py Startup Splash  regenerate only these shares
@@ -19,6 +18,9 @@ with する reads as a verb (tools/content/verbs.txt).
   tools/import_dictionary.py --flattened [...]
                                              write nothing; list every compound meaning item
                                              whose EDICT gloss lost a note in parentheses
+  --sources build-sources                    with any of these: read the editions of those
+                                             packages that tools/install-sources.sh fetched
+                                             into build-sources/, not the installed ones
 See tools/README.md."""
 
 import argparse
@@ -35,9 +37,10 @@ from dictionary_import.layout import part_rows  # noqa: E402
 from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
 from dictionary_import.sensecheck import FirstMeaningCheck, VerbCheck  # noqa: E402
 from dictionary_import.sensecheck import meaning_problems  # noqa: E402
-from dictionary_import.sources import package_versions, read_edict, read_kanjidic  # noqa: E402
+from dictionary_import.sources import EDICT_FILE, KANJIDIC_FILE, Sources  # noqa: E402
+from dictionary_import.sources import read_edict, read_kanjidic  # noqa: E402
 from dictionary_import.values import Importer  # noqa: E402
-from dictionary_import.wordcheck import WordCheck  # noqa: E402
+from dictionary_import.wordcheck import WORD_LIST_FILES, WordCheck  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -92,19 +95,21 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--compare-dump", metavar="FILE")
     parser.add_argument("--flattened", action="store_true")
+    parser.add_argument("--sources", metavar="FOLDER")
     args = parser.parse_args()
     shares = args.shares or all_shares()
 
+    sources = Sources(args.sources)
     try:
-        word_check = WordCheck()
+        word_check = WordCheck([sources.path(file) for file in WORD_LIST_FILES])
         reading_check = ReadingCheck()
-        edict = read_edict()
-        importer = Importer(read_kanjidic(), edict, word_check)
+        edict = read_edict(sources.path(EDICT_FILE))
+        importer = Importer(read_kanjidic(sources.path(KANJIDIC_FILE)), edict, word_check)
         sense_checks = (FirstMeaningCheck(), VerbCheck(edict))
-        sources = package_versions()
+        editions = sources.versions()
     except (OSError, subprocess.CalledProcessError) as error:
-        print(f"cannot read the dictionary sources ({error}); run tools/install-sources.sh",
-              file=sys.stderr)
+        reason = error.stderr.strip() if isinstance(error, subprocess.CalledProcessError) else error
+        print(f"cannot read the dictionary sources ({reason}); {sources.hint()}", file=sys.stderr)
         return 1
     except ContentError as error:
         print(error, file=sys.stderr)
@@ -127,7 +132,7 @@ def main():
             failed |= bool(missing)
             continue
         try:
-            text = render_share(share, f"build{share}Share", arrays, sources)
+            text = render_share(share, f"build{share}Share", arrays, editions)
         except ContentError as error:
             print(f"{share}: {error}", file=sys.stderr)
             failed = True

@@ -1,17 +1,117 @@
 #!/usr/bin/env bash
-# Installs what the importer reads: Debian's kanjidic and edict packages (/usr/share/edict/kanjidic
-# and /usr/share/edict/edict), and the word lists of wamerican and wbritish
-# (/usr/share/dict/american-english and british-english) that its word check spells the English
-# against. Only tools/import_dictionary.py reads them (scripts/test.sh runs it to check that the
-# content regenerates); building and running Quillory does not need them.
+# Puts what the importer reads into build-sources/: the very editions of Debian's kanjidic and
+# edict that the dictionary content is made from, and of the wamerican and wbritish word lists its
+# word check spells the English against, as tools/source-editions.txt lists them (Debian 12's).
+# Each is fetched by its version from Debian's archive with apt, through a configuration and state
+# of this folder's own (build-sources/apt/, so no root is needed), taken only when its .deb has the
+# SHA-256 listed, kept in build-sources/debs/ (a checked .deb is not fetched again) and unpacked
+# into build-sources/files/. Where an edition cannot be had it fails, saying which and why.
+# Installs python3, which the importer runs on, where it is missing. Only the importer reads these
+# (tools/check-regenerate.sh runs this script); building and running Quillory does not need them.
 set -euo pipefail
-. "$(dirname "$0")/../scripts/as-root.sh"
-missing=()
-for p in python3 kanjidic edict wamerican wbritish; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+cd "$(dirname "$0")/.."
+. scripts/as-root.sh
+
+if ! command -v python3 >/dev/null; then
     as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends python3
 fi
-dpkg-query -W kanjidic edict wamerican wbritish
+
+suite=bookworm
+archive=http://deb.debian.org/debian
+editions=tools/source-editions.txt
+folder=$PWD/build-sources
+apt_dir=$folder/apt
+
+fail() {
+    echo "install-sources: $*" >&2
+    exit 1
+}
+
+packages=() versions=() checksums=()
+while read -r package version checksum; do
+    case $package in "" | "#"*) continue ;; esac
+    packages+=("$package") versions+=("$version") checksums+=("$checksum")
+done <"$editions"
+
+sha256() { sha256sum <"$1" | cut -d' ' -f1; }
+
+# Whether the .deb is there and is edition i of the list.
+holds_edition() {
+    [ -f "$1" ] && [ "$(sha256 "$1")" = "${checksums[$2]}" ] &&
+        [ "$(dpkg-deb --show --showformat '${Version}' "$1")" = "${versions[$2]}" ]
+}
+
+# The system's sources, pins and installed packages play no part: only the suite named here is
+# read, into lists of this folder's own.
+write_apt_config() {
+    mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,parts,download}
+    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    [ -f "$keyring" ] || fail "apt needs Debian's archive keys ($keyring, the package debian-archive-keyring) to trust what it fetches; they are missing."
+    cat >"$apt_dir/debian.sources" <<EOF
+Types: deb
+URIs: $archive
+Suites: $suite
+Components: main
+Signed-By: $keyring
+EOF
+    cat >"$apt_dir/apt.conf" <<EOF
+Dir::State "$apt_dir";
+Dir::State::lists "lists";
+Dir::State::status "/dev/null";
+Dir::Cache "$apt_dir/cache";
+Dir::Etc::sourcelist "$apt_dir/debian.sources";
+Dir::Etc::sourceparts "$apt_dir/parts";
+Dir::Etc::preferences "/dev/null";
+Dir::Etc::preferencesparts "$apt_dir/parts";
+Acquire::Languages "none";
+APT::Update::Error-Mode "any";
+APT::Sandbox::User "$(id -un)";
+EOF
+}
+
+private_apt() {
+    local command=$1
+    shift
+    "$command" -c "$apt_dir/apt.conf" -qq "$@"
+}
+
+fetch() {
+    write_apt_config
+    private_apt apt-get update ||
+        fail "cannot read the package index of $suite main from $archive (apt says why above), so the editions that $editions lists cannot be fetched."
+    local i wanted=() offered
+    for i in "$@"; do
+        offered=$(private_apt apt-cache madison "${packages[i]}" | awk -F' [|] ' '{print $2}' | paste -sd' ')
+        if ! [[ " $offered " == *" ${versions[i]} "* ]]; then
+            fail "$suite main at $archive does not hold ${packages[i]} ${versions[i]}, the edition that the dictionary content is made from (it holds ${offered:-no edition of ${packages[i]}})."
+        fi
+        wanted+=("${packages[i]}=${versions[i]}")
+    done
+    rm -f "$apt_dir/download/"*.deb
+    (cd "$apt_dir/download" && private_apt apt-get download "${wanted[@]}") ||
+        fail "cannot download ${wanted[*]} from $archive (apt says why above)."
+    mkdir -p "$folder/debs"
+    local deb got
+    for i in "$@"; do
+        deb=$(echo "$apt_dir/download/${packages[i]}_"*.deb)
+        got=$(sha256 "$deb")
+        [ "$got" = "${checksums[i]}" ] ||
+            fail "the ${packages[i]} ${versions[i]} fetched from $archive has the SHA-256 $got, not the ${checksums[i]} that $editions lists, so it is not the edition the dictionary content was made from."
+        mv "$deb" "$folder/debs/${packages[i]}.deb"
+    done
+}
+
+missing=()
+for i in "${!packages[@]}"; do
+    holds_edition "$folder/debs/${packages[i]}.deb" "$i" || missing+=("$i")
+done
+[ ${#missing[@]} -eq 0 ] || fetch "${missing[@]}"
+
+rm -rf "$folder/files"
+unpacked=""
+for i in "${!packages[@]}"; do
+    dpkg-deb -x "$folder/debs/${packages[i]}.deb" "$folder/files"
+    unpacked+="${unpacked:+, }${packages[i]} ${versions[i]}"
+done
+echo "install-sources: $unpacked, each checked by its SHA-256, are unpacked in build-sources/files/"

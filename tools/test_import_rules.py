@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The importer's rules on small fixtures: which EDICT entry and senses a compound takes (the
 whole expression before its stem), which readings need a pin, which KANJIDIC readings a kanji
-keeps, the notes a gloss keeps, the romaji of っち and the reading check. Needs neither the Debian packages nor the committed content. Run by
+keeps, the notes a gloss keeps, the romaji of っち, the reading check and the editions the generated
+heads name. Needs neither the Debian packages nor the committed content. Run by
 tools/check-regenerate.sh."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -16,7 +18,7 @@ from dictionary_import.handfiles import ContentError, read_chunk_reasons  # noqa
 from dictionary_import.readingcheck import ReadingCheck  # noqa: E402
 from dictionary_import.romaji import kana_to_romaji  # noqa: E402
 from dictionary_import.sensecheck import FirstMeaningCheck, VerbCheck  # noqa: E402
-from dictionary_import.sources import Kanji, Word, read_edict  # noqa: E402
+from dictionary_import.sources import Kanji, Sources, Word, read_edict  # noqa: E402
 from dictionary_import.values import Importer, current_senses, kun_readings  # noqa: E402
 from dictionary_import.values import on_readings  # noqa: E402
 
@@ -347,6 +349,26 @@ class ReadingCheckTest(unittest.TestCase):
         for row, kana, romaji, options, passes in cases:
             with self.subTest(row=row, romaji=romaji):
                 self.assertEqual(self.check.problems(row, kana, romaji, options) == [], passes)
+
+
+class FetchedEditionsTest(unittest.TestCase):
+    """Given the sources folder, the heads name the editions fetched into it, whichever of the
+    packages are installed."""
+
+    def test_versions_of_the_fetched_debs(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "debs"))
+            for package, version in [("kanjidic", "2000.01.01"), ("edict", "1999.12.31-7")]:
+                tree = os.path.join(folder, package)
+                os.makedirs(os.path.join(tree, "DEBIAN"))
+                with open(os.path.join(tree, "DEBIAN", "control"), "w", encoding="utf-8") as f:
+                    f.write(f"Package: {package}\nVersion: {version}\nArchitecture: all\n"
+                            f"Maintainer: A Fixture <fixture@example.org>\nDescription: fixture\n")
+                subprocess.run(["dpkg-deb", "--root-owner-group", "--build", tree,
+                                os.path.join(folder, "debs", f"{package}.deb")],
+                               check=True, capture_output=True)
+            self.assertEqual(Sources(folder).versions(),
+                             ["edict 1999.12.31-7", "kanjidic 2000.01.01"])
 
 
 if __name__ == "__main__":

@@ -1,20 +1,48 @@
-"""Readers of the two Debian dictionary files (EUC-JP): KANJIDIC for kanji, EDICT for compounds."""
+"""Where the importer finds Debian's files and the editions they are of, and readers of the two
+dictionary files (EUC-JP): KANJIDIC for kanji, EDICT for compounds."""
 
+import os
 import re
 import subprocess
 from dataclasses import dataclass, field
 
-KANJIDIC_PATH = "/usr/share/edict/kanjidic"
-EDICT_PATH = "/usr/share/edict/edict"
+KANJIDIC_FILE = "usr/share/edict/kanjidic"
+EDICT_FILE = "usr/share/edict/edict"
+VERSIONED_PACKAGES = ["kanjidic", "edict"]  # the packages whose editions the content names
 
 
-def package_versions():
-    """The installed versions of the packages the content is made from, e.g. "kanjidic 2022.08.23"."""
-    out = subprocess.run(
-        ["dpkg-query", "-W", "-f", "${Package} ${Version}\n", "kanjidic", "edict"],
-        check=True, capture_output=True, text=True,
-    ).stdout
-    return sorted(line for line in out.splitlines() if line)
+class Sources:
+    """Where the importer reads Debian's files: from the installed packages, or, given a folder,
+    from the editions tools/install-sources.sh fetched into it (their .debs in debs/, unpacked in
+    files/), so that the content is made and checked against the editions it names."""
+
+    def __init__(self, folder=None):
+        self.folder = folder
+
+    def path(self, file):
+        """Where a package's file (a path below the root, "usr/share/...") is read."""
+        return os.path.join(self.folder, "files", file) if self.folder else os.path.join("/", file)
+
+    def versions(self):
+        """The editions the content is made from, as its generated heads name them:
+        ["edict 2021.02.03-1", "kanjidic 2022.08.23"]."""
+        form = "${Package} ${Version}\n"
+        if self.folder:
+            commands = [["dpkg-deb", "--show", "--showformat", form,
+                         os.path.join(self.folder, "debs", f"{package}.deb")]
+                        for package in VERSIONED_PACKAGES]
+        else:
+            commands = [["dpkg-query", "--show", "--showformat", form, *VERSIONED_PACKAGES]]
+        out = "".join(subprocess.run(command, check=True, capture_output=True, text=True).stdout
+                      for command in commands)
+        return sorted(line for line in out.splitlines() if line)
+
+    def hint(self):
+        """How to get the sources where they cannot be read."""
+        if self.folder:
+            return "run tools/install-sources.sh"
+        return ("install the packages kanjidic, edict, wamerican and wbritish, or read the "
+                "editions tools/install-sources.sh fetches with --sources build-sources")
 
 
 def _read_euc_jp(path):
@@ -41,7 +69,7 @@ class Kanji:
     meanings: list = field(default_factory=list)
 
 
-def read_kanjidic(path=KANJIDIC_PATH):
+def read_kanjidic(path):
     entries = {}
     for line in _read_euc_jp(path).splitlines():
         if not line or line.startswith("#"):
@@ -85,7 +113,7 @@ def entry_tags(first_gloss):
     return {tag for group in re.findall(r"\(([^()]*)\)", leading) for tag in group.split(",")}
 
 
-def read_edict(path=EDICT_PATH):
+def read_edict(path):
     """Written form -> its EDICT entries in file order."""
     words = {}
     for line in _read_euc_jp(path).splitlines()[1:]:

@@ -5,9 +5,9 @@ program's exact values are never checked: they are stored as they are, misspelli
 import os
 import re
 
-from .handfiles import CONTENT_DIR, ContentError
+from .handfiles import CONTENT_DIR
 
-WORD_LISTS = ["/usr/share/dict/american-english", "/usr/share/dict/british-english"]
+WORD_LIST_FILES = ["usr/share/dict/american-english", "usr/share/dict/british-english"]
 ALLOWED_PATH = os.path.join(CONTENT_DIR, "allowed-words.txt")
 ENGLISH_TABLES = {"MeaningTable", "CompoundMeaningTable"}
 
@@ -28,15 +28,12 @@ def read_allowed(path=ALLOWED_PATH):
 
 
 class WordCheck:
-    def __init__(self, word_lists=WORD_LISTS, allowed_path=ALLOWED_PATH):
+    def __init__(self, word_lists, allowed_path=ALLOWED_PATH):
+        """word_lists: the paths of the word lists (WORD_LIST_FILES where the sources are)."""
         known = set()
         for path in word_lists:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    known.update(line.strip() for line in f)
-            except OSError as error:
-                raise ContentError(f"the word check needs {path} ({error.strerror}); run "
-                                   f"tools/install-sources.sh") from error
+            with open(path, encoding="utf-8") as f:
+                known.update(line.strip() for line in f)
         self._known = known
         self._known_lower = {word.lower() for word in known}
         self._allowed_path = allowed_path
