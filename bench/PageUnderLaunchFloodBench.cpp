@@ -79,7 +79,9 @@ void PageGetUnderLaunchFlood(benchmark::State& state) {
         state.SkipWithError(why->c_str());
         return;
     }
-    bench::loopbackCrowdOf(bench::kConnectionsBeside);
+    if (!bench::holdLoopbackCrowd(state, bench::kConnectionsBeside)) {
+        return;
+    }
     const bench::LaunchingFrontEnd frontEnd;
     const int port = frontEnd.port();
     const std::string launch = bench::closingGet(port, frontEnd.launchPath());
