@@ -41,7 +41,9 @@ std::string unexpected(const GetOutcome& outcome, int expected, const std::strin
 }
 
 void WrongLaunchCode(benchmark::State& state) {
-    bench::loopbackCrowdOf(bench::kConnectionsBeside);
+    if (!bench::holdLoopbackCrowd(state, bench::kConnectionsBeside)) {
+        return;
+    }
     const bench::LaunchingFrontEnd frontEnd;
     const auto server = bench::loopbackAt(frontEnd.port());
     const std::string request = bench::closingGet(frontEnd.port(), frontEnd.wrongLaunchPath());
@@ -70,7 +72,9 @@ void timeOtherAccount(benchmark::State& state, bool used) {
         state.SkipWithError(why->c_str());
         return;
     }
-    bench::loopbackCrowdOf(bench::kConnectionsBeside);
+    if (!bench::holdLoopbackCrowd(state, bench::kConnectionsBeside)) {
+        return;
+    }
     const bench::LaunchingFrontEnd frontEnd;
     const int port = frontEnd.port();
     const std::string launch = bench::closingGet(port, frontEnd.launchPath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,9 +31,15 @@ class LoopbackCrowd {
   public:
     // Within the usual hard limit of 20,000 descriptors, two for each connection.
     static constexpr std::size_t kPerChild = 8000;
+    // What a child holds besides its connections: the standard three, the ends of its two pipes
+    // and its listening socket.
+    static constexpr std::size_t kOwnDescriptors = 6;
 
     // Returns once every connection is made; throws, in words, where one could not be.
     explicit LoopbackCrowd(std::size_t connections) : size_(connections) {
+        if (const auto why = whyBeyondFileLimit(connections)) {
+            throw std::runtime_error(*why);
+        }
         for (std::size_t left = connections; left > 0;) {
             const std::size_t share = std::min(left, kPerChild);
             auto& child = *children_.emplace_back(std::make_unique<Child>());
@@ -61,6 +69,26 @@ class LoopbackCrowd {
     std::size_t size() const { return size_; }
 
   private:
+    // Why the children, which inherit this process's hard limit on open files, cannot hold
+    // `connections` within it, or nothing where they can.
+    static std::optional<std::string> whyBeyondFileLimit(std::size_t connections) {
+        rlimit files{};
+        if (connections == 0 || ::getrlimit(RLIMIT_NOFILE, &files) != 0 ||
+            files.rlim_max == RLIM_INFINITY) {
+            return std::nullopt;
+        }
+        const std::size_t share = std::min(connections, kPerChild);
+        const std::size_t needed = 2 * share + kOwnDescriptors;
+        if (needed <= files.rlim_max) {
+            return std::nullopt;
+        }
+        return std::to_string(connections) + " loopback connections held beside the case need " +
+               std::to_string(needed) + " open files in each process that holds " +
+               std::to_string(share) + " of them, but the hard limit on open files is " +
+               std::to_string(files.rlim_max) +
+               "; raise it (ulimit -Hn as root, or prlimit --nofile) to run the case";
+    }
+
     // One child: its report that it holds its share, and the pipe whose closing lets it end.
     struct Child {
         Pipe ready;
@@ -130,15 +158,23 @@ class LoopbackCrowd {
     std::vector<std::unique_ptr<Child>> children_;
 };
 
-// The crowd of the case now running: `connections` of them, made anew only where the case
-// before held another number, since tens of thousands take seconds to make.
-inline const LoopbackCrowd& loopbackCrowdOf(std::size_t connections) {
+// Holds `connections` for the case now running, made anew only where the case before held another
+// number, since tens of thousands take seconds to make. Where they cannot be held, skips the case
+// with the reason, in the one way that Debian 12's Google Benchmark (1.7.1) and Debian 13's share,
+// and returns false: the case means nothing without them.
+inline bool holdLoopbackCrowd(benchmark::State& state, std::size_t connections) {
     static std::unique_ptr<LoopbackCrowd> crowd;
-    if (!crowd || crowd->size() != connections) {
-        crowd.reset();
-        crowd = std::make_unique<LoopbackCrowd>(connections);
+    if (crowd && crowd->size() == connections) {
+        return true;
     }
-    return *crowd;
+    crowd.reset();
+    try {
+        crowd = std::make_unique<LoopbackCrowd>(connections);
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return false;
+    }
+    return true;
 }
 
 // The TCP sockets of both families in the kernel's table now, as /proc/net/sockstat counts them:

@@ -6,10 +6,20 @@
 // just before it ("quiet_median_us"), the goal for the median ("goal_us", three times the quiet
 // median and 0.5 ms) and the flood's GETs per second. A flood needs root; without it the case is
 // skipped.
+//
+// The page's GETs come at moments of chance, as a person's clicks do, each after a pause of
+// random length (PersonsPace), not the instant the last answer is in. A GET sent at that instant
+// starts just after the flood's GET that held up the last one, in the short gap before the
+// flood's next: only about one in four then waits behind one, and the median shows nothing
+// however slow each of the flood's GETs is. A GET at a moment of chance waits about as often as
+// the server's thread is busy with the flood, so the median shows the slowdown, and it still
+// passes over the few slow round trips that any busy machine adds, which the mean would not. The
+// quiet GETs are paced alike, so that the goal compares like with like.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -28,7 +38,24 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kQuietGets = 2000;
 
-double pageGetMicros(bench::BrowserConnection& browser) {
+// The pauses before the page's GETs: exponentially distributed, so that when the next GET comes
+// owes nothing to what came before, and half a millisecond on average: longer than the gap between
+// two of the flood's GETs, so that a GET may land anywhere in the flood's round, and shorter than
+// a flood's GET that holds the server's thread for milliseconds, so that the next GET meets it.
+class PersonsPace {
+  public:
+    void pause() {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(pause_(random_)));
+    }
+
+  private:
+    static constexpr double kMeanPauseMicros = 500;
+    std::mt19937 random_{std::random_device{}()};
+    std::exponential_distribution<double> pause_{1 / kMeanPauseMicros};
+};
+
+double pageGetMicros(bench::BrowserConnection& browser, PersonsPace& pace) {
+    pace.pause();
     const auto start = Clock::now();
     benchmark::DoNotOptimize(browser.get(""));
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -52,7 +79,9 @@ void PageGetUnderLaunchFlood(benchmark::State& state) {
         state.SkipWithError(why->c_str());
         return;
     }
-    bench::loopbackCrowdOf(bench::kConnectionsBeside);
+    if (!bench::holdLoopbackCrowd(state, bench::kConnectionsBeside)) {
+        return;
+    }
     const bench::LaunchingFrontEnd frontEnd;
     const int port = frontEnd.port();
     const std::string launch = bench::closingGet(port, frontEnd.launchPath());
@@ -62,13 +91,14 @@ void PageGetUnderLaunchFlood(benchmark::State& state) {
         return;
     }
     bench::BrowserConnection browser(static_cast<unsigned short>(port), frontEnd.keyFolder());
+    PersonsPace pace;
 
     std::optional<double> quietMedian;
     std::optional<bench::OtherAccountFlood> flood;
     if (flooders > 0) {
         bench::RoundTrips quiet;
         for (int i = 0; i < kQuietGets; ++i) {
-            quiet.add(pageGetMicros(browser));
+            quiet.add(pageGetMicros(browser, pace));
         }
         quietMedian = quiet.median();
         flood.emplace(flooders, port, launch, 403);
@@ -81,7 +111,7 @@ void PageGetUnderLaunchFlood(benchmark::State& state) {
     const auto start = Clock::now();
     bench::RoundTrips trips;
     for (auto _ : state) {
-        const double spent = pageGetMicros(browser);
+        const double spent = pageGetMicros(browser, pace);
         state.SetIterationTime(spent / 1.0e6);
         trips.add(spent);
     }

@@ -35,7 +35,9 @@ struct LiveConnection {
 };
 
 void PeerAccountOfLaunchGet(benchmark::State& state) {
-    bench::loopbackCrowdOf(static_cast<std::size_t>(state.range(0)));
+    if (!bench::holdLoopbackCrowd(state, static_cast<std::size_t>(state.range(0)))) {
+        return;
+    }
     LiveConnection connection;
     const web::ConnectionEnds ends = connection.ends();
     const uid_t account = ::geteuid();
