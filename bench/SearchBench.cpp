@@ -16,6 +16,8 @@ namespace {
 
 using quillory::Form1;
 using quillory::ui::OptionButton;
+// One of the main window's option buttons that say how to search.
+using SearchOption = OptionButton Form1::*;
 
 // The program after start-up, over a temporary "html" folder, with test services.
 class StartedProgram {
@@ -27,7 +29,7 @@ class StartedProgram {
     }
 
     // The search's settings: where to search, how, and the term.
-    void ask(int searchIn, OptionButton Form1::*option, const std::string& term) {
+    void ask(int searchIn, SearchOption option, const std::string& term) {
         Form1& form = program_.mainWindow();
         app_.runUserAction([&] {
             form.Combo3.setListIndex(searchIn);
@@ -58,8 +60,7 @@ class StartedProgram {
     quillory::Program program_{app_, store_};
 };
 
-void search(benchmark::State& state, int searchIn, OptionButton Form1::*option,
-            const std::string& term) {
+void search(benchmark::State& state, int searchIn, SearchOption option, const std::string& term) {
     StartedProgram program;
     program.ask(searchIn, option, term);
     program.go();

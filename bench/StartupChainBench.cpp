@@ -32,7 +32,9 @@ void startUpChain(benchmark::State& state) {
     quillory::testing::TempFolder folder;
     const auto html = folder.path() / "html";
     std::filesystem::create_directory(html);
-    { const Started firstRun(folder.path()); }
+    {
+        const Started firstRun(folder.path());  // leaves the start pages for their floor
+    }
     std::vector<PageWriteFloor> startPages;
     for (const auto& entry : std::filesystem::directory_iterator(html)) {
         startPages.push_back(PageWriteFloor::ofPage(entry.path()));

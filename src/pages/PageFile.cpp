@@ -113,7 +113,7 @@ void removeUnfinishedPages(const ui::FolderHandle& folder) {
         return;
     }
     while (const dirent* entry = ::readdir(entries)) {
-        struct stat status {};
+        struct stat status = {};
         if (isUnfinishedPage(entry->d_name) &&
             ::fstatat(at, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(status.st_mode)) {

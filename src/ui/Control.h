@@ -140,9 +140,11 @@ class Control {
         bool operator==(const BaseState&) const = default;
     };
 
+    template <typename Value>
+    using BaseProperty = Value BaseState::*;
     // A value the property already holds changes nothing and marks nothing.
     template <typename Value>
-    void setBase(Value BaseState::*property, std::type_identity_t<Value> value) {
+    void setBase(BaseProperty<Value> property, std::type_identity_t<Value> value) {
         if (base_.*property == value) {
             return;
         }

@@ -146,9 +146,11 @@ class Form {
     void restoreDesign();
     // The window's own properties for a change, which marks the window changed.
     State& changeWindow();
+    template <typename Value>
+    using Property = Value State::*;
     // A value the property already holds changes nothing and marks nothing.
     template <typename Value>
-    void setProperty(Value State::*property, std::type_identity_t<Value> value) {
+    void setProperty(Property<Value> property, std::type_identity_t<Value> value) {
         if (state_.*property != value) {
             changeWindow().*property = std::move(value);
         }

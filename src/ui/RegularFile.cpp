@@ -55,7 +55,7 @@ FileContents readRegularFile(const FolderHandle& folder, const std::filesystem::
 }
 
 FileContents readRegularFile(int descriptor) {
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(descriptor, &status) != 0) {
         return {{}, reasonOf(errno)};
     }

@@ -29,10 +29,12 @@ class StatefulControl : public Control {
         markChanged();
         return state_;
     }
+    template <typename Value>
+    using Property = Value State::*;
     // Sets one property of the state; a value it already holds changes nothing and marks
     // nothing. Returns whether it changed.
     template <typename Value>
-    bool setProperty(Value State::*property, std::type_identity_t<Value> value) {
+    bool setProperty(Property<Value> property, std::type_identity_t<Value> value) {
         if (state_.*property == value) {
             return false;
         }

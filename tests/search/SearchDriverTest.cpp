@@ -16,7 +16,7 @@ using SearchDriver = Search;
 TEST_F(SearchDriver, GoFindsWhatTheDictionaryHolds) {
     struct Case {
         SearchIn scope;
-        ui::OptionButton Form1::*option;
+        SearchOption option;
         std::string term;
         std::size_t rows;
         std::string message;
@@ -101,7 +101,7 @@ TEST_F(SearchDriver, TheLimitCountsTheProgramsCharactersAsTyped) {
 TEST_F(SearchDriver, ButtonsFollowTheKindOfEachSearch) {
     struct Step {
         SearchIn scope;
-        ui::OptionButton Form1::*option;
+        SearchOption option;
         bool print;
         int closeLeft;
     };
@@ -130,7 +130,7 @@ TEST_F(SearchDriver, HiraganaScansNothingAndLeavesNoCountStanding) {
 }
 
 TEST_F(SearchDriver, TheCardIsAsItWasAfterEveryKindOfSearch) {
-    const std::pair<SearchIn, ui::OptionButton Form1::*> kinds[] = {
+    const std::pair<SearchIn, SearchOption> kinds[] = {
         {Kanji, &Form1::Option4},         {Kanji, &Form1::Option5},
         {Kanji, &Form1::Option6},         {Kanji, &Form1::Option7},
         {Kanji, &Form1::Option8},         {Kanji, &Form1::Option9},

@@ -13,6 +13,8 @@ namespace quillory::testing {
 class Search : public MainWindow {
   protected:
     enum SearchIn { Kanji = 0, KanjiCompounds = 1 };
+    // One of the main window's option buttons that say how to search.
+    using SearchOption = ui::OptionButton Form1::*;
 
     frmSearch& results() const { return program.resultsWindow(); }
     std::string resultsPage() const { return page("search.html"); }
@@ -20,7 +22,7 @@ class Search : public MainWindow {
     std::vector<std::string> resultsLines() const { return linesOf(resultsPage()); }
 
     // The user chooses what to search, types the term and clicks Go.
-    void search(SearchIn scope, ui::OptionButton Form1::*option, const std::string& term) {
+    void search(SearchIn scope, SearchOption option, const std::string& term) {
         choose(scope);
         click(form1().*option);
         type(term);

@@ -162,6 +162,8 @@ TEST_F(Controls, SettingTheValueAPropertyHoldsMarksNothing) {
         const char* setter;
         std::function<void()> set;
     };
+    const ui::Font boldMincho{"MS Mincho", 12, true, false, false};
+    const ui::LineEnds across{15, 30, 450, 30};
     const std::vector<Case> cases = {
         {"Control::move", [&] { panel.check.move(15, 30, 600, 240); }},
         {"Control::move, the place only", [&] { panel.check.move(45, 60); }},
@@ -169,10 +171,7 @@ TEST_F(Controls, SettingTheValueAPropertyHoldsMarksNothing) {
         {"Control::setVisible, a container", [&] { panel.frame.setVisible(false); }},
         {"Control::setEnabled", [&] { panel.text.setEnabled(false); }},
         {"Control::setEnabled, a container", [&] { panel.frame.setEnabled(false); }},
-        {"Control::setFont",
-         [&] {
-             panel.check.setFont({"MS Mincho", 12, true, false, false});
-         }},
+        {"Control::setFont", [&] { panel.check.setFont(boldMincho); }},
         {"Control::setForeColour", [&] { panel.check.setForeColour(ui::rgb(1, 2, 3)); }},
         {"Control::setBackColour", [&] { panel.check.setBackColour(ui::rgb(4, 5, 6)); }},
         {"Form::setCaption", [&] { panel.setCaption("Panel"); }},
@@ -202,10 +201,7 @@ TEST_F(Controls, SettingTheValueAPropertyHoldsMarksNothing) {
         {"Frame::setCaption", [&] { panel.frame.setCaption("Frame"); }},
         {"Frame::setBordered", [&] { panel.frame.setBordered(false); }},
         {"Image::setPicture", [&] { panel.picture.setPicture("img/a.gif"); }},
-        {"Line::setEnds",
-         [&] {
-             panel.line.setEnds({15, 30, 450, 30});
-         }},
+        {"Line::setEnds", [&] { panel.line.setEnds(across); }},
         {"Line::setBorderWidth", [&] { panel.line.setBorderWidth(2); }},
         {"Shape::setFigure", [&] { panel.shape.setFigure(ui::Shape::Figure::Circle); }},
         {"Shape::setFillColour", [&] { panel.shape.setFillColour(ui::rgb(255, 0, 0)); }},

@@ -18,7 +18,7 @@ class EndingSignalsByDefault {
     EndingSignalsByDefault() {
         sigset_t ending;
         sigemptyset(&ending);
-        struct sigaction byDefault {};
+        struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
             sigaddset(&ending, kEndingSignals[i]);

@@ -95,7 +95,7 @@ TEST(PeerAccount, APeerThatLeftIsGone) {
          }},
         {"reset before it was named",
          [](LoopbackPair& pair) {
-             return web::ConnectionEnds{pair.ends().server, {}};
+             return web::ConnectionEnds{pair.ends().server, tcp::endpoint()};
          }},
         {"its port at another address",
          [](LoopbackPair& pair) {

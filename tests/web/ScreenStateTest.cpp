@@ -233,17 +233,14 @@ TEST_F(ScreenStateTest, EachChangeAndOnlyItReachesTheNextAnswer) {
 // them changes, whether it was set on the control or came from its container: each answer sends
 // the control as a new tab is sent it.
 TEST_F(ScreenStateTest, AControlIsSentAsANewTabSeesItWhateverOfItChanged) {
+    const ui::Font boldUnderlinedMincho{"MS Mincho", 12, true, false, true};
     const struct {
         const char* change;
         std::function<void(Desk&)> make;
         const char* control;
     } cases[] = {
         {"its place", [](Desk& d) { d.count.move(120, 240, 900, 300); }, "Count"},
-        {"its font",
-         [](Desk& d) {
-             d.count.setFont({"MS Mincho", 12, true, false, true});
-         },
-         "Count"},
+        {"its font", [&](Desk& d) { d.count.setFont(boldUnderlinedMincho); }, "Count"},
         {"its colours",
          [](Desk& d) {
              d.count.setForeColour(ui::rgb(1, 2, 3));

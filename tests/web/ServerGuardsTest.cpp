@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <fstream>
 #include <utility>
 
 #include "FrontEndFixture.h"
@@ -297,7 +296,7 @@ TEST_F(CrowdedServer, RequestsFramedAgainstTheRulesAreRefusedAtOnceWithTheProgra
 }
 
 TEST_F(ServerGuards, AFileTooLargeToServeIsAFailureToldAndTheProgramGoesOn) {
-    { std::ofstream sparse(html / "huge.html", std::ios::binary); }
+    writeFile(html / "huge.html", "");
     std::filesystem::resize_file(html / "huge.html", std::uintmax_t{1} << 40);
     RawConnection raw(frontEnd.port());
     ASSERT_TRUE(raw.send(requestHead("GET", "html/huge.html") + "\r\n"));

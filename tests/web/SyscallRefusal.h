@@ -58,7 +58,7 @@ inline void refuseSyscall(std::uint32_t number, int error,
 // From here on the first poll(2) ends at once with EINTR, as where a signal comes while it
 // waits, and every later one waits as it would have.
 inline void interruptFirstPoll() {
-    struct sigaction trapped {};
+    struct sigaction trapped = {};
     trapped.sa_flags = SA_SIGINFO;
     trapped.sa_sigaction = [](int, siginfo_t*, void* context) {
         static bool interrupted = false;

@@ -33,7 +33,7 @@ std::optional<std::string> findOnPath(std::string_view name) {
         const std::string_view folder = folders.substr(0, end);
         std::string candidate = std::string(folder.empty() ? "." : folder) + "/";
         candidate += name;
-        struct stat status {};
+        struct stat status = {};
         if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
             ::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
@@ -49,7 +49,7 @@ std::optional<std::string> findOnPath(std::string_view name) {
 // async-signal-safe calls until the exec. posix_spawn would do all this but cannot set a limit,
 // and lowering the limit on the child after it has started races with the browser it starts.
 [[noreturn]] void becomeOpener(const char* program, char* const arguments[], const rlimit& limits) {
-    struct sigaction byDefault {};
+    struct sigaction byDefault = {};
     byDefault.sa_handler = SIG_DFL;
     for (int signal = 1; signal < NSIG; ++signal) {
         ::sigaction(signal, &byDefault, nullptr);  // fails harmlessly for those no one may set

@@ -42,7 +42,7 @@ void onSignal(int signal) {
         ::_exit(exitCode);
     }
     if (signal == SIGINT && interruptedBefore.exchange(true)) {
-        struct sigaction byDefault {};
+        struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         ::sigaction(SIGINT, &byDefault, nullptr);
         ::raise(SIGINT);  // taken once this handler returns and the signal is unblocked
@@ -66,7 +66,7 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
     shutDownAsked = false;
     interruptedBefore = false;
     finishedWith = kNotFinished;
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onSignal;
     sigfillset(&action.sa_mask);  // one handler at a time on a thread, whichever signal comes
     action.sa_flags = SA_RESTART;
