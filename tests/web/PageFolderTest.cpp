@@ -49,18 +49,21 @@ TEST_F(PageFolderTest, ServesTheFileItCheckedAndNeverOneALinkSwappedInLeadsTo) {
     EXPECT_EQ(pages.serve("img/back.gif")->type, "image/gif");
     EXPECT_FALSE(pages.serve("escape.html"));
 
-    // Another process swaps a page and a link to a file outside, as fast as it can.
+    // Another process swaps a page and a link to a file outside, as fast as it can. The requests
+    // go on until it has swapped many times, however the machine's scheduler shares it out.
     std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
     std::thread swapper([&] {
         while (!stop) {
             fs::create_symlink(folder.path() / "secret.txt", html / "link.tmp");
             fs::rename(html / "link.tmp", html / "race.html");
             writeFile(html / "page.tmp", "page");
             fs::rename(html / "page.tmp", html / "race.html");
+            ++swaps;
         }
     });
     int served = 0;
-    for (int request = 0; request < 3000; ++request) {
+    for (int request = 0; request < 3000 || swaps < 1000; ++request) {
         const auto file = pages.serve("race.html");
         served += file ? 1 : 0;
         ASSERT_TRUE(!file || file->bytes == "page") << "request " << request << ": " << file->bytes;
