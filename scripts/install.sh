@@ -85,8 +85,8 @@ $tests || exit 0
 
 # The browser tests drive Debian's Chromium through playwright-core, and Chromium and Firefox ESR
 # through puppeteer-core, and ESLint checks them and the page's scripts. Their versions run on
-# Debian 12's own Node.js (18) and Debian 13's (20), and e2e/.npmrc makes npm refuse a Node.js older than they need.
-# Never let an npm package download a browser.
+# Debian 12's own Node.js (18) and Debian 13's (20), and e2e/.npmrc makes npm refuse a Node.js
+# older than they need. Never let an npm package download a browser.
 if ! (cd e2e && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund); then
     echo "install: npm could not install playwright-core, puppeteer-core and ESLint into" \
         "e2e/node_modules with Node.js $(node --version) (see its message above), so the checks" \

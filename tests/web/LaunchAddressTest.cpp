@@ -91,6 +91,17 @@ Screened screened(web::LaunchAddress& launch, const web::ConnectionEnds& ends) {
     return {refused, terminal.told()};
 }
 
+// What the terminal heard over `gets` GETs of the launch code, each of which must be refused.
+std::string toldOverRefusals(web::LaunchAddress& launch, std::size_t gets, const char* how) {
+    std::string told;
+    for (std::size_t asked = 0; asked < gets; ++asked) {
+        const Screened get = screened(launch, {});
+        EXPECT_TRUE(get.refused) << how << ", GET " << asked;
+        told += get.told;
+    }
+    return told;
+}
+
 // Another account's GET is refused and told once, and leaves the code good for the person's own
 // browser; the program's own account's goes on.
 TEST(LaunchAddress, ItOpensForTheProgramsOwnAccountAloneAndTellsOfAnotherOnce) {
@@ -217,13 +228,7 @@ TEST(LaunchAddress, APeerThatCannotBeSingledOutIsRefusedAndToldOfOnce) {
         findings.push_back(Finding::Own);
         web::LaunchAddress launch("/key/", std::chrono::minutes(1), answering(findings),
                                   std::nullopt);
-        std::string told;
-        for (std::size_t asked = 0; asked < c.askers.size(); ++asked) {
-            const Screened refused = screened(launch, {});
-            EXPECT_TRUE(refused.refused) << c.how;
-            told += refused.told;
-        }
-        EXPECT_EQ(told, c.told) << c.how;
+        EXPECT_EQ(toldOverRefusals(launch, c.askers.size(), c.how), c.told) << c.how;
         const Screened own = screened(launch, {});
         EXPECT_FALSE(own.refused) << c.how;
         EXPECT_EQ(own.told, "") << c.how;
@@ -258,13 +263,7 @@ TEST(LaunchAddress, EachKindOfGetOfTheUsedCodeIsToldOnceWhateverCameBefore) {
         web::LaunchAddress launch("/key/", std::chrono::minutes(1), answering(c.askers),
                                   std::nullopt);
         EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << c.how;
-        std::string told;
-        for (std::size_t asked = 0; asked < c.askers.size(); ++asked) {
-            const Screened again = screened(launch, {});
-            EXPECT_TRUE(again.refused) << c.how;
-            told += again.told;
-        }
-        EXPECT_EQ(told, c.told) << c.how;
+        EXPECT_EQ(toldOverRefusals(launch, c.askers.size(), c.how), c.told) << c.how;
     }
 }
 
