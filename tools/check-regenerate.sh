@@ -12,8 +12,8 @@
 # Usage: tools/check-regenerate.sh [build directory, default build-ci]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-sources.sh  # first: it installs python3 where it is missing
 python3 -B tools/test_import_rules.py
-tools/install-sources.sh
 python3 tools/import_dictionary.py --check --sources build-sources
 build=${1:-build-ci}
 if [ -x "$build/dictionary-dump" ]; then
