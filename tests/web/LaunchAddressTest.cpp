@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoopbackPair.h"
+#include "SocketDump.h"
 #include "support/StderrCapture.h"
 #include "web/edge/LaunchAddress.h"
 
@@ -198,6 +200,36 @@ TEST(LaunchAddress, APeerThatHasGoneUsesNothingUp) {
     EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U);
 }
 
+// A visitor bound to a device that closes at once after its GET stands before nobody, whichever
+// account is the program's: it is refused and told nothing, the code stays good, and a later
+// visit that a closed socket did hide is still told.
+TEST(LaunchAddress, AVisitorThatClosedWithNobodyBehindItIsToldNothing) {
+    for (const uid_t account : {kOwn, kAnother}) {
+        LoopbackPair visitor({.device = "lo"});
+        const web::ConnectionEnds ends = visitor.ends();
+        ASSERT_TRUE(visitor.closeClient());
+        if (socketsWithEnds(ends.peer, ends.server).empty()) {
+            GTEST_SKIP() << kNoClosedSocketKept;
+        }
+        // The kernel judges the visitor; the browser that a closed socket hid comes after it.
+        auto asked = std::make_shared<bool>(false);
+        web::LaunchAddress launch(
+            "/key/", std::chrono::minutes(1),
+            [account, asked](const web::ConnectionEnds& at) {
+                return std::exchange(*asked, true) ? web::PeerAccount{Finding::ClosedInFront, {}}
+                                                   : web::peerAccount(at, account);
+            },
+            std::nullopt);
+        const Screened visit = screened(launch, ends);
+        EXPECT_TRUE(visit.refused) << account;
+        EXPECT_EQ(visit.told, "") << account;
+        const Screened hidden = screened(launch, {});
+        EXPECT_TRUE(hidden.refused) << account;
+        EXPECT_EQ(hidden.told, kClosedInFront) << account;
+        EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << account;
+    }
+}
+
 // Where the kernel finds with the peer's ends a socket that is not the peer, which account asks
 // cannot be told: the GET is refused and the code left good, and the terminal hears so once, never
 // that the person's browser can still open it when that may have been the browser. Where the
@@ -253,7 +285,7 @@ TEST(LaunchAddress, EachKindOfGetOfTheUsedCodeIsToldOnceWhateverCameBefore) {
          {Finding::Hidden, Finding::Other, Finding::Hidden, Finding::Own},
          std::string(kHiddenAfterUse) + std::string(kStrangerAfterUse) + std::string(kReused)},
         {"closed in front, as hidden",
-         {Finding::ClosedInFront, Finding::Hidden, Finding::Own},
+         {Finding::ClosedInFront, Finding::Own, Finding::Hidden},
          std::string(kHiddenAfterUse) + std::string(kReused)},
         {"hidden after both others",
          {Finding::Other, Finding::Own, Finding::Hidden},

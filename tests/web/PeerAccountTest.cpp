@@ -8,6 +8,7 @@
 
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "ChildProcess.h"
 #include "LoopbackPair.h"
 #include "PlantedSocket.h"
+#include "SocketDump.h"
 #include "SyscallRefusal.h"
 #include "web/edge/PeerAccount.h"
 
@@ -40,18 +42,24 @@ const uid_t kAnother = kOwn + 1;
 constexpr uid_t kNobody = 65534;
 
 // The kernel names the account of a peer that is bound to a device, or talks IPv4 from an IPv6
-// socket, as of any other; and a peer of the program's own account is no other account's.
+// socket, as of any other, and the device it is bound to; and a peer of the program's own account
+// is no other account's.
 TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
     const struct {
         const char* how;
         LoopbackClient client;
+        unsigned device;
     } clients[] = {
-        {"plain", {}},
-        {"bound to a device", {.device = "lo"}},
-        {"from IPv6", {.ipv6 = true}},
+        {"plain", {}, web::kNoDevice},
+        {"bound to a device", {.device = "lo"}, web::kLoopbackDevice},
+        {"from IPv6", {.ipv6 = true}, web::kNoDevice},
     };
     for (const auto& c : clients) {
         LoopbackPair connection(c.client);
+        const web::TableLookup found = web::lookUpSocket(
+            connection.ends().peer, connection.ends().server, web::kLoopbackDevice);
+        ASSERT_TRUE(found.socket) << c.how << ": " << found.failure.value_or("");
+        EXPECT_EQ(found.socket->device, c.device) << c.how;
         for (const auto& [account, finding] :
              {std::pair{kOwn, Finding::Own}, std::pair{kAnother, Finding::Other}}) {
             const web::PeerAccount peer = web::peerAccount(connection.ends(), account);
@@ -166,6 +174,51 @@ TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected)
     }
 }
 
+// Behind a closed socket bound to a device, only a connected socket of the program's own account
+// was most likely the person's browser; another account's is that account's peer, and with none
+// behind it, or none connected, the closed socket was the visitor itself, gone.
+TEST(PeerAccount, WhatStandsBehindAClosedSocketBoundToADeviceTellsWhoItHid) {
+    const auto behind = [](uid_t uid, unsigned state, unsigned inode) {
+        return web::TableSocket{.own = {}, .other = {}, .state = state, .uid = uid, .inode = inode};
+    };
+    const struct {
+        const char* how;
+        std::optional<web::TableSocket> behind;
+        Finding finding;
+    } cases[] = {
+        {"nobody", std::nullopt, Finding::Gone},
+        {"a socket listening at the peer's end", behind(kOwn, TCP_LISTEN, 7), Finding::Gone},
+        {"the program's own account's", behind(kOwn, TCP_ESTABLISHED, 7), Finding::ClosedInFront},
+        {"the program's own account's, closed by the server", behind(kOwn, TCP_CLOSE_WAIT, 7),
+         Finding::ClosedInFront},
+        {"another account's", behind(kAnother, TCP_ESTABLISHED, 7), Finding::Other},
+        {"a closed one", behind(0, TCP_TIME_WAIT, 0), Finding::Gone},
+        {"one still connecting", behind(kOwn, TCP_SYN_SENT, 7), Finding::Hidden},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(web::findingBehindClosed(c.behind, kOwn), c.finding) << c.how;
+    }
+}
+
+// A visitor bound to a device that closes at once after it came stands before nobody: it was the
+// peer, and has gone, whichever account the program's is.
+TEST(PeerAccount, AClosedPeerBoundToADeviceWithNobodyBehindItIsGone) {
+    LoopbackPair visitor({.device = "lo"});
+    const web::ConnectionEnds ends = visitor.ends();
+    ASSERT_TRUE(visitor.closeClient());
+    const std::vector<DumpedSocket> held = socketsWithEnds(ends.peer, ends.server);
+    if (held.empty()) {
+        GTEST_SKIP() << kNoClosedSocketKept;
+    }
+    ASSERT_EQ(held.size(), 1U);
+    ASSERT_EQ(held.front().inode, 0U) << "the visitor's socket is closed";
+    ASSERT_EQ(held.front().device, web::kLoopbackDevice);
+    for (const uid_t account : {kOwn, kAnother}) {
+        const web::PeerAccount peer = web::peerAccount(ends, account);
+        EXPECT_EQ(peer.finding, Finding::Gone) << account << ": " << peer.reason;
+    }
+}
+
 // A loopback listener that takes one connection and then no more, its queue being full: a
 // client that connects after that stays SYN-SENT.
 struct FullListener {
@@ -235,7 +288,7 @@ bool cameTo(tcp::socket& socket, unsigned state) {
 }
 
 // Whether `socket` receives a byte within a few seconds: loopback delivers at once what the
-// kernel hands it, so one that receives nothing in that time was not handed it.
+// kernel hands it.
 bool receivesAByte(tcp::socket& socket) {
     pollfd readable{.fd = socket.native_handle(), .events = POLLIN, .revents = 0};
     return ::poll(&readable, 1, 5000) == 1;
@@ -270,8 +323,9 @@ TEST(PeerAccount, ASocketWithThePeersEndsThatMayStandBeforeItHidesThePeer) {
 
 // A socket bound to a device that closes after a socket bound to no device took its ends goes,
 // as it closes, before that socket on some kernels, and back to its own place, behind it, on
-// others. The judgement follows the socket that the kernel hands the server's bytes to: the
-// closed one, which hides the peer, or the peer itself.
+// others. Where it goes in front, the kernel hands it the connection's packets, and it hides the
+// peer of the program's own account behind it; where it stays behind, the peer gets them, and is
+// found as before. Another account's peer is that account's either way.
 TEST(PeerAccount, AClosedSocketWithThePeersEndsHidesThePeerWhereTheKernelPutsItInFront) {
     boost::asio::io_context io;
     tcp::acceptor listener(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
@@ -296,15 +350,30 @@ TEST(PeerAccount, AClosedSocketWithThePeersEndsHidesThePeerWhereTheKernelPutsItI
     const web::PeerAccount before = web::peerAccount(ends, kOwn);
     EXPECT_EQ(before.finding, Finding::Own) << "before the twin closed: " << before.reason;
     bound.close();
-    const web::PeerAccount after = web::peerAccount(ends, kOwn);
 
-    boost::asio::write(browsersConnection, boost::asio::buffer("x", 1));
-    if (receivesAByte(browser)) {
-        EXPECT_EQ(after.finding, Finding::Own)
-            << "the browser, before a closed twin, got the bytes: " << after.reason;
-    } else {
-        EXPECT_EQ(after.finding, Finding::ClosedInFront)
-            << "a closed twin, before the browser, got the bytes: " << after.reason;
+    const std::vector<DumpedSocket> held = socketsWithEnds(ends.peer, ends.server);
+    const auto closed =
+        std::find_if(held.begin(), held.end(), [](const DumpedSocket& s) { return s.inode == 0; });
+    if (closed == held.end()) {
+        GTEST_SKIP() << kNoClosedSocketKept;
+    }
+    ASSERT_EQ(held.size(), 2U) << "the closed twin and the browser";
+    EXPECT_EQ(closed->device, web::kLoopbackDevice);
+    const bool twinInFront = closed == held.begin();
+    const std::pair<uid_t, Finding> judged[] = {
+        {kOwn, twinInFront ? Finding::ClosedInFront : Finding::Own},
+        {kAnother, Finding::Other},
+    };
+    for (const auto& [account, finding] : judged) {
+        const web::PeerAccount after = web::peerAccount(ends, account);
+        EXPECT_EQ(after.finding, finding)
+            << account << (twinInFront ? ", the twin in front: " : ", the twin behind: ")
+            << after.reason;
+    }
+    if (!twinInFront) {
+        boost::asio::write(browsersConnection, boost::asio::buffer("x", 1));
+        EXPECT_TRUE(receivesAByte(browser))
+            << "the browser, before the closed twin, gets the bytes";
     }
 }
 

@@ -12,26 +12,28 @@
 
 namespace quillory::web {
 
-// The address the person's browser is opened on, "/launch/<code>", in place of the key's own.
-// The opener's command line, and so the code, is open to every account on the machine while the
-// browser starts, so the code opens the screen only for a browser of the program's own account,
-// as the kernel names the owner of the connection's other end: another account's GET is refused
-// and leaves the code as it was, and the terminal hears of it once. Where the kernel cannot tell
-// accounts apart, the code opens the screen for whoever comes first, and the terminal hears once
-// that other accounts are not kept out: before the browser is opened where the kernel cannot say
-// from the start (see `unguarded`), or with the GET it could not judge. The code is drawn for
-// itself, so nothing of the key can be learnt from it, and opens the screen once: the first such
-// GET within the lifetime is sent on to "/<key>/", and from then on, as after the lifetime, the
-// code opens nothing. A used code asked for again by the program's own account means that
-// something other than the person's browser may have been first; the terminal hears that once.
-// Asked for by another account, it is told as that account's attempt, which the person need do
-// nothing about. Where the kernel finds with the peer's ends a socket that is not the peer, which
-// account asks cannot be told: the GET is refused, and the terminal hears so once, and that the
-// printed address opens the screen; where that socket is a closed one in front of the peer, that
-// the refused visit was most likely the person's own browser, which may get no answer. Whatever the
-// reason a launch address opens nothing (a wrong code, a used one, a late one, another account, an
-// account that cannot be told, another method than GET), it gets the refusal of an address without
-// the key, so that the answer tells nothing. Used on the io thread only, but for `unguarded`.
+// The address the person's browser is opened on, "/launch/<code>", in place of the key's own. The
+// opener's command line, and so the code, is open to every account on the machine while the browser
+// starts, so the code opens the screen only for a browser of the program's own account, as the
+// kernel names the owner of the connection's other end: another account's GET is refused and leaves
+// the code as it was, and the terminal hears of it once. Where the kernel cannot tell accounts
+// apart, the code opens the screen for whoever comes first, and the terminal hears once that other
+// accounts are not kept out: before the browser is opened where the kernel cannot say from the
+// start (see `unguarded`), or with the GET it could not judge. The code is drawn for itself, so
+// nothing of the key can be learnt from it, and opens the screen once: the first such GET within
+// the lifetime is sent on to "/<key>/", and from then on, as after the lifetime, the code opens
+// nothing. A used code asked for again by the program's own account means that something other than
+// the person's browser may have been first; the terminal hears that once. Asked for by another
+// account, it is told as that account's attempt, which the person need do nothing about. Where the
+// kernel finds with the peer's ends a socket that is not the peer, which account asks cannot be
+// told: the GET is refused, and the terminal hears so once, and that the printed address opens the
+// screen; where that socket is a closed one in front of a socket of the program's own account, that
+// the refused visit was most likely the person's own browser, which may get no answer. A closed
+// socket with nobody behind it was the visitor itself, gone, and is told nothing, like any peer
+// that has gone. Whatever the reason a launch address opens nothing (a wrong code, a used one, a
+// late one, another account, an account that cannot be told, another method than GET), it gets the
+// refusal of an address without the key, so that the answer tells nothing. Used on the io thread
+// only, but for `unguarded`.
 class LaunchAddress {
   public:
     // Who holds the peer's end of a connection, as the kernel names it: see peerAccount.

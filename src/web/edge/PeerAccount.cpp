@@ -80,16 +80,26 @@ PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account) {
     // the owner of the closed ones as root, which must not count; one caught in the moment of
     // closing, in state CLOSE, may still have its file. Bound to no device, such a socket was
     // the peer itself. One bound to a device may have been the peer, or a socket that stood in
-    // front of it once closed: where a kernel puts a closing socket in its table (in its own
-    // place, or first) differs between kernels.
+    // front of it once closed (where a kernel puts a closing socket in its table, in its own
+    // place or first, differs between kernels): what stands behind it tells which.
     if (socket.inode == 0 || socket.state == TCP_CLOSE) {
-        return socket.device == 0 ? PeerAccount::Finding::Gone
-                                  : PeerAccount::Finding::ClosedInFront;
+        return socket.device == kNoDevice ? PeerAccount::Finding::Gone
+                                          : PeerAccount::Finding::ClosedInFront;
     }
     if ((kConnectedStates & stateBit(socket.state)) == 0) {
         return PeerAccount::Finding::Hidden;
     }
     return socket.uid == account ? PeerAccount::Finding::Own : PeerAccount::Finding::Other;
+}
+
+PeerAccount::Finding findingBehindClosed(const std::optional<TableSocket>& behind, uid_t account) {
+    // A visitor bound to a device that closed at once stands before nobody: telling the person
+    // that their browser was hidden would be false, and would use up the one telling of it.
+    if (!behind || behind->state == TCP_LISTEN) {
+        return PeerAccount::Finding::Gone;
+    }
+    const PeerAccount::Finding finding = findingOf(*behind, account);
+    return finding == PeerAccount::Finding::Own ? PeerAccount::Finding::ClosedInFront : finding;
 }
 
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
@@ -116,7 +126,17 @@ PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
         return unknown(*found.failure);
     }
     if (found.socket && found.socket->state != TCP_LISTEN) {
-        return {findingOf(*found.socket, account), {}};
+        const PeerAccount::Finding finding = findingOf(*found.socket, account);
+        if (finding != PeerAccount::Finding::ClosedInFront) {
+            return {finding, {}};
+        }
+        // Asked for the ends on no device, the kernel finds only a socket bound to no device: the
+        // one that may stand behind the closed one, which alone can share its ends.
+        const TableLookup behind = lookUpSocket(ends.peer, ends.server, kNoDevice);
+        if (behind.failure) {
+            return unknown(*behind.failure);
+        }
+        return {findingBehindClosed(behind.socket, account), {}};
     }
     // No socket holds the peer's end any more (a reset takes it out of the table at once). That
     // means it has gone only where the table answers at all: it must hold the server's own

@@ -28,9 +28,10 @@ struct PeerAccount {
         // the peer, and the peer, a socket bound to a device behind it, cannot be told from it.
         Hidden,
         // The socket that the kernel finds with the peer's ends is a closed one bound to a
-        // device: it may have been the peer, or, closed after the peer came, stand before it,
-        // as some kernels put a closing socket. The kernel then hands the connection's packets
-        // to the closed one, so the peer, most likely the person's browser, gets no answer.
+        // device, and behind it a socket of the program's own account, bound to no device, holds
+        // the same ends: closed after that socket came, it stands before it, as some kernels put a
+        // closing socket. The kernel then hands the connection's packets to the closed one, so the
+        // peer, most likely the person's browser, gets no answer.
         ClosedInFront,
         // The kernel could not say; `reason` says why, as a clause.
         Unknown,
@@ -45,8 +46,14 @@ struct PeerAccount {
 // has lost its peer, whoever holds the peer's ends now.
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account);
 
-// What the socket found with the peer's ends says of the peer.
+// What the socket found with the peer's ends says of the peer. A closed one bound to a device is
+// ClosedInFront here, until what stands behind it is known (see findingBehindClosed).
 PeerAccount::Finding findingOf(const TableSocket& socket, uid_t account);
+
+// What stands behind a closed socket bound to a device that the kernel found with the peer's ends
+// says of the peer: `behind` is the socket bound to no device that holds those ends, where one
+// does. Without one, the closed socket was the peer itself, and has gone.
+PeerAccount::Finding findingBehindClosed(const std::optional<TableSocket>& behind, uid_t account);
 
 // Why the kernel cannot tell the connections of `account`, the program's own, from other
 // accounts' to the program's socket listening at `listening`, as a clause; nothing where it can.

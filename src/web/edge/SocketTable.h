@@ -31,6 +31,8 @@ struct TableLookup {
 
 // The kernel numbers the loopback device of every network namespace 1.
 constexpr unsigned kLoopbackDevice = 1;
+// The device of a socket bound to none.
+constexpr unsigned kNoDevice = 0;
 
 // The TCP socket that the kernel would hand a packet from `other` to `own` arriving on the device
 // numbered `device` (0: one that no socket bound to a device takes), as it finds it now: one
