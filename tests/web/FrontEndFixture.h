@@ -23,11 +23,9 @@ class FrontEndTest : public ::testing::Test {
   protected:
     using json = nlohmann::json;
 
-    // Short waits by default, so that the tests of slow and busy peers are quick.
-    explicit FrontEndTest(
-        web::ServerLimits serverLimits = {.arrivalLimit = std::chrono::milliseconds(1000),
-                                          .patience = std::chrono::milliseconds(1000)})
-        : limits(serverLimits) {
+    // The program's own waits by default, so that no answer a test expects hangs on how busy
+    // the machine is; a test of slow or busy peers shortens only the wait it is about.
+    explicit FrontEndTest(web::ServerLimits serverLimits = {}) : limits(serverLimits) {
         std::filesystem::create_directories(html / "img");
         writeFile(html / "kandic.html", "<HTML>caf\xE9 &#20241\r\n");
         writeFile(folder.path() / "secret.txt", "secret");

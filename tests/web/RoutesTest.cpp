@@ -416,10 +416,7 @@ TEST_F(Routes, ALaunchAddressThatOpensNothingIsRefusedBeforeItsBody) {
 class LateLaunch : public Routes {
   protected:
     static constexpr std::chrono::milliseconds kLifetime{200};
-    LateLaunch()
-        : Routes({.arrivalLimit = std::chrono::milliseconds(1000),
-                  .patience = std::chrono::milliseconds(1000),
-                  .launchLifetime = kLifetime}) {}
+    LateLaunch() : Routes({.launchLifetime = kLifetime}) {}
 };
 
 // A code nobody used in time opens nothing, and its refusal tells the terminal nothing: the

@@ -62,7 +62,13 @@ TEST_F(ServerGuards, ABodyOverTheLimitIsRefusedBeforeItIsReadHoweverItArrives) {
     EXPECT_EQ(desk.clicks, 1);
 }
 
-TEST_F(ServerGuards, PeersThatSendSlowlyAreCutOffAndHoldNobodyUp) {
+// A server that gives a request a second to arrive, so that slow peers are soon cut off.
+class SlowPeers : public ServerGuards {
+  protected:
+    SlowPeers() : ServerGuards({.arrivalLimit = std::chrono::milliseconds(1000)}) {}
+};
+
+TEST_F(SlowPeers, PeersThatSendSlowlyAreCutOffAndHoldNobodyUp) {
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < 20; ++i) {
         slow.push_back(std::make_unique<RawConnection>(frontEnd.port()));
@@ -172,7 +178,13 @@ TEST_F(ServerGuards, NoAnswerSetsACookieOrNamesItsPageAndTheKeyOutsideThePathOpe
     EXPECT_EQ(desk.clicks, 0);
 }
 
-TEST_F(ServerGuards, ARequestTheBusyWindowsCannotTakeUpInTimeIsAnswered503AndNeverCarriedOut) {
+// A server that waits a second for the windows to take a request up.
+class BusyWindows : public ServerGuards {
+  protected:
+    BusyWindows() : ServerGuards({.patience = std::chrono::milliseconds(1000)}) {}
+};
+
+TEST_F(BusyWindows, ARequestTheBusyWindowsCannotTakeUpInTimeIsAnswered503AndNeverCarriedOut) {
     std::promise<void> release;
     auto released = release.get_future().share();
     app.post([released] { released.wait(); });
@@ -181,7 +193,10 @@ TEST_F(ServerGuards, ARequestTheBusyWindowsCannotTakeUpInTimeIsAnswered503AndNev
     EXPECT_EQ(answer->status, 503);
     EXPECT_NE(answer->body.find("Quillory is busy"), std::string::npos);
     release.set_value();
-    EXPECT_EQ(client().Get(behindKey("api/state"))->status, 200);
+    // Whatever the windows had queued before this has run once this runs.
+    std::promise<void> caughtUp;
+    app.post([&caughtUp] { caughtUp.set_value(); });
+    caughtUp.get_future().wait();
     EXPECT_EQ(desk.clicks, 0) << "a request answered 503 is withdrawn";
 }
 
