@@ -14,11 +14,12 @@ case "${1:-}" in
 esac
 
 . scripts/as-root.sh
+. scripts/os-release.sh
 
 # The names that differ between the releases. Both draw the windows in the same faces: Liberation
 # Sans Narrow, which Debian 13 ships apart from the other Liberation faces, and those others in
 # their version 2, which Debian 12 ships apart.
-release=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || true)
+release=$(os_release_value VERSION_CODENAME)
 case "$release" in
     bookworm)
         boost=libboost1.81-dev
@@ -29,7 +30,7 @@ case "$release" in
         liberation=(fonts-liberation fonts-liberation-sans-narrow)
         ;;
     *)
-        system=$( (. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-}") || true)
+        system=$(os_release_value PRETTY_NAME)
         echo "install: Quillory installs what it needs on Debian 12 (bookworm) and Debian 13" \
             "(trixie), and this system is ${system:-neither}, so it cannot tell which packages" \
             "to install." >&2

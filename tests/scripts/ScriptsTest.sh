@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The scripts fail with a sentence when they cannot do their job: ScriptsTest.sh <source folder>.
+# The scripts fail with a sentence when they cannot do their job, and read what the system says
+# (os-release) as data: ScriptsTest.sh <source folder>.
 # Each runs on a small tree of its own in a scratch folder outside any git work tree, as in a
 # source archive.
 set -uo pipefail
@@ -69,5 +70,56 @@ grep -q "run scripts/install.sh as root\.$" <<<"$output" ||
 output=$(QUILLORY_SCRIPT=scripts/test.sh bash -c "$withoutSudo" scripts/install.sh "$source" 2>&1)
 grep -q "^scripts/test.sh: .* run scripts/test.sh as root\.$" <<<"$output" ||
     fail "the message without sudo did not name test.sh, the script run" "$output"
+
+# install.sh reads os-release as data. What a test names here stands in for the system's own, and
+# nothing from the caller's environment does.
+unset QUILLORY_OS_RELEASE
+marker=$scratch/ran
+
+# os_release_case <what> <key> <expected value> <etc os-release> <lib os-release>: "-" for a file
+# that is not there. A command in the file must never run.
+os_release_case() {
+    local what=$1 key=$2 expected=$3 folder output
+    folder=$(mktemp -d -p "$scratch")
+    [ "$4" = - ] || printf '%s\n' "$4" >"$folder/etc"
+    [ "$5" = - ] || printf '%s\n' "$5" >"$folder/lib"
+    output=$(QUILLORY_OS_RELEASE="$folder/etc:$folder/lib" bash -c \
+        '. "$1/scripts/os-release.sh" && os_release_value "$2"' _ "$source" "$key" 2>&1)
+    [ "$output" = "$expected" ] || fail "os-release, $what: $key is not \"$expected\"" "$output"
+    [ ! -e "$marker" ] || fail "os-release, $what: a command in the file ran" "$output"
+    rm -f "$marker"
+}
+os_release_case "unquoted" VERSION_CODENAME bookworm "ID=debian
+VERSION_CODENAME=bookworm" -
+os_release_case "double quotes and their escapes" PRETTY_NAME 'Debian "12" $HOME \ `uname`' \
+    'PRETTY_NAME="Debian \"12\" \$HOME \\ \`uname\`"' -
+os_release_case "single quotes" VERSION_CODENAME '$(uname)' "VERSION_CODENAME='\$(uname)'" -
+os_release_case "a key that ends another" NAME "Debian GNU/Linux" 'PRETTY_NAME="Debian GNU/Linux 12"
+NAME="Debian GNU/Linux"' -
+os_release_case "comments and blank lines" VERSION_CODENAME trixie "# VERSION_CODENAME=sid
+
+VERSION_CODENAME=trixie" -
+os_release_case "command substitution" VERSION_CODENAME "\$(touch $marker)" \
+    "VERSION_CODENAME=\$(touch $marker)" -
+os_release_case "backticks" PRETTY_NAME "\`touch $marker\` 12" "PRETTY_NAME=\"\`touch $marker\` 12\"" -
+os_release_case "/usr/lib where /etc has none" VERSION_CODENAME trixie - "VERSION_CODENAME=trixie"
+os_release_case "/etc alone where it is there" VERSION_CODENAME "" "ID=debian" "VERSION_CODENAME=trixie"
+os_release_case "neither" VERSION_CODENAME "" - -
+
+# install.sh names the system as its os-release does, and runs nothing from it. Should it come to
+# install anyway, apt-get and sudo here fail rather than change the machine.
+root=$(tree install)
+mkdir -p "$scratch/bin"
+for command in apt-get sudo; do
+    printf '#!/bin/sh\necho "%s ran" >&2\nexit 1\n' "$command" >"$scratch/bin/$command"
+    chmod +x "$scratch/bin/$command"
+done
+printf '%s\n' "PRETTY_NAME=\"Not Debian \`touch $marker\`\"" "VERSION_CODENAME=\$(touch $marker)" \
+    >"$scratch/hostile-os-release"
+output=$(QUILLORY_OS_RELEASE=$scratch/hostile-os-release PATH=$scratch/bin:$PATH \
+    "$root/scripts/install.sh" 2>&1)
+[ "$output" = "install: Quillory installs what it needs on Debian 12 (bookworm) and Debian 13 (trixie), and this system is Not Debian \`touch $marker\`, so it cannot tell which packages to install." ] ||
+    fail "install.sh did not name the system as its os-release does" "$output"
+[ ! -e "$marker" ] || fail "install.sh ran a command from os-release" "$output"
 
 exit $failed
