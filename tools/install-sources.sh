@@ -2,23 +2,21 @@
 # Puts what the importer reads into build-sources/: the very editions of Debian's kanjidic and
 # edict that the dictionary content is made from, and of the wamerican and wbritish word lists its
 # word check spells the English against, as tools/source-editions.txt lists them (Debian 12's).
-# Each is fetched by its version from Debian's archive with apt, through a configuration and state
-# of this folder's own (build-sources/apt/, so no root is needed), taken only when its .deb has the
-# SHA-256 listed, kept in build-sources/debs/ (a checked .deb is not fetched again) and unpacked
-# into build-sources/files/. Where an edition cannot be had it fails, saying which and why.
+# Each is fetched by its version from Debian's archive as this system's apt sources name it (or
+# as QUILLORY_DEBIAN_ARCHIVE does: see tools/debian-archive.sh) with apt, through a configuration
+# and state of this folder's own (build-sources/apt/, so no root is needed), taken only when its
+# .deb has the SHA-256 listed, kept in build-sources/debs/ (a checked .deb is not fetched again)
+# and unpacked into build-sources/files/. Where an edition cannot be had it fails, saying which
+# and why.
 # Installs python3, which the importer runs on, where it is missing. Only the importer reads these
 # (tools/check-regenerate.sh runs this script); building and running Quillory does not need them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/as-root.sh
-
-if ! command -v python3 >/dev/null; then
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends python3
-fi
+. scripts/os-release.sh
+. tools/debian-archive.sh
 
 suite=bookworm
-archive=http://deb.debian.org/debian
 editions=tools/source-editions.txt
 folder=$PWD/build-sources
 apt_dir=$folder/apt
@@ -42,8 +40,8 @@ holds_edition() {
         [ "$(dpkg-deb --show --showformat '${Version}' "$1")" = "${versions[$2]}" ]
 }
 
-# The system's sources, pins and installed packages play no part: only the suite named here is
-# read, into lists of this folder's own.
+# Of the system's sources only the archive's URI is taken, and its pins and installed packages
+# play no part: only the suite named here is read, into lists of this folder's own.
 write_apt_config() {
     mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,parts,download}
     local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
@@ -77,27 +75,29 @@ private_apt() {
 }
 
 fetch() {
+    find_debian_archive "$suite" "$(os_release_value VERSION_CODENAME)" || exit 1
+    local from="$archive, the archive that $archive_origin names"
     write_apt_config
     private_apt apt-get update ||
-        fail "cannot read the package index of $suite main from $archive (apt says why above), so the editions that $editions lists cannot be fetched."
+        fail "cannot read the package index of $suite main from $from (apt says why above), so the editions that $editions lists cannot be fetched; QUILLORY_DEBIAN_ARCHIVE=<URI> names another archive to fetch them from."
     local i wanted=() offered
     for i in "$@"; do
         offered=$(private_apt apt-cache madison "${packages[i]}" | awk -F' [|] ' '{print $2}' | paste -sd' ')
         if ! [[ " $offered " == *" ${versions[i]} "* ]]; then
-            fail "$suite main at $archive does not hold ${packages[i]} ${versions[i]}, the edition that the dictionary content is made from (it holds ${offered:-no edition of ${packages[i]}})."
+            fail "$suite main at $from, does not hold ${packages[i]} ${versions[i]}, the edition that the dictionary content is made from (it holds ${offered:-no edition of ${packages[i]}})."
         fi
         wanted+=("${packages[i]}=${versions[i]}")
     done
     rm -f "$apt_dir/download/"*.deb
     (cd "$apt_dir/download" && private_apt apt-get download "${wanted[@]}") ||
-        fail "cannot download ${wanted[*]} from $archive (apt says why above)."
+        fail "cannot download ${wanted[*]} from $from (apt says why above)."
     mkdir -p "$folder/debs"
     local deb got
     for i in "$@"; do
         deb=$(echo "$apt_dir/download/${packages[i]}_"*.deb)
         got=$(sha256 "$deb")
         [ "$got" = "${checksums[i]}" ] ||
-            fail "the ${packages[i]} ${versions[i]} fetched from $archive has the SHA-256 $got, not the ${checksums[i]} that $editions lists, so it is not the edition the dictionary content was made from."
+            fail "the ${packages[i]} ${versions[i]} fetched from $from, has the SHA-256 $got, not the ${checksums[i]} that $editions lists, so it is not the edition the dictionary content was made from."
         mv "$deb" "$folder/debs/${packages[i]}.deb"
     done
 }
@@ -114,4 +114,10 @@ for i in "${!packages[@]}"; do
     dpkg-deb -x "$folder/debs/${packages[i]}.deb" "$folder/files"
     unpacked+="${unpacked:+, }${packages[i]} ${versions[i]}"
 done
+
+# Last, so that root is asked for nothing where the editions cannot be had.
+if ! command -v python3 >/dev/null; then
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends python3
+fi
 echo "install-sources: $unpacked, each checked by its SHA-256, are unpacked in build-sources/files/"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The scripts fail with a sentence when they cannot do their job, and read what the system says
-# (os-release) as data: ScriptsTest.sh <source folder>.
+# (os-release, apt's sources) as data: ScriptsTest.sh <source folder>.
 # Each runs on a small tree of its own in a scratch folder outside any git work tree, as in a
 # source archive.
 set -uo pipefail
@@ -71,9 +71,9 @@ output=$(QUILLORY_SCRIPT=scripts/test.sh bash -c "$withoutSudo" scripts/install.
 grep -q "^scripts/test.sh: .* run scripts/test.sh as root\.$" <<<"$output" ||
     fail "the message without sudo did not name test.sh, the script run" "$output"
 
-# install.sh reads os-release as data. What a test names here stands in for the system's own, and
-# nothing from the caller's environment does.
-unset QUILLORY_OS_RELEASE
+# install.sh and install-sources.sh read os-release and apt's sources as data. What a test
+# names here stands in for the system's own, and nothing from the caller's environment does.
+unset QUILLORY_OS_RELEASE QUILLORY_DEBIAN_ARCHIVE
 marker=$scratch/ran
 
 # os_release_case <what> <key> <expected value> <etc os-release> <lib os-release>: "-" for a file
@@ -121,5 +121,167 @@ output=$(QUILLORY_OS_RELEASE=$scratch/hostile-os-release PATH=$scratch/bin:$PATH
 [ "$output" = "install: Quillory installs what it needs on Debian 12 (bookworm) and Debian 13 (trixie), and this system is Not Debian \`touch $marker\`, so it cannot tell which packages to install." ] ||
     fail "install.sh did not name the system as its os-release does" "$output"
 [ ! -e "$marker" ] || fail "install.sh ran a command from os-release" "$output"
+
+# apt_root [<file> <content>]...: a scratch apt root that holds those files, for APT_CONFIG to
+# name its apt.conf.
+apt_root() {
+    local root
+    root=$(mktemp -d -p "$scratch")
+    mkdir -p "$root/sources.list.d" "$root/apt.conf.d"
+    printf '%s\n' "Dir::Etc::sourcelist \"$root/sources.list\";" \
+        "Dir::Etc::sourceparts \"$root/sources.list.d\";" "Dir::Etc::parts \"$root/apt.conf.d\";" \
+        "Dir::Etc::main \"$root/apt.conf\";" >"$root/apt.conf"
+    for ((; $# >= 2; )); do
+        printf '%s\n' "$2" >"$root/$1"
+        shift 2
+    done
+    echo "$root"
+}
+
+# archive_found <system release> [<file> <content>]...: "<URI> <file>" of the archive that
+# find_debian_archive finds in apt's sources, or the sentence it fails with.
+archive_found() {
+    local release=$1 root
+    shift
+    root=$(apt_root "$@")
+    APT_CONFIG=$root/apt.conf bash -c '. "$1/tools/debian-archive.sh" &&
+        find_debian_archive bookworm "$2" && echo "$archive ${archive_origin#"$3/"}"' \
+        _ "$source" "$release" "$root" 2>&1
+}
+# archive_case <what> <expected "URI file"> <archive_found's arguments>...
+archive_case() {
+    local what=$1 expected=$2 output
+    shift 2
+    output=$(archive_found "$@")
+    [ "$output" = "$expected" ] || fail "Debian's archive, $what: not $expected" "$output"
+}
+main='Types: deb
+URIs: http://mirror.example/debian
+Suites: bookworm bookworm-updates
+Components: main'
+archive_case "the plain deb822 entry" "http://mirror.example/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/debian.sources "$main"
+archive_case "a stanza with Enabled: no" "http://mirror.example/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/debian.sources "Types: deb
+URIs: http://off.example/debian
+Suites: bookworm
+Components: main
+Enabled: no
+
+$main"
+archive_case "the security suite's archive" \
+    "http://mirror.example/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/debian.sources "Types: deb
+URIs: http://security.example/debian-security
+Suites: bookworm-security
+Components: main
+
+$main"
+archive_case "deb-src, and suites without main" \
+    "http://mirror.example/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/debian.sources "Types: deb-src
+URIs: http://source.example/debian
+Suites: bookworm
+Components: main
+
+Types: deb
+URIs: http://contrib.example/debian
+Suites: bookworm
+Components: contrib non-free
+
+Types: deb deb-src
+URIs: http://mirror.example/debian
+Suites: bookworm
+Components: contrib main"
+archive_case "several URIs, lower-case fields, comments and folded fields" \
+    "http://first.example/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/debian.sources "# Debian's archive: the mirror
+types: deb
+uris: http://first.example/debian http://second.example/debian
+suites: bookworm
+components: contrib
+# main as well: on a line of its own
+ main
+signed-by:
+ -----BEGIN PGP PUBLIC KEY BLOCK-----
+ .
+ -----END PGP PUBLIC KEY BLOCK-----"
+archive_case "one-line entries with options, deb-src, security and comments" \
+    "http://mirror.example/debian sources.list" \
+    bookworm sources.list "# deb http://commented.example/debian bookworm main
+deb-src http://source.example/debian bookworm main
+deb http://contrib.example/debian bookworm contrib # main is elsewhere
+deb http://security.example/debian-security bookworm-security main
+deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.example/debian bookworm main contrib # a note"
+archive_case "options set apart by blanks" "http://mirror.example/debian sources.list" \
+    bookworm sources.list "deb [ arch=amd64 ] http://mirror.example/debian bookworm main"
+archive_case "the list before its parts" "http://list.example/debian sources.list" \
+    bookworm sources.list "deb http://list.example/debian bookworm main" \
+    sources.list.d/a.sources "${main/mirror/part}"
+archive_case "the parts in the order of their names, whatever their form" \
+    "http://b.example/debian sources.list.d/b.sources" \
+    bookworm sources.list.d/a.list.disabled "deb http://a.example/debian bookworm main" \
+    sources.list.d/b.sources "${main/mirror/b}" \
+    sources.list.d/c.list "deb http://c.example/debian bookworm main"
+archive_case "a release named before a suite named by its standing" \
+    "http://mirror.example/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/a-vendor.list "deb http://vendor.example/apt stable main" \
+    sources.list.d/debian.sources "$main"
+archive_case "a suite named by its standing alone" "http://mirror.example/debian sources.list" \
+    bookworm sources.list "deb http://mirror.example/debian stable main"
+archive_case "the system's own release" "http://mirror.example/debian sources.list" \
+    trixie sources.list "deb http://mirror.example/debian trixie main"
+
+# Where apt's sources name no Debian archive, it says where it looked and how to name one.
+output=$(archive_found bookworm sources.list "deb http://mirror.example/debian trixie main" \
+    sources.list.d/nodesource.sources "Types: deb
+URIs: http://node.example/node_20.x
+Suites: nodistro
+Components: main")
+grep -q "^install-sources: apt's sources (.*/sources.list and the .list and .sources files in .*/sources.list.d/) name no Debian archive: .*QUILLORY_DEBIAN_ARCHIVE=<its URI>" <<<"$output" ||
+    fail "finding no Debian archive was not told in a sentence" "$output"
+
+# QUILLORY_DEBIAN_ARCHIVE wins over apt's sources, as apt would take it; what cannot be a URI is
+# refused, so that nothing can slip a line into the sources written from it.
+other='deb http://other.example/debian bookworm main'
+for named in mirror+file:/srv/mirrors.txt copy:/srv/debian; do
+    output=$(QUILLORY_DEBIAN_ARCHIVE=$named archive_found bookworm sources.list "$other")
+    [ "$output" = "$named QUILLORY_DEBIAN_ARCHIVE" ] ||
+        fail "QUILLORY_DEBIAN_ARCHIVE=$named was not taken as it stands" "$output"
+done
+for named in "" "http://mirror.example/ debian" $'http://mirror.example/debian\nEnabled: no' \
+    /srv/debian; do
+    output=$(QUILLORY_DEBIAN_ARCHIVE=$named archive_found bookworm sources.list "$other")
+    [ "$output" = "install-sources: ${named@Q}, the archive that QUILLORY_DEBIAN_ARCHIVE names, is no URI apt can read: one begins with its method (file:, http:, mirror+http: ...) and holds no blank or line break." ] ||
+        fail "QUILLORY_DEBIAN_ARCHIVE=${named@Q} was not refused in a sentence" "$output"
+done
+
+# A tree with install-sources.sh and what it reads.
+sources_tree() {
+    local root
+    root=$(tree "$1")
+    mkdir -p "$root/tools"
+    cp "$source"/tools/{install-sources.sh,debian-archive.sh,source-editions.txt} "$root/tools/"
+    echo "$root"
+}
+# An archive apt cannot read, so that nothing here reaches the network.
+unreadable=file:$scratch/no-archive
+
+# A failure to fetch names the archive read and where it was named: QUILLORY_DEBIAN_ARCHIVE, or
+# the file of apt's sources, whose entry for the system's own release serves. The editions list
+# itself passes.
+root=$(sources_tree fetch)
+output=$(QUILLORY_DEBIAN_ARCHIVE=$unreadable "$root/tools/install-sources.sh" 2>&1)
+grep -qF "install-sources: cannot read the package index of bookworm main from $unreadable, the archive that QUILLORY_DEBIAN_ARCHIVE names (apt says why above)" <<<"$output" ||
+    fail "a failure to fetch did not name the archive that QUILLORY_DEBIAN_ARCHIVE names" "$output"
+apt=$(apt_root sources.list.d/debian.sources "Types: deb
+URIs: $unreadable
+Suites: trixie
+Components: main")
+echo VERSION_CODENAME=trixie >"$scratch/trixie-os-release"
+output=$(APT_CONFIG=$apt/apt.conf QUILLORY_OS_RELEASE=$scratch/trixie-os-release \
+    "$root/tools/install-sources.sh" 2>&1)
+grep -qF "install-sources: cannot read the package index of bookworm main from $unreadable, the archive that $apt/sources.list.d/debian.sources names (apt says why above)" <<<"$output" ||
+    fail "a failure to fetch did not name the archive that apt's sources name" "$output"
 
 exit $failed
