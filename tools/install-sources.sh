@@ -26,11 +26,34 @@ fail() {
     exit 1
 }
 
+# What is wrong with a line of the list, split into its fields; nothing where it is an edition.
+edition_line_fault() {
+    if [ $# -lt 3 ]; then
+        echo "it holds $# of the three fields a line holds: a package, its version and the SHA-256 of its .deb."
+    elif [ $# -gt 3 ]; then
+        echo "\"${*:4}\" follows the SHA-256, and nothing may (a comment takes a line of its own)."
+    elif ! [[ $1 =~ ^[a-z0-9][a-z0-9+.-]+$ ]]; then
+        echo "\"$1\" is not a Debian package name."
+    elif ! [[ $2 =~ ^[0-9][A-Za-z0-9.+~:-]*$ ]]; then
+        echo "\"$2\" is not a Debian version."
+    elif ! [[ $3 =~ ^[0-9a-f]{64}$ ]]; then
+        echo "\"$3\" is not a SHA-256 as the list writes them, 64 digits of 0-9 and a-f."
+    fi
+}
+
+# The list is checked whole before anything is fetched, so a fault of its own is never blamed on
+# what the archive sends.
 packages=() versions=() checksums=()
-while read -r package version checksum; do
-    case $package in "" | "#"*) continue ;; esac
-    packages+=("$package") versions+=("$version") checksums+=("$checksum")
+line_number=0
+while IFS= read -r line || [ -n "$line" ]; do
+    line_number=$((line_number + 1))
+    read -ra fields <<<"$line"
+    case ${fields[0]:-} in "" | "#"*) continue ;; esac
+    fault=$(edition_line_fault "${fields[@]}")
+    [ -z "$fault" ] || fail "line $line_number of $editions is wrong: $fault"
+    packages+=("${fields[0]}") versions+=("${fields[1]}") checksums+=("${fields[2]}")
 done <"$editions"
+[ ${#packages[@]} -gt 0 ] || fail "$editions lists no edition, so there is nothing to fetch."
 
 sha256() { sha256sum <"$1" | cut -d' ' -f1; }
 

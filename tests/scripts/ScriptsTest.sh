@@ -267,6 +267,30 @@ sources_tree() {
 # An archive apt cannot read, so that nothing here reaches the network.
 unreadable=file:$scratch/no-archive
 
+# A line of the editions list that is not an edition is named before anything is fetched.
+root=$(sources_tree editions)
+sum=0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef
+while IFS='|' read -r what line expected; do
+    printf '%s\n' "# package version SHA-256" "kanjidic 2022.08.23 $sum" "$line" \
+        >"$root/tools/source-editions.txt"
+    output=$(QUILLORY_DEBIAN_ARCHIVE=$unreadable "$root/tools/install-sources.sh" 2>&1)
+    [[ $output == "install-sources: line 3 of tools/source-editions.txt is wrong: $expected"* ]] ||
+        fail "the editions list with $what was not refused as it should be" "$output"
+    [ ! -e "$root/build-sources" ] || fail "the editions list with $what was fetched from" "$output"
+done <<EOF
+an upper-case SHA-256|edict 2021.02.03-1 ${sum^^}|"${sum^^}" is not a SHA-256
+a cut SHA-256|edict 2021.02.03-1 ${sum:1}|"${sum:1}" is not a SHA-256
+a comment after the SHA-256|edict 2021.02.03-1 $sum # Debian 12|"# Debian 12" follows the SHA-256
+a missing field|edict $sum|it holds 2 of the three fields
+a field too many|edict 2021.02.03-1 $sum $sum|"$sum" follows the SHA-256
+a package name that is none|Edict 2021.02.03-1 $sum|"Edict" is not a Debian package name
+a version that is none|edict v2 $sum|"v2" is not a Debian version
+EOF
+printf '# nothing but comments\n' >"$root/tools/source-editions.txt"
+output=$(QUILLORY_DEBIAN_ARCHIVE=$unreadable "$root/tools/install-sources.sh" 2>&1)
+grep -q "^install-sources: tools/source-editions.txt lists no edition" <<<"$output" ||
+    fail "an editions list without an edition was not refused" "$output"
+
 # A failure to fetch names the archive read and where it was named: QUILLORY_DEBIAN_ARCHIVE, or
 # the file of apt's sources, whose entry for the system's own release serves. The editions list
 # itself passes.
