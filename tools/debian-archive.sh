@@ -4,12 +4,14 @@
 
 # The suites Debian names by a release's standing rather than its name. Other archives name theirs
 # so too (a vendor's "stable main"), so a release's own name counts first.
+debian_standing_suites="oldoldstable, oldstable, stable, testing, unstable, sid"
+
 # find_debian_archive RELEASE...: sets archive to the URI of the first deb entry, in the order apt
 # reads its sources, that offers main of one of the releases named, or failing that of a suite
-# named by its standing; and archive_origin to the file that names it, for every message about the
-# archive to name. A release's -security suite is not its own: another archive serves it.
-# QUILLORY_DEBIAN_ARCHIVE names another archive instead. Prints a sentence and returns 1 where
-# there is no archive to read.
+# named by its standing (a release's -security suite is not its own: another archive serves it);
+# QUILLORY_DEBIAN_ARCHIVE names another archive instead. Sets archive_origin to the file or the
+# variable that named it, for every message about the archive to say. Prints a sentence and returns
+# 1 where there is no archive to read.
 find_debian_archive() {
     local releases=() release config source_list source_parts entry named
     for release in "$@"; do
@@ -43,16 +45,14 @@ find_debian_archive() {
     fi
 }
 
-debian_standing_suites="oldoldstable, oldstable, stable, testing, unstable, sid"
-
-# debian_archive_entry LIST PARTS RELEASE...: prints "URI<TAB>file" of Debian's archive, read as apt
-# reads its sources: the list first, then the parts in the byte order of their names, each in the
-# form its name ends in (.sources: deb822 stanzas; otherwise one entry a line).
+# debian_archive_entry LIST FOLDER RELEASE...: prints "URI<TAB>file" of Debian's archive, read as
+# apt reads its sources: the list first, then the folder's files in the byte order of their names,
+# each in the form its name ends in (.sources: deb822 stanzas; otherwise one entry a line).
 debian_archive_entry() {
-    local list=$1 parts=$2 files=() file LC_ALL=C
+    local list=$1 folder=$2 files=() file LC_ALL=C
     shift 2
     [ -f "$list" ] && files+=("$list")
-    for file in "$parts"*; do
+    for file in "$folder"*; do
         case ${file##*/} in
             *[!A-Za-z0-9_.-]*) ;; # apt leaves such names out
             *.list | *.sources) [ -f "$file" ] && files+=("$file") ;;

@@ -63,8 +63,8 @@ holds_edition() {
         [ "$(dpkg-deb --show --showformat '${Version}' "$1")" = "${versions[$2]}" ]
 }
 
-# Of the system's sources only the archive's URI is taken, and its pins and installed packages
-# play no part: only the suite named here is read, into lists of this folder's own.
+# Of the system's sources only the archive's URI is taken, and its pins and installed packages are
+# not read: only the suite named here is, into lists of this folder's own.
 write_apt_config() {
     mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,parts,download}
     local keyring=/usr/share/keyrings/debian-archive-keyring.gpg

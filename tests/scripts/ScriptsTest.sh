@@ -215,10 +215,10 @@ deb http://security.example/debian-security bookworm-security main
 deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.example/debian bookworm main contrib # a note"
 archive_case "options set apart by blanks" "http://mirror.example/debian sources.list" \
     bookworm sources.list "deb [ arch=amd64 ] http://mirror.example/debian bookworm main"
-archive_case "the list before its parts" "http://list.example/debian sources.list" \
+archive_case "the list before the folder's files" "http://list.example/debian sources.list" \
     bookworm sources.list "deb http://list.example/debian bookworm main" \
-    sources.list.d/a.sources "${main/mirror/part}"
-archive_case "the parts in the order of their names, whatever their form" \
+    sources.list.d/a.sources "${main/mirror/folder}"
+archive_case "the folder's files in the order of their names, whatever their form" \
     "http://b.example/debian sources.list.d/b.sources" \
     bookworm sources.list.d/a.list.disabled "deb http://a.example/debian bookworm main" \
     sources.list.d/b.sources "${main/mirror/b}" \
