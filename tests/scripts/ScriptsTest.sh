@@ -271,6 +271,7 @@ unreadable=file:$scratch/no-archive
 root=$(sources_tree editions)
 sum=0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef
 while IFS='|' read -r what line expected; do
+    rm -rf "$root/build-sources"
     printf '%s\n' "# package version SHA-256" "kanjidic 2022.08.23 $sum" "$line" \
         >"$root/tools/source-editions.txt"
     output=$(QUILLORY_DEBIAN_ARCHIVE=$unreadable "$root/tools/install-sources.sh" 2>&1)
