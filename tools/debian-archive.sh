@@ -31,8 +31,8 @@ find_debian_archive() {
                 ".sources files in ${source_parts:-no folder}) name no Debian archive: none of" \
                 "their deb entries offers main of ${named% or }, or of $debian_standing_suites." \
                 "Name the archive to fetch the editions from as" \
-                "QUILLORY_DEBIAN_ARCHIVE=<its URI>, such as file:/srv/debian or" \
-                "http://<mirror>/debian." >&2
+                "QUILLORY_DEBIAN_ARCHIVE=<its URI>: a mirror's http: address, or a local" \
+                "tree's, such as file:/srv/debian." >&2
             return 1
         fi
         archive=${entry%%$'\t'*} archive_origin=${entry#*$'\t'}

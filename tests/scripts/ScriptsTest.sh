@@ -156,48 +156,48 @@ archive_case() {
     [ "$output" = "$expected" ] || fail "Debian's archive, $what: not $expected" "$output"
 }
 main='Types: deb
-URIs: http://mirror.example/debian
+URIs: file:/srv/mirror/debian
 Suites: bookworm bookworm-updates
 Components: main'
-archive_case "the plain deb822 entry" "http://mirror.example/debian sources.list.d/debian.sources" \
+archive_case "the plain deb822 entry" "file:/srv/mirror/debian sources.list.d/debian.sources" \
     bookworm sources.list.d/debian.sources "$main"
-archive_case "a stanza with Enabled: no" "http://mirror.example/debian sources.list.d/debian.sources" \
+archive_case "a stanza with Enabled: no" "file:/srv/mirror/debian sources.list.d/debian.sources" \
     bookworm sources.list.d/debian.sources "Types: deb
-URIs: http://off.example/debian
+URIs: file:/srv/off/debian
 Suites: bookworm
 Components: main
 Enabled: no
 
 $main"
 archive_case "the security suite's archive" \
-    "http://mirror.example/debian sources.list.d/debian.sources" \
+    "file:/srv/mirror/debian sources.list.d/debian.sources" \
     bookworm sources.list.d/debian.sources "Types: deb
-URIs: http://security.example/debian-security
+URIs: file:/srv/security/debian-security
 Suites: bookworm-security
 Components: main
 
 $main"
 archive_case "deb-src, and suites without main" \
-    "http://mirror.example/debian sources.list.d/debian.sources" \
+    "file:/srv/mirror/debian sources.list.d/debian.sources" \
     bookworm sources.list.d/debian.sources "Types: deb-src
-URIs: http://source.example/debian
+URIs: file:/srv/source/debian
 Suites: bookworm
 Components: main
 
 Types: deb
-URIs: http://contrib.example/debian
+URIs: file:/srv/contrib/debian
 Suites: bookworm
 Components: contrib non-free
 
 Types: deb deb-src
-URIs: http://mirror.example/debian
+URIs: file:/srv/mirror/debian
 Suites: bookworm
 Components: contrib main"
 archive_case "several URIs, lower-case fields, comments and folded fields" \
-    "http://first.example/debian sources.list.d/debian.sources" \
+    "file:/srv/first/debian sources.list.d/debian.sources" \
     bookworm sources.list.d/debian.sources "# Debian's archive: the mirror
 types: deb
-uris: http://first.example/debian http://second.example/debian
+uris: file:/srv/first/debian file:/srv/second/debian
 suites: bookworm
 components: contrib
 # main as well: on a line of its own
@@ -207,35 +207,35 @@ signed-by:
  .
  -----END PGP PUBLIC KEY BLOCK-----"
 archive_case "one-line entries with options, deb-src, security and comments" \
-    "http://mirror.example/debian sources.list" \
-    bookworm sources.list "# deb http://commented.example/debian bookworm main
-deb-src http://source.example/debian bookworm main
-deb http://contrib.example/debian bookworm contrib # main is elsewhere
-deb http://security.example/debian-security bookworm-security main
-deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.example/debian bookworm main contrib # a note"
-archive_case "options set apart by blanks" "http://mirror.example/debian sources.list" \
-    bookworm sources.list "deb [ arch=amd64 ] http://mirror.example/debian bookworm main"
-archive_case "the list before the folder's files" "http://list.example/debian sources.list" \
-    bookworm sources.list "deb http://list.example/debian bookworm main" \
+    "file:/srv/mirror/debian sources.list" \
+    bookworm sources.list "# deb file:/srv/commented/debian bookworm main
+deb-src file:/srv/source/debian bookworm main
+deb file:/srv/contrib/debian bookworm contrib # main is elsewhere
+deb file:/srv/security/debian-security bookworm-security main
+deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] file:/srv/mirror/debian bookworm main contrib # a note"
+archive_case "options set apart by blanks" "file:/srv/mirror/debian sources.list" \
+    bookworm sources.list "deb [ arch=amd64 ] file:/srv/mirror/debian bookworm main"
+archive_case "the list before the folder's files" "file:/srv/list/debian sources.list" \
+    bookworm sources.list "deb file:/srv/list/debian bookworm main" \
     sources.list.d/a.sources "${main/mirror/folder}"
 archive_case "the folder's files in the order of their names, whatever their form" \
-    "http://b.example/debian sources.list.d/b.sources" \
-    bookworm sources.list.d/a.list.disabled "deb http://a.example/debian bookworm main" \
+    "file:/srv/b/debian sources.list.d/b.sources" \
+    bookworm sources.list.d/a.list.disabled "deb file:/srv/a/debian bookworm main" \
     sources.list.d/b.sources "${main/mirror/b}" \
-    sources.list.d/c.list "deb http://c.example/debian bookworm main"
+    sources.list.d/c.list "deb file:/srv/c/debian bookworm main"
 archive_case "a release named before a suite named by its standing" \
-    "http://mirror.example/debian sources.list.d/debian.sources" \
-    bookworm sources.list.d/a-vendor.list "deb http://vendor.example/apt stable main" \
+    "file:/srv/mirror/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/a-vendor.list "deb file:/srv/vendor/apt stable main" \
     sources.list.d/debian.sources "$main"
-archive_case "a suite named by its standing alone" "http://mirror.example/debian sources.list" \
-    bookworm sources.list "deb http://mirror.example/debian stable main"
-archive_case "the system's own release" "http://mirror.example/debian sources.list" \
-    trixie sources.list "deb http://mirror.example/debian trixie main"
+archive_case "a suite named by its standing alone" "file:/srv/mirror/debian sources.list" \
+    bookworm sources.list "deb file:/srv/mirror/debian stable main"
+archive_case "the system's own release" "file:/srv/mirror/debian sources.list" \
+    trixie sources.list "deb file:/srv/mirror/debian trixie main"
 
 # Where apt's sources name no Debian archive, it says where it looked and how to name one.
-output=$(archive_found bookworm sources.list "deb http://mirror.example/debian trixie main" \
+output=$(archive_found bookworm sources.list "deb file:/srv/mirror/debian trixie main" \
     sources.list.d/nodesource.sources "Types: deb
-URIs: http://node.example/node_20.x
+URIs: file:/srv/node/node_20.x
 Suites: nodistro
 Components: main")
 grep -q "^install-sources: apt's sources (.*/sources.list and the .list and .sources files in .*/sources.list.d/) name no Debian archive: .*QUILLORY_DEBIAN_ARCHIVE=<its URI>" <<<"$output" ||
@@ -243,13 +243,13 @@ grep -q "^install-sources: apt's sources (.*/sources.list and the .list and .sou
 
 # QUILLORY_DEBIAN_ARCHIVE wins over apt's sources, as apt would take it; what cannot be a URI is
 # refused, so that nothing can slip a line into the sources written from it.
-other='deb http://other.example/debian bookworm main'
+other='deb file:/srv/other/debian bookworm main'
 for named in mirror+file:/srv/mirrors.txt copy:/srv/debian; do
     output=$(QUILLORY_DEBIAN_ARCHIVE=$named archive_found bookworm sources.list "$other")
     [ "$output" = "$named QUILLORY_DEBIAN_ARCHIVE" ] ||
         fail "QUILLORY_DEBIAN_ARCHIVE=$named was not taken as it stands" "$output"
 done
-for named in "" "http://mirror.example/ debian" $'http://mirror.example/debian\nEnabled: no' \
+for named in "" "file:/srv/mirror/ debian" $'file:/srv/mirror/debian\nEnabled: no' \
     /srv/debian; do
     output=$(QUILLORY_DEBIAN_ARCHIVE=$named archive_found bookworm sources.list "$other")
     [ "$output" = "install-sources: ${named@Q}, the archive that QUILLORY_DEBIAN_ARCHIVE names, is no URI apt can read: one begins with its method (file:, http:, mirror+http: ...) and holds no blank or line break." ] ||
