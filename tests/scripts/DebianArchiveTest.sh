@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Which archive tools/debian-archive.sh takes for Debian's from apt's sources, read as apt reads
 # them, and how it fails where there is none: DebianArchiveTest.sh <source folder>.
+# shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
 debian_keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 
@@ -207,4 +208,4 @@ for named in "" "file:/srv/mirror/ debian" $'file:/srv/mirror/debian\nEnabled: n
         fail "QUILLORY_DEBIAN_ARCHIVE=${named@Q} was not refused in a sentence" "$output"
 done
 
-exit $failed
+exit "$failed"

@@ -7,13 +7,14 @@ set -uo pipefail
 source=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
+failed=0 # the test's status, which fail sets
 unset QUILLORY_OS_RELEASE QUILLORY_DEBIAN_ARCHIVE APT_CONFIG
 
 # fail <what went wrong> <the output it is about>
 fail() {
     echo "FAILED: $1" >&2
     printf '%s\n' "$2" | sed 's/^/    /' >&2
+    # shellcheck disable=SC2034 # each test's last line exits with it
     failed=1
 }
 
@@ -49,7 +50,8 @@ apt_root() {
 # file: URI, whose bookworm main holds those packages and whose Release names that origin. It is
 # not signed: sign_archive signs it.
 local_archive() {
-    local folder=$1 origin=$2 deb index=main/binary-$(dpkg --print-architecture)/Packages
+    local folder=$1 origin=$2 deb index
+    index=main/binary-$(dpkg --print-architecture)/Packages
     shift 2
     mkdir -p "$folder/pool" "$folder/dists/bookworm/${index%/*}"
     for deb in "$@"; do
