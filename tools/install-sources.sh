@@ -67,14 +67,13 @@ holds_edition() {
 # not read: only the suite named here is, into lists of this folder's own.
 write_apt_config() {
     mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,parts,download}
-    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    [ -f "$keyring" ] || fail "apt needs Debian's archive keys ($keyring, the package debian-archive-keyring) to trust what it fetches; they are missing."
+    [ -f "$debian_keyring" ] || fail "apt needs Debian's archive keys ($debian_keyring, the package debian-archive-keyring) to trust what it fetches; they are missing."
     cat >"$apt_dir/debian.sources" <<EOF
 Types: deb
 URIs: $archive
 Suites: $suite
 Components: main
-Signed-By: $keyring
+Signed-By: $debian_keyring
 EOF
     cat >"$apt_dir/apt.conf" <<EOF
 Dir::State "$apt_dir";
@@ -102,7 +101,7 @@ fetch() {
     local from="$archive, the archive that $archive_origin names"
     write_apt_config
     private_apt apt-get update ||
-        fail "cannot read the package index of $suite main from $from (apt says why above), so the editions that $editions lists cannot be fetched; QUILLORY_DEBIAN_ARCHIVE=<URI> names another archive to fetch them from."
+        fail "cannot read the package index of $suite main from $from (apt says why above), so the editions that $editions lists cannot be fetched. QUILLORY_DEBIAN_ARCHIVE=<URI> names another archive to fetch them from: the URI of the folder that holds dists/, as file:/srv/debian names the archive whose index of $suite is file:/srv/debian/dists/$suite/InRelease."
     local i wanted=() offered
     for i in "$@"; do
         offered=$(private_apt apt-cache madison "${packages[i]}" | awk -F' [|] ' '{print $2}' | paste -sd' ')
