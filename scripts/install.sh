@@ -48,6 +48,8 @@ if $tests; then
         firefox-esr nodejs clang libclang-rt-dev pyflakes3)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
+    # gnupg: the script tests sign a small archive of their own, as Debian's is signed.
+    packages+=(gnupg)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
     command -v npm >/dev/null || packages+=(npm)
 fi
