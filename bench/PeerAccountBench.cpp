@@ -3,13 +3,31 @@
 // 0, 10,000 and 50,000 other loopback connections are held open on the machine, for what it
 // costs must not grow with what others hold. The counter "tcp_sockets" is the kernel's count of
 // TCP sockets of both families while the case ran.
+//
+// A GET from a socket bound to `lo` that closed at once finds that closed socket with the peer's
+// ends, and has the kernel asked a second question: what stands behind it. Both are timed, as
+// "median_us", beside the account of a live socket bound to `lo`, which the first question answers
+// alone ("first_question_median_us"); both should cost at most the counter "goal_us", the first's
+// median twice over and 20 µs. Binding to a device may need CAP_NET_RAW; without it the case is
+// skipped.
 #include <benchmark/benchmark.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 
 #include "LoopbackCrowd.h"
+#include "RoundTrips.h"
 #include "web/edge/PeerAccount.h"
 
 namespace {
@@ -26,6 +44,19 @@ struct LiveConnection {
     ip::tcp::socket served{io};
 
     LiveConnection() {
+        client.connect(acceptor.local_endpoint());
+        acceptor.accept(served);
+    }
+    // Made by a client socket bound to the loopback device; throws where it cannot be bound.
+    struct BoundToLoopback {};
+    explicit LiveConnection(BoundToLoopback /*unused*/) {
+        client.open(ip::tcp::v4());
+        if (::setsockopt(client.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, "lo", 2) != 0) {
+            throw std::runtime_error(std::string("a socket could not be bound to lo (") +
+                                     std::strerror(errno) +
+                                     "): where the kernel asks CAP_NET_RAW for it, run the "
+                                     "benchmark as root");
+        }
         client.connect(acceptor.local_endpoint());
         acceptor.accept(served);
     }
@@ -53,6 +84,64 @@ void PeerAccountOfLaunchGet(benchmark::State& state) {
     }
     state.counters["tcp_sockets"] = bench::tcpSocketsInUse();
 }
+
+// Microseconds that `ask` takes.
+template <typename Question>
+double microsOf(Question ask) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ask());
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void PeerAccountBehindClosedSocketBoundToLo(benchmark::State& state) {
+    std::optional<LiveConnection> live;
+    std::optional<LiveConnection> closing;
+    try {
+        live.emplace(LiveConnection::BoundToLoopback{});
+        closing.emplace(LiveConnection::BoundToLoopback{});
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const web::ConnectionEnds liveEnds = live->ends();
+    const web::ConnectionEnds closedEnds = closing->ends();
+    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    boost::asio::write(closing->client, boost::asio::buffer(get));
+    closing->client.close();
+    char byte = 0;
+    boost::system::error_code end;
+    boost::asio::read(closing->served, boost::asio::buffer(&byte, 1), end);
+    const web::TableLookup closed =
+        web::SocketTable().lookUp(closedEnds.peer, closedEnds.server, web::kLoopbackDevice);
+    if (!closed.socket || closed.socket->inode != 0 ||
+        closed.socket->device != web::kLoopbackDevice) {
+        state.SkipWithError("the kernel kept no closed socket bound to lo with the peer's ends");
+        return;
+    }
+    const uid_t account = ::geteuid();
+    if (web::peerAccount(liveEnds, account).finding != web::PeerAccount::Finding::Own ||
+        web::peerAccount(closedEnds, account).finding != web::PeerAccount::Finding::Gone) {
+        state.SkipWithError("the kernel did not name the peers as expected");
+        return;
+    }
+    bench::RoundTrips both;
+    bench::RoundTrips first;
+    for (auto _ : state) {
+        const double micros = microsOf([&] { return web::peerAccount(closedEnds, account); });
+        state.SetIterationTime(micros / 1.0e6);
+        both.add(micros);
+        first.add(microsOf([&] { return web::peerAccount(liveEnds, account); }));
+    }
+    both.report(state);
+    first.report(state, "first_question_");
+    state.counters["goal_us"] = 2 * first.median() + 20;
+}
+
+BENCHMARK(PeerAccountBehindClosedSocketBoundToLo)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20'000)
+    ->UseManualTime();
 
 BENCHMARK(PeerAccountOfLaunchGet)
     ->ArgName("other_connections")

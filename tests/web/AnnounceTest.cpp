@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "ProcessTable.h"
@@ -26,9 +27,9 @@ namespace fs = std::filesystem;
 
 // Opens the browser where the kernel's socket table is refused, its standard error a pipe kept
 // full until the opener would have been started, so that nothing said there can reach the
-// terminal before then; then says on standard error what the terminal heard, or that the opener
-// was started before anything was heard.
-void announceWithoutTheSocketTable() {
+// terminal before then; then returns what the terminal heard, or that the opener was started
+// before anything was heard.
+std::string heardWithoutTheSocketTable() {
     refuseSyscall(SYS_socket, EAFNOSUPPORT, AF_NETLINK);
     const TempFolder folder;
     fs::create_directories(folder.path() / "html");
@@ -88,11 +89,17 @@ void announceWithoutTheSocketTable() {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::dup2(ownStderr, STDERR_FILENO);
-    std::cerr << (!trouble.empty()      ? trouble
-                  : openedFirst         ? "the browser was opened first"
-                  : !fs::exists(opened) ? "the browser was never opened"
-                                        : heard);
     frontEnd.stop();
+    return !trouble.empty()      ? trouble
+           : openedFirst         ? "the browser was opened first"
+           : !fs::exists(opened) ? "the browser was never opened"
+                                 : heard;
+}
+
+// Says on standard error what the terminal heard, once the scratch folder is removed: a death
+// test's child ends without unwinding.
+void announceWithoutTheSocketTable() {
+    std::cerr << heardWithoutTheSocketTable();
     std::_Exit(0);
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/write.hpp>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <future>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "RawConnection.h"
+#include "SyscallRefusal.h"
 #include "support/StderrCapture.h"
 #include "web/http/HttpAnswers.h"
 #include "web/http/HttpServer.h"
@@ -371,6 +376,26 @@ TEST_F(FewPlaces, PeersWithoutTheKeyMakeRoomOldestFirstAndKeyedOnesKeepTheirPlac
     EXPECT_TRUE(turnedAway.closedByServer());
     ASSERT_TRUE(user.send(get("/again")));
     EXPECT_TRUE(user.nextAnswer().starts_with("HTTP/1.1 200"));
+}
+
+// Where no port can be opened, the person hears why: a full range of ports and a full table of
+// descriptors are mended differently.
+TEST(HttpServerPort, APortThatCannotBeOpenedIsToldWithTheSystemsReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            refuseSyscall(SYS_socket, EMFILE, AF_INET);
+            web::HttpServer server({}, {});
+            try {
+                server.bind();
+            } catch (const std::runtime_error& error) {
+                std::cerr << error.what();
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "^Quillory could not open a port on 127\\.0\\.0\\.1 for its window: Too many open "
+        "files\\.$");
 }
 
 }  // namespace

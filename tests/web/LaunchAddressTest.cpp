@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -226,6 +227,42 @@ TEST(LaunchAddress, AVisitorThatClosedWithNobodyBehindItIsToldNothing) {
         const Screened hidden = screened(launch, {});
         EXPECT_TRUE(hidden.refused) << account;
         EXPECT_EQ(hidden.told, kClosedInFront) << account;
+        EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << account;
+    }
+}
+
+// Where the kernel finds a closed socket bound to a device with the peer's ends but cannot say
+// what stands behind it (out of descriptors or buffers, or silent), the visitor may be any
+// account's: it is refused and the code left good, and the terminal hears once that the account
+// could not be told, whichever account the program's is.
+TEST(LaunchAddress, WhereTheKernelCannotSayWhatStandsBehindAClosedSocketTheVisitIsRefused) {
+    LoopbackPair connection;
+    for (const uid_t account : {kOwn, kAnother}) {
+        auto asked = std::make_shared<int>(0);
+        const web::TableQuestion secondUnanswered = [asked](const auto&, const auto&, unsigned) {
+            if ((*asked)++ % 2 == 0) {
+                return web::TableLookup{.socket = web::TableSocket{.own = {},
+                                                                   .other = {},
+                                                                   .state = TCP_FIN_WAIT2,
+                                                                   .uid = 0,
+                                                                   .inode = 0,
+                                                                   .device = web::kLoopbackDevice},
+                                        .failure = std::nullopt};
+            }
+            return web::TableLookup{.socket = std::nullopt,
+                                    .failure = "the kernel's socket table did not answer"};
+        };
+        web::LaunchAddress launch(
+            "/key/", std::chrono::minutes(1),
+            [account, secondUnanswered](const web::ConnectionEnds& at) {
+                return web::peerAccount(at, account, secondUnanswered);
+            },
+            std::nullopt);
+        const Screened first = screened(launch, connection.ends());
+        const Screened again = screened(launch, connection.ends());
+        EXPECT_TRUE(first.refused && again.refused) << account;
+        EXPECT_EQ(first.told + again.told, kHidden) << account;
+        EXPECT_EQ(*asked, 4) << account << ": the second question was not asked";
         EXPECT_EQ(launch.answer(getOf(launch.path())).result_int(), 303U) << account;
     }
 }

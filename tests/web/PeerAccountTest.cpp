@@ -56,7 +56,7 @@ TEST(PeerAccount, TheKernelNamesTheAccountThatHoldsThePeersEnd) {
     };
     for (const auto& c : clients) {
         LoopbackPair connection(c.client);
-        const web::TableLookup found = web::lookUpSocket(
+        const web::TableLookup found = web::SocketTable().lookUp(
             connection.ends().peer, connection.ends().server, web::kLoopbackDevice);
         ASSERT_TRUE(found.socket) << c.how << ": " << found.failure.value_or("");
         EXPECT_EQ(found.socket->device, c.device) << c.how;
@@ -175,8 +175,9 @@ TEST(PeerAccount, TheSocketFoundWithThePeersEndsIsThePeerOnlyWhereItIsConnected)
 }
 
 // Behind a closed socket bound to a device, only a connected socket of the program's own account
-// was most likely the person's browser; another account's is that account's peer, and with none
-// behind it, or none connected, the closed socket was the visitor itself, gone.
+// was most likely the person's browser; another account's is that account's peer, and one still
+// connecting hides the peer as it would in front. With none behind it, or only a closed or a
+// listening one, the closed socket was the visitor itself, gone.
 TEST(PeerAccount, WhatStandsBehindAClosedSocketBoundToADeviceTellsWhoItHid) {
     const auto behind = [](uid_t uid, unsigned state, unsigned inode) {
         return web::TableSocket{.own = {}, .other = {}, .state = state, .uid = uid, .inode = inode};

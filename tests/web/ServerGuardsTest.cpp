@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "FrontEndFixture.h"
@@ -94,9 +95,12 @@ TEST_F(SlowPeers, PeersThatSendSlowlyAreCutOffAndHoldNobodyUp) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     trickle.wait();
+    // The server cuts each one off, unanswered, a second after it began; a busy machine may be
+    // late to it, so each is given as long as an answer is.
     for (std::size_t i = 0; i < slow.size(); ++i) {
-        slow[i]->answer(std::chrono::milliseconds(20));
+        const std::string answered = cutOff[i] ? "" : slow[i]->answer();
         EXPECT_TRUE(cutOff[i] || slow[i]->closedByServer()) << "connection " << i;
+        EXPECT_EQ(answered, "") << "connection " << i;
     }
 }
 

@@ -25,15 +25,15 @@ namespace quillory::web {
 // nothing. A used code asked for again by the program's own account means that something other than
 // the person's browser may have been first; the terminal hears that once. Asked for by another
 // account, it is told as that account's attempt, which the person need do nothing about. Where the
-// kernel finds with the peer's ends a socket that is not the peer, which account asks cannot be
-// told: the GET is refused, and the terminal hears so once, and that the printed address opens the
-// screen; where that socket is a closed one in front of a socket of the program's own account, that
-// the refused visit was most likely the person's own browser, which may get no answer. A closed
-// socket with nobody behind it was the visitor itself, gone, and is told nothing, like any peer
-// that has gone. Whatever the reason a launch address opens nothing (a wrong code, a used one, a
-// late one, another account, an account that cannot be told, another method than GET), it gets the
-// refusal of an address without the key, so that the answer tells nothing. Used on the io thread
-// only, but for `unguarded`.
+// kernel finds with the peer's ends a socket that is not the peer, or a closed one it cannot say
+// what stands behind, which account asks cannot be told: the GET is refused, and the terminal hears
+// so once, and that the printed address opens the screen; where that socket is a closed one in
+// front of a socket of the program's own account, that the refused visit was most likely the
+// person's own browser, which may get no answer. A closed socket with nobody behind it was the
+// visitor itself, gone, and is told nothing, like any peer that has gone. Whatever the reason a
+// launch address opens nothing (a wrong code, a used one, a late one, another account, an account
+// that cannot be told, another method than GET), it gets the refusal of an address without the key,
+// so that the answer tells nothing. Used on the io thread only, but for `unguarded`.
 class LaunchAddress {
   public:
     // Who holds the peer's end of a connection, as the kernel names it: see peerAccount.

@@ -20,11 +20,11 @@ constexpr std::uint32_t stateBit(unsigned state) {
     return 1U << state;
 }
 
-// The states a socket can be in once its connection has been made.
+// The states a socket that a file stands for can be in once its connection has been made. The
+// kernel names TIME-WAIT only for sockets that no file stands for.
 constexpr std::uint32_t kConnectedStates = stateBit(TCP_ESTABLISHED) | stateBit(TCP_FIN_WAIT1) |
-                                           stateBit(TCP_FIN_WAIT2) | stateBit(TCP_TIME_WAIT) |
-                                           stateBit(TCP_CLOSE_WAIT) | stateBit(TCP_LAST_ACK) |
-                                           stateBit(TCP_CLOSING);
+                                           stateBit(TCP_FIN_WAIT2) | stateBit(TCP_CLOSE_WAIT) |
+                                           stateBit(TCP_LAST_ACK) | stateBit(TCP_CLOSING);
 
 // Every uid a user namespace can map: all but (uid_t)-1, which names no account.
 constexpr std::uint64_t kEveryAccount = 0xFFFFFFFFULL;
@@ -63,10 +63,17 @@ std::optional<PeerAccount> lostBySocket(int socket) {
     return std::nullopt;
 }
 
+// Every question put to `table`, which must outlive them.
+TableQuestion questionsTo(SocketTable& table) {
+    return [&table](const tcp::endpoint& own, const tcp::endpoint& other, unsigned device) {
+        return table.lookUp(own, other, device);
+    };
+}
+
 // The socket listening at `listening`, as the kernel finds it, or why there is none to be found.
-TableLookup listenerAt(const tcp::endpoint& listening) {
+TableLookup listenerAt(const tcp::endpoint& listening, const TableQuestion& ask) {
     // Ends that no connection has lead the kernel on to the listening socket.
-    TableLookup found = lookUpSocket(listening, tcp::endpoint(listening.protocol(), 0), 0);
+    TableLookup found = ask(listening, tcp::endpoint(listening.protocol(), 0), kNoDevice);
     if (!found.failure && (!found.socket || found.socket->state != TCP_LISTEN)) {
         found.failure = "the kernel's socket table holds not even the program's own socket";
     }
@@ -103,6 +110,11 @@ PeerAccount::Finding findingBehindClosed(const std::optional<TableSocket>& behin
 }
 
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
+    SocketTable table;
+    return peerAccount(ends, account, questionsTo(table));
+}
+
+PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account, const TableQuestion& ask) {
     if (ends.server.port() == 0) {
         return unknown("the connection's ends could not be named");
     }
@@ -121,7 +133,7 @@ PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
     // this question as it picks the socket for a packet, so the one found is the one that gets
     // the packets, whichever the kernel's order. Where no connection has the ends, the kernel
     // finds a socket listening at the peer's end, which is no peer.
-    const TableLookup found = lookUpSocket(ends.peer, ends.server, kLoopbackDevice);
+    const TableLookup found = ask(ends.peer, ends.server, kLoopbackDevice);
     if (found.failure) {
         return unknown(*found.failure);
     }
@@ -132,16 +144,19 @@ PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account) {
         }
         // Asked for the ends on no device, the kernel finds only a socket bound to no device: the
         // one that may stand behind the closed one, which alone can share its ends.
-        const TableLookup behind = lookUpSocket(ends.peer, ends.server, kNoDevice);
+        // Where it cannot say, the closed one may stand before the person's browser as before
+        // another account's visitor: which account asks cannot be told, and opening the screen
+        // to it would let any account in.
+        const TableLookup behind = ask(ends.peer, ends.server, kNoDevice);
         if (behind.failure) {
-            return unknown(*behind.failure);
+            return {PeerAccount::Finding::Hidden, std::move(*behind.failure)};
         }
         return {findingBehindClosed(behind.socket, account), {}};
     }
     // No socket holds the peer's end any more (a reset takes it out of the table at once). That
     // means it has gone only where the table answers at all: it must hold the server's own
     // listening socket.
-    if (auto failed = listenerAt(ends.server).failure) {
+    if (auto failed = listenerAt(ends.server, ask).failure) {
         return unknown(std::move(*failed));
     }
     return {PeerAccount::Finding::Gone, {}};
@@ -167,7 +182,8 @@ std::optional<std::string> whyAccountsCannotBeTold(const tcp::endpoint& listenin
         return "the kernel names the account Quillory runs as with the number it gives every "
                "account that Quillory's user namespace does not map";
     }
-    const TableLookup listener = listenerAt(listening);
+    SocketTable table;
+    const TableLookup listener = listenerAt(listening, questionsTo(table));
     if (listener.failure) {
         return listener.failure;
     }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct PeerAccount {
         Gone,
         // The socket that the kernel finds with the peer's ends is still connecting: it is not
         // the peer, and the peer, a socket bound to a device behind it, cannot be told from it.
+        // Or it is a closed one bound to a device, and the kernel could not say what stands
+        // behind it (`reason` says why, as a clause).
         Hidden,
         // The socket that the kernel finds with the peer's ends is a closed one bound to a
         // device, and behind it a socket of the program's own account, bound to no device, holds
@@ -45,6 +48,13 @@ struct PeerAccount {
 // the same whatever else the machine holds. A connection whose own socket is no longer connected
 // has lost its peer, whoever holds the peer's ends now.
 PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account);
+
+// A question put to the kernel's table of sockets: see SocketTable::lookUp.
+using TableQuestion =
+    std::function<TableLookup(const boost::asio::ip::tcp::endpoint& own,
+                              const boost::asio::ip::tcp::endpoint& other, unsigned device)>;
+// The same, with each question put through `ask`.
+PeerAccount peerAccount(const ConnectionEnds& ends, uid_t account, const TableQuestion& ask);
 
 // What the socket found with the peer's ends says of the peer. A closed one bound to a device is
 // ClosedInFront here, until what stands behind it is known (see findingBehindClosed).

@@ -23,7 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 // The kernel queues its answer while it is asked; the wait is only for one that does otherwise.
 constexpr std::chrono::milliseconds kAnswerWait{250};
-constexpr std::uint32_t kSequence = 1;
 
 std::string failure(std::string_view what, int error) {
     return std::string(what) + ": " + std::strerror(error);
@@ -32,22 +31,6 @@ std::string failure(std::string_view what, int error) {
 TableLookup failed(std::string reason) {
     return {.socket = std::nullopt, .failure = std::move(reason)};
 }
-
-class NetlinkSocket {
-  public:
-    NetlinkSocket() : fd_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
-    ~NetlinkSocket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    NetlinkSocket(const NetlinkSocket&) = delete;
-    NetlinkSocket& operator=(const NetlinkSocket&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 tcp::endpoint plain(const tcp::endpoint& end) {
     const ip::address& address = end.address();
@@ -75,12 +58,13 @@ struct Question {
 
 // The exact question, without NLM_F_DUMP: the kernel looks the ends up in its hash, as it does
 // for a packet, and walks nothing. A family of IPv4 finds IPv6 sockets that talk IPv4 as well.
-Question questionFor(const tcp::endpoint& own, const tcp::endpoint& other, unsigned device) {
+Question questionFor(const tcp::endpoint& own, const tcp::endpoint& other, unsigned device,
+                     std::uint32_t sequence) {
     Question question{};
     question.header.nlmsg_len = sizeof(question);
     question.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     question.header.nlmsg_flags = NLM_F_REQUEST;
-    question.header.nlmsg_seq = kSequence;
+    question.header.nlmsg_seq = sequence;
     question.request.sdiag_family = own.address().is_v4() ? AF_INET : AF_INET6;
     question.request.sdiag_protocol = IPPROTO_TCP;
     question.request.idiag_states = ~0U;
@@ -117,7 +101,8 @@ TableSocket socketOf(const inet_diag_msg& found) {
 
 // Reads the kernel's answer: the socket, the error that says there is none, or another error.
 // Nothing where the answer holds neither, as one to an earlier question would.
-std::optional<TableLookup> readAnswer(const unsigned char* bytes, std::size_t size) {
+std::optional<TableLookup> readAnswer(const unsigned char* bytes, std::size_t size,
+                                      std::uint32_t sequence) {
     for (std::size_t at = 0; at + sizeof(nlmsghdr) <= size;) {
         nlmsghdr message{};
         std::memcpy(&message, bytes + at, sizeof(message));
@@ -127,7 +112,7 @@ std::optional<TableLookup> readAnswer(const unsigned char* bytes, std::size_t si
         const unsigned char* payload = bytes + at + NLMSG_HDRLEN;
         const std::size_t payloadSize = message.nlmsg_len - NLMSG_HDRLEN;
         at += NLMSG_ALIGN(message.nlmsg_len);
-        if (message.nlmsg_seq != kSequence) {
+        if (message.nlmsg_seq != sequence) {
             continue;
         }
         if (message.nlmsg_type == NLMSG_ERROR && payloadSize >= sizeof(int)) {
@@ -162,36 +147,53 @@ bool answerCame(int fd, Clock::time_point deadline) {
 
 }  // namespace
 
-TableLookup lookUpSocket(const tcp::endpoint& own, const tcp::endpoint& other, unsigned device) {
-    const NetlinkSocket kernel;
-    if (kernel.fd() < 0) {
-        return failed(failure("the kernel's socket table could not be opened", errno));
+SocketTable::SocketTable()
+    : fd_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {
+    if (fd_ < 0) {
+        unreachable_ = failure("the kernel's socket table could not be opened", errno);
+        return;
     }
     // Connected to the kernel, the socket takes answers from nothing else.
     sockaddr_nl address{};
     address.nl_family = AF_NETLINK;
-    if (::connect(kernel.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        return failed(failure("the kernel's socket table could not be reached", errno));
+    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        unreachable_ = failure("the kernel's socket table could not be reached", errno);
     }
-    const Question question = questionFor(plain(own), plain(other), device);
-    if (::send(kernel.fd(), &question, sizeof(question), 0) < 0) {
+}
+
+SocketTable::~SocketTable() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+TableLookup SocketTable::lookUp(const tcp::endpoint& own, const tcp::endpoint& other,
+                                unsigned device) {
+    if (unreachable_) {
+        return failed(*unreachable_);
+    }
+    // Each question has a number of its own, so that a late answer to an earlier one is not
+    // taken for its answer.
+    const std::uint32_t sequence = ++asked_;
+    const Question question = questionFor(plain(own), plain(other), device, sequence);
+    if (::send(fd_, &question, sizeof(question), 0) < 0) {
         return failed(failure("the kernel's socket table could not be asked", errno));
     }
     // One socket's description, with room to spare: the question asks for no extensions.
     std::array<unsigned char, 8192> answer{};
     const Clock::time_point deadline = Clock::now() + kAnswerWait;
     for (;;) {
-        if (!answerCame(kernel.fd(), deadline)) {
+        if (!answerCame(fd_, deadline)) {
             return failed("the kernel's socket table did not answer");
         }
-        const ssize_t got = ::recv(kernel.fd(), answer.data(), answer.size(), MSG_DONTWAIT);
+        const ssize_t got = ::recv(fd_, answer.data(), answer.size(), MSG_DONTWAIT);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
         if (got < 0) {
             return failed(failure("the kernel's answer could not be read", errno));
         }
-        if (auto read = readAnswer(answer.data(), static_cast<std::size_t>(got))) {
+        if (auto read = readAnswer(answer.data(), static_cast<std::size_t>(got), sequence)) {
             return std::move(*read);
         }
     }

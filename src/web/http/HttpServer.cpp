@@ -66,7 +66,9 @@ int HttpServer::bind() {
         acceptor_.non_blocking(true, error);
     }
     if (error) {
-        throw std::runtime_error("Quillory could not open a port on 127.0.0.1 for its window.");
+        // A full range of ports and a full table of descriptors are mended differently.
+        throw std::runtime_error(
+            "Quillory could not open a port on 127.0.0.1 for its window: " + error.message() + ".");
     }
     listening_ = acceptor_.local_endpoint();
     return listening_.port();
