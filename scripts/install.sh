@@ -46,6 +46,9 @@ packages=(
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
         firefox-esr nodejs clang libclang-rt-dev pyflakes3)
+    # The Debian package's checks: lintian, the menu entry's and the metainfo's validators, and
+    # curl as the stand-in browser.
+    packages+=(lintian desktop-file-utils appstream curl)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
