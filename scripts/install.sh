@@ -47,8 +47,8 @@ if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
         firefox-esr nodejs clang libclang-rt-dev pyflakes3)
     # The Debian package's checks: lintian, the menu entry's and the metainfo's validators, and
-    # curl as the stand-in browser.
-    packages+=(lintian desktop-file-utils appstream curl)
+    # curl as the stand-in browser, socat as the relay another account asks through.
+    packages+=(lintian desktop-file-utils appstream curl socat)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.

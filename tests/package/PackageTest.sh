@@ -19,9 +19,12 @@ lintian --fail-on error,warning "${deb%.deb}.changes"
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    local status=$? pid
+    for pid in "${pids[@]}"; do
+        kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 chmod 755 "$work"
@@ -66,12 +69,13 @@ EOF
     chown -R "$uid:$uid" "$dir"
 }
 # account_command UID: sets `command` to what runs a command as that account, in its own
-# environment; a background job of it is the program itself, whose pid signals reach.
+# environment; a background job of it is the program itself, whose pid signals reach. Quillory
+# opens a browser only where there is a display; the stand-in needs none.
 account_command() {
     local uid=$1 dir=$work/account-$1
     command=()
     [ "$(id -u)" -eq "$uid" ] || command=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
-    command+=(env -i HOME="$dir/home" PATH="$dir/browser:/usr/bin:/bin" LANG=C.UTF-8)
+    command+=(env -i HOME="$dir/home" PATH="$dir/browser:/usr/bin:/bin" LANG=C.UTF-8 DISPLAY=:0)
     [ "$uid" != "$runtime_account" ] || command+=(XDG_RUNTIME_DIR="$dir/runtime")
 }
 as_account() {
@@ -180,13 +184,38 @@ for uid in "${accounts[@]}"; do
 done
 if [ "$(id -u)" -eq 0 ]; then
     echo "-- another account's request is refused and told in the running one's terminal"
-    socket=$(socket_of "${accounts[0]}")
-    terminal=$work/account-${accounts[0]}/terminal
+    # The second account's own second start asks through two relays: one of that account, which
+    # the second start takes for the running one, and behind it one of root's, which the running
+    # one sees at its end. The request is a true one, from another account.
+    uid=${accounts[1]}
+    socket=$(socket_of "$uid")
+    relay=$work/account-$uid/relay
+    mkdir -m 700 "$relay"
+    chown "$uid:$uid" "$relay"
+    socat "UNIX-LISTEN:$work/root-relay,fork,mode=666" "UNIX-CONNECT:$socket" &
+    relay_pids=("$!")
+    account_command "$uid"
+    "${command[@]}" socat "UNIX-LISTEN:$relay/${socket##*/},fork" "UNIX-CONNECT:$work/root-relay" &
+    relay_pids+=("$!")
+    pids+=("${relay_pids[@]}")
+    tries=0
+    until [ -S "$relay/${socket##*/}" ] && [ -S "$work/root-relay" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 300 ] || fail "socat made no relay."
+        sleep 0.1
+    done
+    terminal=$work/account-$uid/terminal
     lines=$(wc -l <"$terminal")
-    # Root reaches the socket through the folder's mode, and so does the check of its peer.
-    poke 0 "$socket"
+    status=0
+    "${command[@]}" XDG_RUNTIME_DIR="$relay" "$program" >"$out" 2>"$err" || status=$?
+    [ "$status" -eq 1 ] || fail "a request that reached the running Quillory through another account" \
+        "ended with status $status, not 1: $(cat "$out" "$err")"
     [ "$(wc -l <"$terminal")" -gt "$lines" ] ||
-        fail "the running Quillory's terminal tells nothing of another account's connection."
+        fail "the running Quillory's terminal tells nothing of another account's request."
+    [ "$(wc -l <"$work/account-$uid/browser/fetched")" -eq 1 ] ||
+        fail "another account's request opened the browser."
+    kill "${relay_pids[@]}"
+    wait "${relay_pids[@]}" 2>/dev/null || true
 fi
 
 echo "-- each account wrote inside its own folder alone, and the package is as it was"
