@@ -21,7 +21,7 @@ pids=()
 cleanup() {
     local status=$? pid
     for pid in "${pids[@]}"; do
-        kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        if kill -KILL "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$work"
     exit "$status"
@@ -192,10 +192,11 @@ if [ "$(id -u)" -eq 0 ]; then
     relay=$work/account-$uid/relay
     mkdir -m 700 "$relay"
     chown "$uid:$uid" "$relay"
-    socat "UNIX-LISTEN:$work/root-relay,fork,mode=666" "UNIX-CONNECT:$socket" &
+    # The running one closes on the relays, as it should, and socat would complain of it.
+    socat -lf /dev/null "UNIX-LISTEN:$work/root-relay,fork,mode=666" "UNIX-CONNECT:$socket" &
     relay_pids=("$!")
     account_command "$uid"
-    "${command[@]}" socat "UNIX-LISTEN:$relay/${socket##*/},fork" "UNIX-CONNECT:$work/root-relay" &
+    "${command[@]}" socat -lf /dev/null "UNIX-LISTEN:$relay/${socket##*/},fork" "UNIX-CONNECT:$work/root-relay" &
     relay_pids+=("$!")
     pids+=("${relay_pids[@]}")
     tries=0
