@@ -83,11 +83,13 @@ as_account() {
     shift
     "${command[@]}" "$@"
 }
-# What the accounts own outside the test's folder, where programs put what they keep for a while.
+# What the test's own accounts own outside its folder, where programs put what they keep for a
+# while. A user's other programs write there too, so a user's run judges only its home.
 owned_elsewhere() {
     local uid
+    [ "$(id -u)" -eq 0 ] || return 0
     for uid in "${accounts[@]}"; do
-        find /tmp /var/tmp /dev/shm /run -xdev -path "$work" -prune -o -uid "$uid" -print 2>/dev/null
+        find /tmp /var/tmp /dev/shm /run -xdev -path "$work" -prune -o -uid "$uid" -print
     done | sort
 }
 owned_before=$(owned_elsewhere)
@@ -142,7 +144,7 @@ fetched() {
     [ "$(sort -u "$file")" = 303 ] || fail "account $1's browser got $(sort -u "$file" | xargs), not 303."
 }
 
-echo "-- two accounts at once, each on its own screen"
+echo "-- two accounts at once (one in a user's run), each on its own screen"
 start "${accounts[0]}"
 [ "${#accounts[@]}" -eq 1 ] || start "${accounts[1]}" --no-browser
 fetched "${accounts[0]}" 1
