@@ -89,7 +89,9 @@ owned_elsewhere() {
     local uid
     [ "$(id -u)" -eq 0 ] || return 0
     for uid in "${accounts[@]}"; do
-        find /tmp /var/tmp /dev/shm /run -xdev -path "$work" -prune -o -uid "$uid" -print
+        # Files that others remove while find walks make it fail; what it found stands.
+        find /tmp /var/tmp /dev/shm /run -xdev -path "$work" -prune -o -uid "$uid" -print \
+            2>/dev/null || true
     done | sort
 }
 owned_before=$(owned_elsewhere)
