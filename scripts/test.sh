@@ -35,7 +35,7 @@ if [ -f e2e/package.json ]; then
     QUILLORY_EXE="$PWD/build-ci/quillory" QUILLORY_WEB_DEMO="$PWD/build-ci/web_demo" \
         npm --prefix e2e test
 fi
-echo "== the Debian package: built, checked by lintian and the validators, and run unpacked by accounts without root"
+echo "== the Debian package: lintian, the validators, the unpacked program run by other accounts"
 package=$(scripts/package.sh | tee /dev/stderr | tail -n 1)
 tests/package/PackageTest.sh "$package"
 

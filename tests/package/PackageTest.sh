@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks a built package: PackageTest.sh PACKAGE.deb. Lintian on the package and its build, the menu
-# entry and the metainfo through their validators, and then the program unpacked from it, run by
-# accounts without root with a stand-in browser: what it writes, two accounts at once, the
+# Checks a built package: PackageTest.sh PACKAGE.deb. Lintian on the package and its build, the
+# menu entry and the metainfo through their validators, and then the program unpacked from it, run
+# by accounts without root with a stand-in browser: what it writes, two accounts at once, the
 # hand-over of a second start, another account's request, and the options. Run by a user, the
 # checks that need other accounts are skipped, and it says so.
 set -euo pipefail
@@ -46,12 +46,13 @@ tree_before=$(tree_state)
 if [ "$(id -u)" -eq 0 ]; then
     accounts=(64001 64002)
     for uid in "${accounts[@]}"; do
-        ! getent passwd "$uid" >/dev/null || fail "uid $uid, which the test takes for its own, is in use."
+        ! getent passwd "$uid" >/dev/null ||
+            fail "uid $uid, which the test takes for its own, is in use."
     done
 else
     accounts=("$(id -u)")
-    echo "-- run by a user: the checks of two accounts and of another account's request need root," \
-        "and are skipped"
+    echo "-- run by a user: the checks of two accounts and of another account's request need" \
+        "root, and are skipped"
 fi
 # The second account finds its running Quillory through XDG_RUNTIME_DIR, the first through its
 # own folder.
@@ -106,14 +107,16 @@ expect_status() {
     [ "$got" -eq "$want" ] || fail "quillory $* ended with status $got, not $want ($what)."
 }
 expect_status 0 "help" --help
-grep -q -- "--no-browser" "$out" || fail "quillory --help does not name --no-browser on standard output."
+grep -q -- "--no-browser" "$out" ||
+    fail "quillory --help does not name --no-browser on standard output."
 expect_status 0 "version" --version
 [ "$(head -n 1 "$out")" = "quillory $version" ] ||
     fail "quillory --version prints \"$(head -n 1 "$out")\", not \"quillory $version\"."
 for wrong in --no-such-option -x an-argument "--no-browser extra"; do
     # shellcheck disable=SC2086  # the case's words are the arguments
     expect_status 2 "a wrong option or argument" $wrong
-    grep -qi "usage" "$err" || fail "quillory $wrong says no sentence with the usage on standard error."
+    grep -qi "usage" "$err" ||
+        fail "quillory $wrong says no sentence with the usage on standard error."
     [ ! -s "$out" ] || fail "quillory $wrong writes to standard output."
 done
 
@@ -140,10 +143,12 @@ fetched() {
     local file=$work/account-$1/browser/fetched tries=0
     until [ "$(wc -l <"$file")" -ge "$2" ]; do
         tries=$((tries + 1))
-        [ "$tries" -lt 300 ] || fail "account $1's browser was opened $(wc -l <"$file") times, not $2."
+        [ "$tries" -lt 300 ] ||
+            fail "account $1's browser was opened $(wc -l <"$file") times, not $2."
         sleep 0.1
     done
-    [ "$(sort -u "$file")" = 303 ] || fail "account $1's browser got $(sort -u "$file" | xargs), not 303."
+    [ "$(sort -u "$file")" = 303 ] ||
+        fail "account $1's browser got $(sort -u "$file" | xargs), not 303."
 }
 
 echo "-- two accounts at once (one in a user's run), each on its own screen"
@@ -151,8 +156,10 @@ start "${accounts[0]}"
 [ "${#accounts[@]}" -eq 1 ] || start "${accounts[1]}" --no-browser
 fetched "${accounts[0]}" 1
 if [ "${#accounts[@]}" -eq 2 ]; then
-    [ "${address[${accounts[0]}]}" != "${address[${accounts[1]}]}" ] || fail "two accounts share a screen."
-    code=$(as_account "${accounts[1]}" curl -s -o /dev/null -w '%{http_code}' "${address[${accounts[1]}]}")
+    [ "${address[${accounts[0]}]}" != "${address[${accounts[1]}]}" ] ||
+        fail "two accounts share a screen."
+    code=$(as_account "${accounts[1]}" curl -s -o /dev/null -w '%{http_code}' \
+        "${address[${accounts[1]}]}")
     [ "$code" = 200 ] || fail "the printed address answered $code, not 200."
 fi
 
@@ -182,9 +189,11 @@ poke() {
 echo "-- a request that is not one gets nothing, and the program lives on"
 for uid in "${accounts[@]}"; do
     socket=$(socket_of "$uid")
-    [ -n "$socket" ] || fail "account $uid's Quillory has no socket in its runtime folder or its own folder."
+    [ -n "$socket" ] ||
+        fail "account $uid's Quillory has no socket in its runtime folder or its own folder."
     poke "$uid" "$socket"
-    kill -0 "${pid_of[$uid]}" || fail "account $uid's Quillory ended on a connection that was no request."
+    kill -0 "${pid_of[$uid]}" ||
+        fail "account $uid's Quillory ended on a connection that was no request."
 done
 if [ "$(id -u)" -eq 0 ]; then
     echo "-- another account's request is refused and told in the running one's terminal"
@@ -200,7 +209,8 @@ if [ "$(id -u)" -eq 0 ]; then
     socat -lf /dev/null "UNIX-LISTEN:$work/root-relay,fork,mode=666" "UNIX-CONNECT:$socket" &
     relay_pids=("$!")
     account_command "$uid"
-    "${command[@]}" socat -lf /dev/null "UNIX-LISTEN:$relay/${socket##*/},fork" "UNIX-CONNECT:$work/root-relay" &
+    "${command[@]}" socat -lf /dev/null "UNIX-LISTEN:$relay/${socket##*/},fork" \
+        "UNIX-CONNECT:$work/root-relay" &
     relay_pids+=("$!")
     pids+=("${relay_pids[@]}")
     tries=0
@@ -213,8 +223,9 @@ if [ "$(id -u)" -eq 0 ]; then
     lines=$(wc -l <"$terminal")
     status=0
     "${command[@]}" XDG_RUNTIME_DIR="$relay" "$program" >"$out" 2>"$err" || status=$?
-    [ "$status" -eq 1 ] || fail "a request that reached the running Quillory through another account" \
-        "ended with status $status, not 1: $(cat "$out" "$err")"
+    [ "$status" -eq 1 ] ||
+        fail "a request that reached the running Quillory through another account ended with" \
+            "status $status, not 1: $(cat "$out" "$err")"
     [ "$(wc -l <"$terminal")" -gt "$lines" ] ||
         fail "the running Quillory's terminal tells nothing of another account's request."
     [ "$(wc -l <"$work/account-$uid/browser/fetched")" -eq 1 ] ||
@@ -238,5 +249,6 @@ for uid in "${accounts[@]}"; do
 done
 [ "$(owned_elsewhere)" = "$owned_before" ] ||
     fail "the accounts left files elsewhere: $(diff <(echo "$owned_before") <(owned_elsewhere))"
-[ "$(tree_state)" = "$tree_before" ] || fail "running the program changed what the package unpacked."
+[ "$(tree_state)" = "$tree_before" ] ||
+    fail "running the program changed what the package unpacked."
 echo "-- the package passed its checks"
