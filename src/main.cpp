@@ -41,7 +41,7 @@ void listenForSecondStarts(std::optional<platform::HandOverListener>& listener,
                            const std::filesystem::path& folder, const ui::FolderHandle& html,
                            web::FrontEnd& frontEnd) {
     try {
-        listener.emplace(platform::handOverPlaces(folder, html.descriptor()).front(),
+        listener.emplace(platform::handOverPlaces(folder, html.descriptor()),
                          [&frontEnd](bool openBrowser) {
                              const auto [address, opened] = frontEnd.launchAgain(openBrowser);
                              return platform::HandedOver{opened, address};
