@@ -41,7 +41,7 @@ void listenForSecondStarts(std::optional<platform::HandOverListener>& listener,
                            const std::filesystem::path& folder, const ui::FolderHandle& html,
                            web::FrontEnd& frontEnd) {
     try {
-        listener.emplace(platform::handOverPlaces(folder, html.descriptor()).front(),
+        listener.emplace(platform::handOverPlaces(folder, html.descriptor()),
                          [&frontEnd](bool openBrowser) {
                              const auto [address, opened] = frontEnd.launchAgain(openBrowser);
                              return platform::HandedOver{opened, address};
@@ -71,9 +71,11 @@ int main(int argc, char* argv[]) {
     dictionary::Store store;
     Program program(app, store);
 
-    // The folder is this program's alone from here on: nothing in it is touched before. The
-    // lock, the pages written, the pages the views show and print, and the files served all go
-    // through the one opening of it.
+    // The folder is this program's alone from here on: before, only the folders missing were
+    // made. What ships is copied in once it is held, so that a program running in it is never
+    // written under. The lock, the files copied, the pages written, the pages the views show and
+    // print, and the files served all go through the one opening of it. Where another program
+    // of the account holds it, this start hands over to that one.
     std::optional<web::FrontEnd> frontEnd;
     std::optional<platform::HandOverListener> secondStarts;
     const ui::FolderHandle& html = program.pageFolder();

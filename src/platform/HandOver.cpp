@@ -177,31 +177,47 @@ std::vector<HandOverPlace> handOverPlaces(const fs::path& programFolder, int htm
     return places;
 }
 
-HandOverListener::HandOverListener(const HandOverPlace& place, HandOverAction action)
-    : action_(std::move(action)), name_(place.name) {
+HandOverListener::Socket HandOverListener::listenAt(const HandOverPlace& place) {
     if (place.madeByListener) {
         makeHandOverFolder(place.folder);
     }
-    folder_ = privateFolder(place.folder, O_NOFOLLOW);
-    if (!folder_) {
+    Socket socket{privateFolder(place.folder, O_NOFOLLOW), place.name, {}};
+    if (!socket.folder) {
         throw std::runtime_error("Quillory will not listen for a second start in " +
                                  quoted(place.folder) +
                                  ": it is not a folder of this account's alone.");
     }
-    listening_ = OpenDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    wake_ = OpenDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    socket.listening =
+        OpenDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     // A socket left by a killed run is replaced: this program holds the folder's lock.
-    ::unlinkat(folder_.get(), name_.c_str(), 0);
-    const sockaddr_un address = addressIn(folder_.get(), name_);
-    if (!listening_ || !wake_ ||
-        ::bind(listening_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) !=
-            0 ||
-        ::fchmodat(folder_.get(), name_.c_str(), 0600, 0) != 0 ||
-        ::listen(listening_.get(), 16) != 0) {
+    ::unlinkat(socket.folder.get(), socket.name.c_str(), 0);
+    const sockaddr_un address = addressIn(socket.folder.get(), socket.name);
+    if (!socket.listening ||
+        ::bind(socket.listening.get(), reinterpret_cast<const sockaddr*>(&address),
+               sizeof(address)) != 0 ||
+        ::fchmodat(socket.folder.get(), socket.name.c_str(), 0600, 0) != 0 ||
+        ::listen(socket.listening.get(), 16) != 0) {
         const int error = errno;
-        ::unlinkat(folder_.get(), name_.c_str(), 0);
+        ::unlinkat(socket.folder.get(), socket.name.c_str(), 0);
         throw std::runtime_error("Quillory cannot listen for a second start in " +
-                                 quoted(place.folder / name_) + ": " + std::strerror(error) + ".");
+                                 quoted(place.folder / place.name) + ": " + std::strerror(error) +
+                                 ".");
+    }
+    return socket;
+}
+
+HandOverListener::HandOverListener(const std::vector<HandOverPlace>& places, HandOverAction action)
+    : action_(std::move(action)), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    std::string failure = "Quillory has nowhere to listen for a second start.";
+    for (const HandOverPlace& place : places) {
+        try {
+            sockets_.push_back(listenAt(place));
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+    }
+    if (sockets_.empty() || !wake_) {
+        throw std::runtime_error(failure);
     }
     server_ = std::thread([this] { serve(); });
 }
@@ -210,22 +226,33 @@ HandOverListener::~HandOverListener() {
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto woken = ::write(wake_.get(), &one, sizeof(one));
     server_.join();
-    ::unlinkat(folder_.get(), name_.c_str(), 0);
+    for (const Socket& socket : sockets_) {
+        ::unlinkat(socket.folder.get(), socket.name.c_str(), 0);
+    }
 }
 
 void HandOverListener::serve() {
+    std::vector<pollfd> ready;
+    for (const Socket& socket : sockets_) {
+        ready.push_back({socket.listening.get(), POLLIN, 0});
+    }
+    ready.push_back({wake_.get(), POLLIN, 0});
     while (true) {
-        pollfd ready[] = {{listening_.get(), POLLIN, 0}, {wake_.get(), POLLIN, 0}};
-        if (::poll(ready, 2, -1) < 0) {
+        if (::poll(ready.data(), ready.size(), -1) < 0) {
             continue;  // a signal for another thread
         }
-        if (ready[1].revents != 0) {
+        if (ready.back().revents != 0) {
             return;
         }
-        const OpenDescriptor connection(
-            ::accept4(listening_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-        if (connection) {
-            answer(connection.get());
+        for (std::size_t each = 0; each + 1 < ready.size(); ++each) {
+            if (ready[each].revents == 0) {
+                continue;
+            }
+            const OpenDescriptor connection(
+                ::accept4(ready[each].fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            if (connection) {
+                answer(connection.get());
+            }
         }
     }
 }

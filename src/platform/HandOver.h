@@ -21,7 +21,8 @@ namespace quillory::platform {
 // where that is set and is a folder of the account's alone, named after the "html" folder
 // (opened as `html`) so that each folder has its own; and always in the folder "hand-over" of
 // the program's folder, which needs nothing from the session (su, a chroot). The running program
-// listens at the first; a second start tries each in turn.
+// listens at each, so that a second start from another session (su, ssh) finds it; a second
+// start tries each in turn.
 struct HandOverPlace {
     std::filesystem::path folder;
     std::string name;
@@ -39,27 +40,31 @@ struct HandedOver {
 };
 using HandOverAction = std::function<HandedOver(bool openBrowser)>;
 
-// The running program's side: listens at `place` from a thread of its own, one connection at a
-// time, each given a few seconds at most, until it goes. A connection of another account gets
-// nothing, and the terminal (standard error) hears of it; one that sends no request, or not one
-// of the two, gets nothing. A socket a killed run left at the place is replaced: the folder's
-// lock tells that no other program listens there. Throws std::runtime_error, as a sentence,
-// where it cannot listen.
+// The running program's side: listens at each of `places` it can from a thread of its own, one
+// connection at a time, each given a few seconds at most, until it goes. A connection of another
+// account gets nothing, and the terminal (standard error) hears of it; one that sends no request,
+// or not one of the two, gets nothing. A socket a killed run left at the place is replaced: the
+// folder's lock tells that no other program listens there. Throws std::runtime_error, as a
+// sentence, where it can listen nowhere.
 class HandOverListener {
   public:
-    HandOverListener(const HandOverPlace& place, HandOverAction action);
+    HandOverListener(const std::vector<HandOverPlace>& places, HandOverAction action);
     ~HandOverListener();
     HandOverListener(const HandOverListener&) = delete;
     HandOverListener& operator=(const HandOverListener&) = delete;
 
   private:
+    struct Socket {
+        OpenDescriptor folder;
+        std::string name;
+        OpenDescriptor listening;
+    };
+    static Socket listenAt(const HandOverPlace& place);
     void serve();
     void answer(int connection);
 
     HandOverAction action_;
-    OpenDescriptor folder_;
-    std::string name_;
-    OpenDescriptor listening_;
+    std::vector<Socket> sockets_;
     OpenDescriptor wake_;
     std::thread server_;
 };

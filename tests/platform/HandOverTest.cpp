@@ -27,10 +27,11 @@ class HandOver : public ::testing::Test {
   protected:
     TempFolder folder;
     HandOverPlace place{folder.path() / "hand-over", "socket", true};
+    std::vector<HandOverPlace> places{place};
     std::atomic<int> asked = 0;
 
     std::unique_ptr<HandOverListener> listen() {
-        return std::make_unique<HandOverListener>(place, [this](bool openBrowser) {
+        return std::make_unique<HandOverListener>(places, [this](bool openBrowser) {
             ++asked;
             return HandedOver{openBrowser, std::string(kAddress)};
         });

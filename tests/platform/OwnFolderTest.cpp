@@ -129,10 +129,11 @@ TEST_F(OwnFolder, AFileOrALinkWhereAFolderShouldBeIsToldAndLeftAlone) {
 }
 
 TEST_F(OwnFolder, AFolderOfAnotherAccountIsNotUsed) {
-    fs::create_directories(own());
-    if (::chown(own().c_str(), kOtherAccount, kOtherAccount) != 0) {
+    if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can give a folder to another account";
     }
+    fs::create_directories(own());
+    ASSERT_EQ(::chown(own().c_str(), kOtherAccount, kOtherAccount), 0);
     EXPECT_EQ(start(), "Quillory will not use \"" + own().string() +
                            "\" for its pages: it belongs to another account.");
     EXPECT_FALSE(fs::exists(own() / "html"));

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 using platform::chooseProgramFolder;
 using platform::Surroundings;
 
-constexpr uid_t kOtherAccount = 65534;
+// Any account but the one running the tests: the rule only compares numbers.
+const uid_t kOtherAccount = ::geteuid() + 1;
 
 // A build folder holding the program and its "html".
 struct BuildFolder {

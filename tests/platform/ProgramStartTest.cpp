@@ -61,6 +61,14 @@ class InstalledProgram : public ::testing::Test {
         }
         return std::make_unique<RunningProgram>(arguments, env, root.path());
     }
+    // The addresses the browser was opened on, once there are at least `count`: the browser
+    // starts on its own, after the program has gone on.
+    std::vector<std::string> opened(std::size_t count) const {
+        for (int wait = 0; wait < 1000 && opened().size() < count; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return opened();
+    }
     std::vector<std::string> opened() const {
         std::vector<std::string> addresses;
         std::istringstream lines(readFile(browser / "opened"));
@@ -131,12 +139,13 @@ TEST_F(InstalledProgram, WritesInTheAccountsFolderAndASecondStartHandsOver) {
     EXPECT_EQ(second->ended(), 0);
     EXPECT_EQ(second->out(), "Quillory is already running with its pages in \"" + own().string() +
                                  "\"; it has opened your web browser on its screen.\n");
-    const auto addresses = opened();
+    const auto addresses = opened(2);
     ASSERT_EQ(addresses.size(), 2u);
     EXPECT_NE(addresses[0], addresses[1]);
     EXPECT_EQ(visit(addresses[1]), 303);
 
-    const auto third = run({"--no-browser"}, env);
+    // From a session without a runtime folder (su, ssh), as from the person's desktop.
+    const auto third = run({"--no-browser"});
     EXPECT_EQ(third->ended(), 0);
     const std::string printed = third->out();
     EXPECT_EQ(visit(printed.substr(printed.rfind('\n', printed.size() - 2) + 1)), 303) << printed;
@@ -178,6 +187,7 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
     ::chown(home.c_str(), kOtherAccount, kOtherAccount);
     const auto first = run({}, {}, kAsOtherAccount);
     ASSERT_TRUE(first->printed(kRunning)) << first->err();
+    ASSERT_EQ(opened(1).size(), 1u);
 
     // The superuser reaches the account's socket, which no other account can: the kernel names
     // it all the same.
@@ -198,7 +208,7 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
 
     const auto second = run({}, {}, kAsOtherAccount);
     EXPECT_EQ(second->ended(), 0) << second->err();
-    EXPECT_EQ(opened().size(), 2u);
+    EXPECT_EQ(opened(2).size(), 2u);
     first->signal(SIGTERM);
     EXPECT_EQ(first->ended(), 0);
 }
