@@ -59,12 +59,16 @@ void FrontEnd::announce(std::ostream& out, bool openBrowser) {
                         : "Open that address in your web browser. ")
         << "Press Ctrl-C here to close Quillory." << std::endl;
     if (openBrowser && sessionHasDisplay()) {
-        // Said before the address is on the opener's command line for every account to read.
-        if (const auto& unguarded = server_->launchUnguarded()) {
-            std::cerr << *unguarded << std::endl;
-        }
-        openInBrowser(launchAddress_);
+        openOn(launchAddress_);
     }
+}
+
+void FrontEnd::openOn(const std::string& launch) {
+    // Said before the address is on the opener's command line for every account to read.
+    if (const auto& unguarded = server_->launchUnguarded()) {
+        std::cerr << *unguarded << std::endl;
+    }
+    openInBrowser(launch);
 }
 
 std::pair<std::string, bool> FrontEnd::launchAgain(bool openBrowser) {
@@ -72,7 +76,7 @@ std::pair<std::string, bool> FrontEnd::launchAgain(bool openBrowser) {
         "http://127.0.0.1:" + std::to_string(port()) + server_->freshLaunchPath();
     const bool opening = openBrowser && sessionHasDisplay();
     if (opening) {
-        openInBrowser(launch);
+        openOn(launch);
     }
     return {launch, opening};
 }

@@ -73,6 +73,10 @@ class FrontEnd {
     void stop();
 
   private:
+    // Opens the browser on a launch address, telling the terminal first where the address
+    // cannot keep other accounts out.
+    void openOn(const std::string& launch);
+
     ui::Application& app_;
     const ui::FolderHandle& htmlFolder_;
     std::unique_ptr<FolderLock> folderLock_;
