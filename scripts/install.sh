@@ -46,6 +46,9 @@ packages=(
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
         firefox-esr nodejs clang libclang-rt-dev pyflakes3)
+    # The Debian package's checks: lintian, the menu entry's and the metainfo's validators, and
+    # curl as the stand-in browser, socat as the relay another account asks through.
+    packages+=(lintian desktop-file-utils appstream curl socat)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
     # gnupg: the script tests sign a small archive of their own, as Debian's is signed.

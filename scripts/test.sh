@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quillory needs and runs every check: format, the unit tests (plain and under
 # AddressSanitizer and UndefinedBehaviorSanitizer; those of the threads under ThreadSanitizer), a
-# bounded run of every fuzz target and the browser tests.
+# bounded run of every fuzz target, the browser tests and the Debian package's checks.
 set -euo pipefail
 export QUILLORY_SCRIPT=${QUILLORY_SCRIPT:-$0}  # the script as-root.sh's message names
 cd "$(dirname "$0")/.."
@@ -35,4 +35,8 @@ if [ -f e2e/package.json ]; then
     QUILLORY_EXE="$PWD/build-ci/quillory" QUILLORY_WEB_DEMO="$PWD/build-ci/web_demo" \
         npm --prefix e2e test
 fi
+echo "== the Debian package: lintian, the validators, the unpacked program run by other accounts"
+package=$(scripts/package.sh | tee /dev/stderr | tail -n 1)
+tests/package/PackageTest.sh "$package"
+
 echo "== all checks passed"

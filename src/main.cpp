@@ -5,29 +5,95 @@
 #include "app/Program.h"
 #include "dictionary/Store.h"
 #include "pages/PageFile.h"
+#include "platform/CommandLine.h"
+#include "platform/HandOver.h"
+#include "platform/OwnFolderMaker.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
+#include "web/edge/FolderLock.h"
 #include "web/edge/FrontEnd.h"
 
-int main() {
-    using namespace quillory;
-    ui::SystemServices system;
+namespace {
+
+using namespace quillory;
+
+// The options that end the program before it starts: their exit status, or nothing to run.
+std::optional<int> answerCommandLine(const platform::CommandLine& line) {
+    switch (line.action) {
+        case platform::CommandLine::Action::Help:
+            std::cout << platform::usage();
+            return 0;
+        case platform::CommandLine::Action::Version:
+            std::cout << platform::versionText();
+            return 0;
+        case platform::CommandLine::Action::Misuse:
+            std::cerr << line.problem << "\n\n" << platform::usage();
+            return 2;
+        case platform::CommandLine::Action::Run:
+            break;
+    }
+    return std::nullopt;
+}
+
+// Listens for a second start of this person's, which the running program answers with a fresh
+// launch address; a program that cannot listen runs on, and a second start will say so.
+void listenForSecondStarts(std::optional<platform::HandOverListener>& listener,
+                           const std::filesystem::path& folder, const ui::FolderHandle& html,
+                           web::FrontEnd& frontEnd) {
+    try {
+        listener.emplace(platform::handOverPlaces(folder, html.descriptor()),
+                         [&frontEnd](bool openBrowser) {
+                             const auto [address, opened] = frontEnd.launchAgain(openBrowser);
+                             return platform::HandedOver{opened, address};
+                         });
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const platform::CommandLine line = platform::readCommandLine(argc, argv);
+    if (const auto ended = answerCommandLine(line)) {
+        return *ended;
+    }
+    platform::ProgramFolder folder;
+    try {
+        folder = platform::prepareProgramFolder();
+    } catch (const std::exception& problem) {
+        std::cerr << problem.what() << '\n';
+        return 1;
+    }
+
+    ui::SystemServices system(folder.path);
     ui::Application app(system.services());
     dictionary::Store store;
     Program program(app, store);
 
-    // The folder is this program's alone from here on: nothing in it is touched before. The
-    // lock, the pages written, the pages the views show and print, and the files served all go
-    // through the one opening of it.
+    // The folder is this program's alone from here on: before, only the folders missing were
+    // made. What ships is copied in once it is held, so that a program running in it is never
+    // written under. The lock, the files copied, the pages written, the pages the views show and
+    // print, and the files served all go through the one opening of it. Where another program
+    // of the account holds it, this start hands over to that one.
     std::optional<web::FrontEnd> frontEnd;
+    std::optional<platform::HandOverListener> secondStarts;
+    const ui::FolderHandle& html = program.pageFolder();
     try {
-        frontEnd.emplace(app, system.notices(), program.pageFolder());
+        frontEnd.emplace(app, system.notices(), html);
         frontEnd->start();
+        if (folder.own) {
+            platform::fillFromShipped(html.descriptor(), html.path(), folder.own->shipped);
+        }
+    } catch (const web::FolderHeld&) {
+        return platform::handOverToTheRunningOne(
+            platform::handOverPlaces(folder.path, html.descriptor()), folder.path, line.openBrowser,
+            std::cout, std::cerr);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }
-    pages::removeUnfinishedPages(program.pageFolder());
+    pages::removeUnfinishedPages(html);
 
     // The address is given only to a program that has started: one that fails to start says why
     // and ends without sending anyone to a screen that will not come.
@@ -37,8 +103,10 @@ int main() {
         return program.exitCode();
     }
     frontEnd->closeOnInterrupt(program.mainWindow());
-    frontEnd->announce(std::cout);
+    listenForSecondStarts(secondStarts, folder.path, html, *frontEnd);
+    frontEnd->announce(std::cout, line.openBrowser);
     app.run();
+    secondStarts.reset();
     frontEnd->exitOnInterrupt(program.exitCode());
     frontEnd->tellPagesTheEnd();
     frontEnd->stop();

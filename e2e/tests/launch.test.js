@@ -61,7 +61,9 @@ eachBrowser((session) => {
             assert.ok(!environment.includes(key), 'the key is in the browser\'s environment');
             assert.equal(await record('limits'), '256\n4096\n');
             const nothingWritten = async () => {
-                assert.deepEqual(await readdir(runtime), [], 'a file in $XDG_RUNTIME_DIR');
+                // The socket where a second start asks the program to open the browser is no file.
+                const files = (await readdir(runtime, { withFileTypes: true })).filter((entry) => !entry.isSocket());
+                assert.deepEqual(files.map((entry) => entry.name), [], 'a file in $XDG_RUNTIME_DIR');
                 assert.deepEqual(await readdir(temporary), [], 'a file in the temporary folder');
             };
             await nothingWritten();

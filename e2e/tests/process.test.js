@@ -96,14 +96,19 @@ test('a program started with Ctrl-C ignored, as a script\'s background job is, l
     assert.deepEqual((await program.exited).slice(0, 2), [0, null]);
 });
 
-test('a second program in the same folder refuses to start, and a killed one leaves it free', { timeout }, async () => {
+test('a second program in the same folder hands over to the running one, and a killed one leaves it free', { timeout }, async () => {
     const first = await started();
+    // Without a display the running one opens no browser: the second start prints the one-time
+    // address it made.
     const second = startProgram();
     second.address.catch(() => {});
     const [code] = await second.exited;
-    assert.equal(code, 1);
-    assert.match(second.output(), /Quillory is already running with its pages in ".*html"/);
+    assert.equal(code, 0);
+    const handedOver = second.output().match(
+        /^Quillory is already running with its pages in ".*", which could not open a web browser itself\. .*\n(http:\/\/127\.0\.0\.1:\d+\/launch\/[0-9a-f]+)\n$/);
+    assert.ok(handedOver, second.output());
     assert.doesNotMatch(second.output(), ADDRESS_LINE);
+    assert.equal((await fetch(handedOver[1], { redirect: 'manual' })).status, 303);
 
     first.program.child.kill('SIGKILL');
     await first.program.exited;

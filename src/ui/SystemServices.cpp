@@ -5,7 +5,12 @@
 
 namespace quillory::ui {
 
-SystemServices::SystemServices() = default;
+// The program's folder, never the current directory, which depends on how it was started.
+SystemServices::SystemServices()
+    : SystemServices(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {}
+
+SystemServices::SystemServices(std::filesystem::path programFolder)
+    : executable_(std::move(programFolder)) {}
 
 Services SystemServices::services() {
     return Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
@@ -40,11 +45,6 @@ void SystemServices::NoticeSleeper::sleep(std::int32_t milliseconds) {
     if (milliseconds > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-}
-
-std::filesystem::path SystemServices::ProcExecutableLocation::folder() {
-    // The program's folder, never the current directory, which depends on how it was started.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
 }  // namespace quillory::ui

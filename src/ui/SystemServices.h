@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "ui/EngineRandom.h"
 #include "ui/Form.h"
 #include "ui/Notices.h"
@@ -8,10 +10,13 @@
 namespace quillory::ui {
 
 // The services of a running program: printing, beeps, pauses and message boxes become notices for
-// the front end; sleeping, random numbers and the executable's folder come from the system.
+// the front end; sleeping and random numbers come from the system. The executable's folder is
+// the one the program was given to write in, the one that holds "html".
 class SystemServices {
   public:
+    // The folder of the executable, as for a program whose pages lie beside it.
     SystemServices();
+    explicit SystemServices(std::filesystem::path programFolder);
     Services services();
     Notices& notices() { return notices_; }
 
@@ -48,9 +53,14 @@ class SystemServices {
       private:
         Notices& notices_;
     };
-    class ProcExecutableLocation : public ExecutableLocation {
+    class GivenExecutableLocation : public ExecutableLocation {
       public:
-        std::filesystem::path folder() override;
+        explicit GivenExecutableLocation(std::filesystem::path folder)
+            : folder_(std::move(folder)) {}
+        std::filesystem::path folder() override { return folder_; }
+
+      private:
+        std::filesystem::path folder_;
     };
 
     Notices notices_;
@@ -59,7 +69,7 @@ class SystemServices {
     NoticeMessageBoxes messages_{notices_};
     NoticeSleeper sleeper_{notices_};
     EngineRandom random_{EngineRandom::clockSeed()};
-    ProcExecutableLocation executable_;
+    GivenExecutableLocation executable_;
 };
 
 }  // namespace quillory::ui

@@ -3,7 +3,6 @@
 #include <sys/file.h>
 
 #include <cerrno>
-#include <stdexcept>
 
 namespace quillory::web {
 
@@ -21,9 +20,9 @@ FolderLock::FolderLock(const ui::FolderHandle& folder) : descriptor_(folder.desc
         if (!heldByAnother) {
             return;  // a file system without locks: nothing to hold
         }
-        throw std::runtime_error("Quillory is already running with its pages in \"" +
-                                 folder.path().string() +
-                                 "\"; close that one, or use it, before starting another.");
+        throw FolderHeld("Quillory is already running with its pages in \"" +
+                         folder.path().string() +
+                         "\"; close that one, or use it, before starting another.");
     }
 }
 

@@ -43,20 +43,42 @@ const std::string& FrontEnd::key() const {
     return server_->access().key();
 }
 
-void FrontEnd::announce(std::ostream& out) {
-    out << "Quillory is running at " << address_ << '\n'
-        << "Open that address in your web browser if it does not open by itself. Press Ctrl-C "
-           "here to close Quillory."
-        << std::endl;
+namespace {
+
+bool sessionHasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0')) {
-        // Said before the address is on the opener's command line for every account to read.
-        if (const auto unguarded = server_->launchUnguarded()) {
-            std::cerr << *unguarded << std::endl;
-        }
-        openInBrowser(launchAddress_);
+    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+void FrontEnd::announce(std::ostream& out, bool openBrowser) {
+    out << "Quillory is running at " << address_ << '\n'
+        << (openBrowser ? "Open that address in your web browser if it does not open by itself. "
+                        : "Open that address in your web browser. ")
+        << "Press Ctrl-C here to close Quillory." << std::endl;
+    if (openBrowser && sessionHasDisplay()) {
+        openOn(launchAddress_);
     }
+}
+
+void FrontEnd::openOn(const std::string& launch) {
+    // Said before the address is on the opener's command line for every account to read.
+    if (const auto& unguarded = server_->launchUnguarded()) {
+        std::cerr << *unguarded << std::endl;
+    }
+    openInBrowser(launch);
+}
+
+std::pair<std::string, bool> FrontEnd::launchAgain(bool openBrowser) {
+    const std::string launch =
+        "http://127.0.0.1:" + std::to_string(port()) + server_->freshLaunchPath();
+    const bool opening = openBrowser && sessionHasDisplay();
+    if (opening) {
+        openOn(launch);
+    }
+    return {launch, opening};
 }
 
 void FrontEnd::closeOnInterrupt(ui::Form& mainForm) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "ui/Application.h"
 #include "ui/FolderHandle.h"
@@ -44,11 +45,16 @@ class FrontEnd {
     // This run's random key.
     const std::string& key() const;
 
-    // Tells the person where to find the program, and opens their browser there when the
-    // session has a display, on the launch address, so that the key is on no command line;
-    // never fails for want of a browser. Where the launch address cannot keep other accounts
-    // out, the terminal hears so first.
-    void announce(std::ostream& out);
+    // Tells the person where to find the program, and, unless `openBrowser` is false, opens
+    // their browser there when the session has a display, on the launch address, so that the key
+    // is on no command line; never fails for want of a browser. Where the launch address cannot
+    // keep other accounts out, the terminal hears so first.
+    void announce(std::ostream& out, bool openBrowser = true);
+    // For a second start of the program by the same person: a fresh launch address, judged as
+    // the first, with the browser opened on it where `openBrowser` says so and the session has a
+    // display; returns the address and whether the browser was opened. Any thread, after
+    // start().
+    std::pair<std::string, bool> launchAgain(bool openBrowser);
 
     // From now on the first of Ctrl-C in the terminal, SIGTERM and SIGHUP closes `mainForm` as
     // its close box does. While that shut-down runs, only a second Ctrl-C ends the process at
@@ -67,6 +73,10 @@ class FrontEnd {
     void stop();
 
   private:
+    // Opens the browser on a launch address, telling the terminal first where the address
+    // cannot keep other accounts out.
+    void openOn(const std::string& launch);
+
     ui::Application& app_;
     const ui::FolderHandle& htmlFolder_;
     std::unique_ptr<FolderLock> folderLock_;

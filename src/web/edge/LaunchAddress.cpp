@@ -72,8 +72,12 @@ bool LaunchAddress::names(std::string_view target) {
     return target.starts_with(kPrefix);
 }
 
+bool LaunchAddress::holds(std::string_view target) const {
+    return names(target) && sameSecret(target.substr(kPrefix.size()), code_);
+}
+
 LaunchAddress::Standing LaunchAddress::standing(std::string_view target) const {
-    if (!names(target) || !sameSecret(target.substr(kPrefix.size()), code_)) {
+    if (!holds(target)) {
         return Standing::Nothing;
     }
     if (used_) {

@@ -51,6 +51,9 @@ class LaunchAddress {
     // Whether `target` has a launch address's shape, whatever its code. No key's address has it:
     // "launch" holds letters that no key holds.
     static bool names(std::string_view target);
+    // Whether `target` is this launch address, its code compared in full whatever the first
+    // difference.
+    bool holds(std::string_view target) const;
     // Where the kernel cannot tell the program's account from others at all, the sentence that
     // tells the terminal so, to be said before anyone is sent to the address. Fixed from the
     // start, so any thread may read it.

@@ -104,11 +104,31 @@ int WebServer::bind() {
     access_.emplace(port);
     // Asked before the io thread starts, and so before anyone can know where to connect.
     const uid_t account = ::geteuid();
-    launch_.emplace(
-        access_->pagePath(), limits_.launchLifetime,
-        [account](const ConnectionEnds& ends) { return peerAccount(ends, account); },
-        whyAccountsCannotBeTold(http_.listening(), account));
+    whoAsks_ = [account](const ConnectionEnds& ends) { return peerAccount(ends, account); };
+    unguardedReason_ = whyAccountsCannotBeTold(http_.listening(), account);
+    firstLaunchPath_ = freshLaunchPath();
+    unguarded_ = launches_.front().unguarded();
     return port;
+}
+
+std::string WebServer::freshLaunchPath() {
+    constexpr std::size_t kLaunchesKept = 16;
+    const std::lock_guard held(launchesLock_);
+    if (launches_.size() == kLaunchesKept) {
+        launches_.pop_front();
+    }
+    return launches_
+        .emplace_back(access_->pagePath(), limits_.launchLifetime, whoAsks_, unguardedReason_)
+        .path();
+}
+
+LaunchAddress* WebServer::launchHolding(std::string_view target) {
+    for (LaunchAddress& launch : launches_) {
+        if (launch.holds(target)) {
+            return &launch;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<RequestTarget> WebServer::behindKey(const RequestHead& head) const {
@@ -124,7 +144,9 @@ std::optional<Response> WebServer::screen(const RequestHead& head, const Connect
         return textAnswer(403, "This server answers only to 127.0.0.1 and localhost.");
     }
     if (LaunchAddress::names(head.target())) {
-        return launch_->screen(head, ends);
+        const std::lock_guard held(launchesLock_);
+        LaunchAddress* launch = launchHolding(head.target());
+        return launch != nullptr ? launch->screen(head, ends) : keyRefusal(head);
     }
     const auto target = behindKey(head);
     if (!target) {
@@ -139,7 +161,11 @@ std::optional<Response> WebServer::screen(const RequestHead& head, const Connect
 
 void WebServer::route(Request request, const Reply& reply) {
     if (LaunchAddress::names(request.target())) {
-        return reply(launch_->answer(request));
+        std::unique_lock held(launchesLock_);
+        LaunchAddress* launch = launchHolding(request.target());
+        Response answer = launch != nullptr ? launch->answer(request) : keyRefusal(request);
+        held.unlock();
+        return reply(std::move(answer));
     }
     const auto target = behindKey(request);
     if (!target) {

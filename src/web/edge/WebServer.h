@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
+#include <mutex>
 #include <optional>
 
 #include "ui/Application.h"
@@ -39,7 +41,9 @@ namespace quillory::web {
 //   GET  /launch/<code>      the address the browser is opened on, with a code of its own in
 //        place of the key: its first GET within the launch lifetime (ServerLimits) from the
 //        program's own account is answered 303 to /<key>/; from then on, and for any other code,
-//        method or account, it is refused as an address without the key (see LaunchAddress)
+//        method or account, it is refused as an address without the key (see LaunchAddress).
+//        Each second start of the program by the same person gets a launch address of its own,
+//        judged as the first.
 //   HEAD wherever GET (but /launch/<code>): the head of GET's answer alone
 // The answers the page relies on:
 //   200 {"ended": true}  the program has ended, and only then;
@@ -75,12 +79,13 @@ class WebServer {
 
     const Access& access() const { return *access_; }
     // The address to open the browser on, "/launch/<code>", behind the server's origin.
-    const std::string& launchPath() const { return launch_->path(); }
+    const std::string& launchPath() const { return firstLaunchPath_; }
+    // A new launch address, for a second start of the program: good for its own one use within
+    // the launch lifetime, as the first is. After bind(); any thread.
+    std::string freshLaunchPath();
     // Why the launch address cannot keep other accounts out, as a sentence; see LaunchAddress.
     // Nothing before bind().
-    std::optional<std::string> launchUnguarded() const {
-        return launch_ ? launch_->unguarded() : std::nullopt;
-    }
+    const std::optional<std::string>& launchUnguarded() const { return unguarded_; }
     // A page asked for the screen or sent events no longer than `span` ago.
     bool pageAskedWithin(std::chrono::milliseconds span) const {
         return exchange_.pageAskedWithin(span);
@@ -97,7 +102,17 @@ class WebServer {
     PrintCopies printCopies_;
     ServedFiles files_{pages_, printCopies_, limits_};
     std::optional<Access> access_;
-    std::optional<LaunchAddress> launch_;
+    // The launch address that `target` names, if it is one given out; with launchesLock_ held.
+    LaunchAddress* launchHolding(std::string_view target);
+
+    // The launch addresses given out, the newest last, no more than a few of them: one that
+    // falls off would have run out long before in any person's use.
+    std::mutex launchesLock_;
+    std::deque<LaunchAddress> launches_;
+    std::string firstLaunchPath_;
+    std::optional<std::string> unguarded_;
+    LaunchAddress::PeerQuestion whoAsks_;
+    std::optional<std::string> unguardedReason_;
     HttpServer http_;
     UiHandOff handOff_;
     ScreenExchange exchange_;
