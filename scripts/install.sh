@@ -66,9 +66,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The fonts the windows and pages name ("MS Mincho", "MS Sans Serif") stand for installed ones.
+# The checkout's alias has a name of its own, so that removing the Debian package, which installs
+# the same alias as 60-quillory-fonts.conf, leaves a checkout's runs theirs.
 font_conf=src/web/fontconfig/60-quillory-fonts.conf
-if ! cmp -s "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf; then
-    as_root install -m 644 "$font_conf" /etc/fonts/conf.d/60-quillory-fonts.conf
+checkout_conf=/etc/fonts/conf.d/60-quillory-checkout-fonts.conf
+if ! cmp -s "$font_conf" "$checkout_conf"; then
+    as_root install -m 644 "$font_conf" "$checkout_conf"
     as_root fc-cache -f >/dev/null
 fi
 # Each face the windows and pages name, and the installed face that must draw it.
