@@ -173,11 +173,20 @@ TEST_F(OwnFolder, AFullDiskIsToldAndWhatTheFolderHeldStays) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can mount a small file system to fill";
     }
+    // The child's word where it cannot have a file system that nobody outside it sees.
+    const std::string noPrivateMounts = "no private mounts";
     const std::string told = fromChild([&] {
-        // A small file system of its own, in a mount namespace of this child's alone.
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", home.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        // A small file system of its own, in a mount namespace of this child's alone. In a
+        // chroot the root is no mount point and cannot be made private, and a mount made there
+        // would show outside.
+        if (::unshare(CLONE_NEWNS) != 0) {
+            return std::string("no mount namespace: ") + std::strerror(errno);
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return errno == EINVAL ? noPrivateMounts
+                                   : std::string("no private mounts: ") + std::strerror(errno);
+        }
+        if (::mount("tmpfs", home.c_str(), "tmpfs", 0, "size=64k") != 0) {
             return std::string("no small file system: ") + std::strerror(errno);
         }
         if (!start().empty()) {
@@ -190,6 +199,10 @@ TEST_F(OwnFolder, AFullDiskIsToldAndWhatTheFolderHeldStays) {
                           readFile(own() / "html/kandic.html") == "the learner's page\r\n";
         return failure + (kept ? "" : " (and the folder lost its files)");
     });
+    if (told == noPrivateMounts) {
+        GTEST_SKIP() << "the root here is no mount point (a chroot), so a small file system to "
+                        "fill could not be kept from the rest of the machine";
+    }
     EXPECT_EQ(told, "The disk holding \"" + (own() / "html").string() +
                         "\" is full: Quillory could not copy the pages it ships with there, and "
                         "left what the folder held as it was. Make room on it and start Quillory "
