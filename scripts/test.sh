@@ -36,7 +36,12 @@ if [ -f e2e/package.json ]; then
         npm --prefix e2e test
 fi
 echo "== the Debian package: lintian, the validators, the unpacked program run by other accounts"
-package=$(scripts/package.sh | tee /dev/stderr | tail -n 1)
+# Its output is shown as it comes and kept for its last line, the package's path. Teeing it to
+# /dev/stderr instead would open standard error's file anew, cutting a log it is written to.
+package_output=$(mktemp)
+scripts/package.sh | tee "$package_output"
+package=$(tail -n 1 "$package_output")
+rm -f "$package_output"
 tests/package/PackageTest.sh "$package"
 
 echo "== all checks passed"
