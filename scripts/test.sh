@@ -39,9 +39,9 @@ echo "== the Debian package: lintian, the validators, the unpacked program run b
 # Its output is shown as it comes and kept for its last line, the package's path. Teeing it to
 # /dev/stderr instead would open standard error's file anew, cutting a log it is written to.
 package_output=$(mktemp)
+trap 'rm -f "$package_output"' EXIT
 scripts/package.sh | tee "$package_output"
 package=$(tail -n 1 "$package_output")
-rm -f "$package_output"
 tests/package/PackageTest.sh "$package"
 
 echo "== all checks passed"

@@ -48,7 +48,7 @@ apt_root() {
 
 # local_archive <folder> <origin> [<.deb>]...: an archive in the folder, as apt reads it from a
 # file: URI, whose bookworm main holds those packages and whose Release names that origin. It is
-# not signed: sign_archive signs it.
+# not signed: a test that needs it signed signs its Release (InstallSourcesTest.sh does, with gpg).
 local_archive() {
     local folder=$1 origin=$2 deb index
     index=main/binary-$(dpkg --print-architecture)/Packages
