@@ -15,7 +15,6 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace quillory::platform {
 
@@ -35,8 +34,6 @@ constexpr std::chrono::milliseconds kConnectionPatience{2000};
 // How long a second start waits for the running program, which may be giving another
 // connection its time first.
 constexpr std::chrono::milliseconds kAskingPatience{10000};
-// How often a second start looks again for a running program that does not listen yet.
-constexpr std::chrono::milliseconds kLookingAgain{50};
 
 std::string quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
@@ -161,16 +158,6 @@ OpenDescriptor connectTo(const HandOverPlace& place) {
         return {};
     }
     return connection;
-}
-
-// A connection to the running program at the first of `places` where it listens.
-OpenDescriptor connectToAny(const std::vector<HandOverPlace>& places) {
-    for (const HandOverPlace& place : places) {
-        if (OpenDescriptor connection = connectTo(place)) {
-            return connection;
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -298,15 +285,11 @@ int handOverToTheRunningOne(const std::vector<HandOverPlace>& places, const fs::
                             bool openBrowser, std::ostream& out, std::ostream& err) {
     const std::string running =
         "Quillory is already running with its pages in " + quoted(programFolder);
-    // A second start soon after the first finds the folder held before the running program
-    // listens, for it listens once it has started: it is looked for until patience runs out.
-    const auto deadline = std::chrono::steady_clock::now() + kAskingPatience;
-    OpenDescriptor connection = connectToAny(places);
-    while (!connection && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(kLookingAgain);
-        connection = connectToAny(places);
-    }
-    if (connection) {
+    for (const HandOverPlace& place : places) {
+        const OpenDescriptor connection = connectTo(place);
+        if (!connection) {
+            continue;
+        }
         const std::string request = std::string(openBrowser ? kOpen : kAddress) + "\n";
         std::string answer;
         char buffer[kLongestLine];
@@ -326,6 +309,7 @@ int handOverToTheRunningOne(const std::vector<HandOverPlace>& places, const fs::
                 << answer.substr(prefix.size()) << std::flush;
             return 0;
         }
+        break;
     }
     err << running << " but does not answer; close that one, or use it, before starting another."
         << std::endl;
