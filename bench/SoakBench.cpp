@@ -11,7 +11,6 @@
 #include <future>
 #include <string>
 
-#include "FolderAsExecutable.h"
 #include "app/Program.h"
 #include "dictionary/Store.h"
 #include "ui/Application.h"
@@ -48,7 +47,7 @@ void Soak(benchmark::State& state) {
     const ui::Services real = system.services();
     const auto scratch = std::filesystem::temp_directory_path() / "quillory-bench-soak";
     std::filesystem::create_directories(scratch / "html");
-    bench::FolderAsExecutable beside(scratch);
+    ui::WritingFolder beside(scratch);
     ui::Application app(
         ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside});
     dictionary::Store store;

@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "BrowserConnection.h"
-#include "FolderAsExecutable.h"
 #include "PageWriteFloor.h"
 #include "ProgramProcessorTime.h"
 #include "app/Program.h"
@@ -138,7 +137,7 @@ struct StartedProgram {
 
     ui::SystemServices system;
     std::filesystem::path scratch = std::filesystem::temp_directory_path() / "quillory-bench-web";
-    bench::FolderAsExecutable beside{scratch};
+    ui::WritingFolder beside{scratch};
     ui::Services real = system.services();
     ui::Application app{
         ui::Services{real.printer, real.sleeper, real.beeper, real.random, real.messages, beside}};

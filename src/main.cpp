@@ -66,7 +66,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    ui::SystemServices system(folder.path);
+    const ui::FolderHandle html(folder.path / "html");
+    ui::SystemServices system(html);
     ui::Application app(system.services());
     dictionary::Store store;
     Program program(app, store);
@@ -78,7 +79,6 @@ int main(int argc, char* argv[]) {
     // of the account holds it, this start hands over to that one.
     std::optional<web::FrontEnd> frontEnd;
     std::optional<platform::HandOverListener> secondStarts;
-    const ui::FolderHandle& html = program.pageFolder();
     try {
         frontEnd.emplace(app, system.notices(), html);
         frontEnd->start();

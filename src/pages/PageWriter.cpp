@@ -9,10 +9,7 @@ namespace quillory::pages {
 PageWriter::PageWriter(ui::Application& app) : app_(app) {}
 
 const ui::FolderHandle& PageWriter::folder() const {
-    if (!folder_) {
-        folder_.emplace(app_.services().executable.folder() / "html");
-    }
-    return *folder_;
+    return app_.services().writingFolder.html();
 }
 
 bool PageWriter::write(PageFile& page) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,7 @@ class PageWriter {
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
 
-    // The folder "html" beside the executable, opened once: every page is written into the
+    // The folder "html" the program writes in, opened once: every page is written into the
     // folder it opened, which is the one the program holds.
     const ui::FolderHandle& folder() const;
     // A page file of that folder, by its name there, for views and printing to read through it.
@@ -47,9 +46,6 @@ class PageWriter {
 
   private:
     ui::Application& app_;
-    // Found when first asked for: the executable does not move while it runs, and finding it
-    // may ask the system.
-    mutable std::optional<ui::FolderHandle> folder_;
     bool startingUp_ = true;
     bool shuttingDown_ = false;
     std::string startUpFailure_;

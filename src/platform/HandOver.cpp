@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/Quoted.h"
+
 namespace quillory::platform {
 
 namespace fs = std::filesystem;
@@ -34,10 +36,6 @@ constexpr std::chrono::milliseconds kConnectionPatience{2000};
 // How long a second start waits for the running program, which may be giving another
 // connection its time first.
 constexpr std::chrono::milliseconds kAskingPatience{10000};
-
-std::string quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 // The socket's address through the folder's descriptor, whatever the length of the folder's path.
 sockaddr_un addressIn(int folder, const std::string& name) {

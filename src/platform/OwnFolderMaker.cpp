@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/OpenDescriptor.h"
+#include "platform/Quoted.h"
 
 namespace quillory::platform {
 
@@ -19,10 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kAccountAlone = 0700;
-
-std::string quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 FolderProblem cannotMake(const fs::path& folder, int error) {
     if (error == ENOSPC || error == EDQUOT) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ui/FolderFile.h"
+#include "ui/FolderHandle.h"
 
 namespace quillory::ui {
 
@@ -58,10 +60,20 @@ class MessageBoxes {
     virtual void show(const std::string& text, const std::string& title) = 0;
 };
 
-class ExecutableLocation {
+// The folder the program writes its pages in, "html" of the program's folder, held open: beside
+// the executable in a checkout, the account's own folder once installed.
+class WritingFolder {
   public:
-    virtual ~ExecutableLocation() = default;
-    virtual std::filesystem::path folder() = 0;
+    // The "html" folder of `programFolder`, opened when first used.
+    explicit WritingFolder(const std::filesystem::path& programFolder)
+        : owned_(std::make_unique<FolderHandle>(programFolder / "html")), html_(*owned_) {}
+    // A folder the caller opened, checked and holds; it must outlive this.
+    explicit WritingFolder(const FolderHandle& html) : html_(html) {}
+    const FolderHandle& html() const { return html_; }
+
+  private:
+    std::unique_ptr<FolderHandle> owned_;
+    const FolderHandle& html_;
 };
 
 // The bundle every window reaches through its application.
@@ -71,7 +83,7 @@ struct Services {
     Beeper& beeper;
     RandomSource& random;
     MessageBoxes& messages;
-    ExecutableLocation& executable;
+    WritingFolder& writingFolder;
 };
 
 }  // namespace quillory::ui

@@ -9,11 +9,13 @@ namespace quillory::ui {
 SystemServices::SystemServices()
     : SystemServices(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {}
 
-SystemServices::SystemServices(std::filesystem::path programFolder)
-    : executable_(std::move(programFolder)) {}
+SystemServices::SystemServices(const std::filesystem::path& programFolder)
+    : writingFolder_(programFolder) {}
+
+SystemServices::SystemServices(const FolderHandle& html) : writingFolder_(html) {}
 
 Services SystemServices::services() {
-    return Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
+    return Services{printer_, sleeper_, beeper_, random_, messages_, writingFolder_};
 }
 
 std::optional<std::string> copyOfPage(const FolderFile& page) {

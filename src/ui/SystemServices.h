@@ -10,13 +10,15 @@
 namespace quillory::ui {
 
 // The services of a running program: printing, beeps, pauses and message boxes become notices for
-// the front end; sleeping and random numbers come from the system. The executable's folder is
-// the one the program was given to write in, the one that holds "html".
+// the front end; sleeping and random numbers come from the system. The folder written in is
+// the one the program was given, the one that holds "html".
 class SystemServices {
   public:
     // The folder of the executable, as for a program whose pages lie beside it.
     SystemServices();
-    explicit SystemServices(std::filesystem::path programFolder);
+    explicit SystemServices(const std::filesystem::path& programFolder);
+    // The "html" folder the program opened, checked and holds; it must outlive the services.
+    explicit SystemServices(const FolderHandle& html);
     Services services();
     Notices& notices() { return notices_; }
 
@@ -53,23 +55,13 @@ class SystemServices {
       private:
         Notices& notices_;
     };
-    class GivenExecutableLocation : public ExecutableLocation {
-      public:
-        explicit GivenExecutableLocation(std::filesystem::path folder)
-            : folder_(std::move(folder)) {}
-        std::filesystem::path folder() override { return folder_; }
-
-      private:
-        std::filesystem::path folder_;
-    };
-
     Notices notices_;
     NoticePrinter printer_{notices_};
     NoticeBeeper beeper_{notices_};
     NoticeMessageBoxes messages_{notices_};
     NoticeSleeper sleeper_{notices_};
     EngineRandom random_{EngineRandom::clockSeed()};
-    GivenExecutableLocation executable_;
+    WritingFolder writingFolder_;
 };
 
 }  // namespace quillory::ui

@@ -70,10 +70,10 @@ class FakeServices {
           sleeper_(log_),
           beeper_(log_),
           messages_(log_),
-          executable_(std::move(executableFolder)) {}
+          writingFolder_(executableFolder) {}
 
     ui::Services services() {
-        return ui::Services{printer_, sleeper_, beeper_, random_, messages_, executable_};
+        return ui::Services{printer_, sleeper_, beeper_, random_, messages_, writingFolder_};
     }
 
     // Every print, sleep, beep and message so far, in order.
@@ -160,19 +160,13 @@ class FakeServices {
         }
         Log& log;
     };
-    struct Executable : ui::ExecutableLocation {
-        explicit Executable(std::filesystem::path folder) : where(std::move(folder)) {}
-        std::filesystem::path folder() override { return where; }
-        std::filesystem::path where;
-    };
-
     Log log_;
     Printer printer_;
     Sleeper sleeper_;
     Beeper beeper_;
     Random random_;
     Messages messages_;
-    Executable executable_;
+    ui::WritingFolder writingFolder_;
 };
 
 }  // namespace quillory::testing

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quillory::platform {
+
+// A path as the program's sentences name it: in double quotes, so that blanks at either end show.
+inline std::string quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+}  // namespace quillory::platform
