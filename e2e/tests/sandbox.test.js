@@ -72,6 +72,7 @@ eachBrowser((session) => {
             assert.equal(await page.evaluate(() => document.body.dataset.planted), undefined);
             // The view stands on the main window's third tab.
             await page.click(`${controlSelector('SSTab1')} .headers button:nth-child(3)`);
+            await page.waitForSelector(view, { visible: true });
             await page.screenshot({ path: `${artifacts}planted-in-view-${session.browserName}.png` });
 
             const tab = await session.browser.newPage();
