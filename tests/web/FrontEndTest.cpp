@@ -183,6 +183,7 @@ TEST_F(FrontEndTest, ThePageLearnsTheProgramsFigures) {
          {"twipsPerPixel = " + std::to_string(ui::kTwipsPerPixel) + ";",
           std::string("defaultFace = '#C0C0C0';"),
           "maxEventsPerRequest = " + std::to_string(limits.maxEventsPerRequest) + ";",
+          "patienceMilliseconds = " + std::to_string(limits.patience.count()) + ";",
           "pageSandbox = '" + std::string(web::kPageSandbox) + "';",
           "printCopySandbox = '" + std::string(web::kPrintCopySandbox) + "';"}) {
         EXPECT_NE(settings->body.find("export const " + figure), std::string::npos) << figure;

@@ -26,8 +26,9 @@ inline constexpr std::string_view kPrintCopySandbox = "allow-same-origin allow-m
 
 // The page's module "settings.js": the program's own figures that the page must agree with
 // (twips to a pixel, the default button face, the most events one request may carry, how often
-// it asks for changes, the sandboxes of the frames that show pages), written from the constants
-// the program uses so that the page never holds a copy.
+// it asks for changes, the longest a request of it waits for the windows before it is answered
+// that they are busy, the sandboxes of the frames that show pages), written from the constants
+// the program uses so that the page, and the tests that wait as it waits, never hold a copy.
 std::string pageSettingsModule(const ServerLimits& limits);
 
 }  // namespace quillory::web
