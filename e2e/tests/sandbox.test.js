@@ -1,7 +1,7 @@
 // The files of the program's folder "html" run no script in the screen's origin, whatever they
 // hold: a page another program left there, shown in a view or opened by its address, reads
-// nothing of the screen. The pages the program prints are printed all the same. The real program
-// in Chromium and in Firefox.
+// nothing of the screen. The links of the pages open and the pages the program prints are printed
+// all the same. The real program in Chromium and in Firefox.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile, writeFile } from 'node:fs/promises';
@@ -90,6 +90,28 @@ eachBrowser((session) => {
         } finally {
             await quillory?.close();
             await writeFile(shownAtStart(), original);
+        }
+    });
+
+    test('a link of a page in a view opens in a tab of its own', { timeout }, async () => {
+        const quillory = await openQuillory(session.browser);
+        try {
+            const { page, address } = quillory;
+            await page.click(`${controlSelector('SSTab1')} .headers button:nth-child(4)`);
+            const view = await page.waitForSelector(controlSelector('WebBrowser6'), { visible: true });
+            const links = await view.contentFrame();
+            // The page's first link as it is, but for a site of the program's own in place of
+            // one that may be out of reach.
+            const site = `${address}html/greek.html`;
+            await links.$eval('a', (link, href) => {
+                link.href = href;
+            }, site);
+            const opened = session.browser.waitForTarget((target) => target.url() === site, { timeout: 10000 })
+                .catch(() => assert.fail('the link opened no tab of its own within 10 s'));
+            await links.click('a');
+            await (await (await opened).page()).close();
+        } finally {
+            await quillory.close();
         }
     });
 
