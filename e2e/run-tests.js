@@ -11,8 +11,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 const signals = ['SIGINT', 'SIGTERM', 'SIGHUP'];
-// How long the programs and browsers of a run that has ended may take to end of themselves, as
-// long as a test lets a program take over its Ctrl-C (program.js).
+// How long the programs and browsers a run left may take to end on SIGTERM, as long as a test lets
+// a program take over its Ctrl-C (program.js).
 const leftoversPatience = 10000;
 
 // A copy of the executable beside a copy of its folder "html", in `folder`: the program tells its
@@ -35,41 +35,66 @@ function groupAlive(group) {
     }
 }
 
-// Waits for the processes the run started (programs, browsers) to end, and ends those still
-// there after the patience, saying so: none may go on writing in the folder about to go.
-async function endLeftovers(group) {
-    const until = Date.now() + leftoversPatience;
+// Waits until no process of the group `group` is left, for at most `milliseconds`; true if none is.
+async function groupEnded(group, milliseconds) {
+    const until = Date.now() + milliseconds;
     while (groupAlive(group) && Date.now() < until) {
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    if (groupAlive(group)) {
-        console.error(`run-tests: processes of the run were still there ${leftoversPatience / 1000} s after it ended, and were killed.`);
-        process.kill(-group, 'SIGKILL');
+    return !groupAlive(group);
+}
+
+// Ends what the run started and left (a program started as the run was stopped hears no Ctrl-C),
+// as a service manager does, by SIGTERM and, after the patience, SIGKILL: none may go on writing
+// in the folder about to go.
+async function endLeftovers(group) {
+    if (await groupEnded(group, 1000)) {
+        return;
+    }
+    signalGroup(group, 'SIGTERM');
+    if (!(await groupEnded(group, leftoversPatience))) {
+        console.error(`run-tests: processes of the run were still there ${leftoversPatience / 1000} s after SIGTERM, and were killed.`);
+        signalGroup(group, 'SIGKILL');
+    }
+}
+
+// Sends `signal` to the processes of the run, those there still.
+function signalGroup(group, signal) {
+    try {
+        process.kill(-group, signal);
+    } catch {
+        // They have all ended.
     }
 }
 
 async function main() {
     const executable = process.env.QUILLORY_EXE;
-    const folder = await mkdtemp(path.join(os.tmpdir(), 'quillory-e2e-'));
+    let runner;
     let signalled;
+    // Heard from the first, so that a run stopped while it copies still removes its folder.
+    for (const signal of signals) {
+        process.on(signal, () => {
+            signalled = signal;
+            if (runner) {
+                signalGroup(runner.pid, signal);
+            }
+        });
+    }
+    const folder = await mkdtemp(path.join(os.tmpdir(), 'quillory-e2e-'));
     try {
         const env = { ...process.env };
         if (executable) {
             env.QUILLORY_EXE = await copyProgram(path.resolve(executable), folder);
         }
-        // In a process group of its own, so that a signal to this run reaches every process of it
-        // once, whether it came from a terminal or from another program.
-        const runner = spawn(process.execPath, ['--test', ...process.argv.slice(2)],
-            { env, stdio: 'inherit', detached: true });
-        const ended = once(runner, 'exit');
-        for (const signal of signals) {
-            process.on(signal, () => {
-                signalled = signal;
-                process.kill(-runner.pid, signal);
-            });
+        let code = 1;
+        if (!signalled) {
+            // In a process group of its own, so that a signal to this run reaches every process
+            // of it once, whether it came from a terminal or from another program.
+            runner = spawn(process.execPath, ['--test', ...process.argv.slice(2)],
+                { env, stdio: 'inherit', detached: true });
+            [code] = await once(runner, 'exit');
+            await endLeftovers(runner.pid);
         }
-        const [code] = await ended;
-        await endLeftovers(runner.pid);
         process.exitCode = signalled ? 128 + os.constants.signals[signalled] : code ?? 1;
     } finally {
         await rm(folder, { recursive: true, force: true });
