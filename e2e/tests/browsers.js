@@ -13,14 +13,16 @@ import { artifacts, controlSelector, endProgram, startProgram, waitFor } from '.
 
 export { controlSelector };
 
-// Starts the program and opens its address in a tab of `browser`.
-async function openQuillory(browser) {
+// Starts the program and opens its address in a tab of `browser`; `prepare` gets each tab before
+// it opens the address, e.g. to hear its requests from the first.
+export async function openQuillory(browser, { prepare = async () => {} } = {}) {
     const program = startProgram();
     const address = await program.address;
     const tabs = [];
     const newTab = async () => {
         const tab = await browser.newPage();
         tabs.push(tab);
+        await prepare(tab);
         await tab.goto(address);
         await tab.waitForSelector('[data-window="Form1"]');
         return tab;

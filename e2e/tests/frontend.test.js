@@ -25,12 +25,28 @@ test('a message box is a modal dialog', { skip, timeout }, async () => {
     await dialog.waitFor({ state: 'hidden' });
 });
 
-test('a message goes to the tab whose click raised it, and an answer lost on its way loses it not', { skip, timeout }, async () => {
+// The longest one round of a page's asking takes while the program runs: its pause before it asks
+// again and the longest the program lets a request wait for the windows before it answers, busy
+// or not. A notice is carried by every answer until the page has carried it out, so a wait for
+// the program to tell the page something is a bound number of these rounds, whatever the machine.
+async function askingRound(page) {
+    return page.evaluate(async () => {
+        const { pollMilliseconds, patienceMilliseconds } = await import('./assets/settings.js');
+        return pollMilliseconds + patienceMilliseconds;
+    });
+}
+
+test('a message goes to the tab whose click raised it, and an answer lost on its way loses it not', { skip, timeout: 90000 }, async () => {
     const first = program.page;
+    const round = await askingRound(first);
     const second = await program.openTab();
     let secondAsked = 0;
     second.on('requestfinished', (request) => {
         secondAsked += request.url().includes('/api/state') ? 1 : 0;
+    });
+    let firstHeard = 0;
+    first.on('requestfinished', (request) => {
+        firstHeard += request.url().includes('/api/') ? 1 : 0;
     });
     // The answer to the click is cut on its way, and the tab's next requests wait until the other
     // tab has asked twice.
@@ -39,18 +55,22 @@ test('a message goes to the tab whose click raised it, and an answer lost on its
     }, { times: 1 });
     let held = true;
     await first.route('**/api/state*', async (route) => {
-        await waitFor(() => !held, 'the other tab to ask');
+        await waitFor(() => !held, 'the other tab to ask', 3 * round);
         await route.continue();
     });
     await program.control('Message').click();
     const asked = secondAsked;
-    await waitFor(() => secondAsked >= asked + 2, 'the other tab to ask twice');
+    await waitFor(() => secondAsked >= asked + 2, 'the other tab to ask twice', 2 * round);
     held = false;
-    await first.locator('#message').waitFor({ state: 'visible', timeout: 5000 });
+    // The held request's answer carries it, or, should the windows be busy, the next one's.
+    await first.locator('#message').waitFor({ state: 'visible', timeout: 2 * round });
     assert.equal(await first.locator('#message-text').textContent(), 'Range \u2013 check');
     assert.equal(await second.locator('#message').isVisible(), false);
     await first.locator('#message').getByRole('button', { name: 'OK' }).click();
-    await first.waitForTimeout(1500);
+    // Two answers after the OK: the second at least was asked for after the page had carried the
+    // message out, and would carry it again had the program not heard so.
+    const heard = firstHeard;
+    await waitFor(() => firstHeard >= heard + 2, 'two answers after the OK', 2 * round);
     assert.equal(await first.locator('#message').isVisible(), false, 'carried out once');
     await second.close();
 });

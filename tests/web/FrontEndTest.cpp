@@ -1,10 +1,13 @@
 #include <csignal>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "EndingSignals.h"
 #include "FrontEndFixture.h"
 #include "support/StderrCapture.h"
 #include "ui/Twips.h"
+#include "web/edge/PageSettings.h"
 #include "web/screen/UserEvents.h"
 
 namespace quillory::testing {
@@ -121,11 +124,20 @@ TEST_F(FrontEndTest, EventsOutOfReachAreRefusedAndMalformedOnesRejected) {
     EXPECT_EQ(desk.clicks, 1);
 }
 
+// A file of the folder runs no script, whatever it holds: it is served in the sandbox the page's
+// frames give it, which allows none, and its policy forbids script besides.
+void expectNoScript(const std::string& policy, std::string_view sandbox) {
+    EXPECT_NE(policy.find("sandbox " + std::string(sandbox) + ";"), std::string::npos) << policy;
+    EXPECT_EQ(sandbox.find("allow-scripts"), std::string_view::npos) << sandbox;
+    EXPECT_NE(policy.find("script-src 'none'"), std::string::npos) << policy;
+}
+
 TEST_F(FrontEndTest, ServesThePagesOfTheFolderAndNothingElse) {
     const auto page = client().Get(behindKey("html/kandic.html"));
     ASSERT_EQ(page->status, 200);
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=windows-1252");
     EXPECT_EQ(page->body, "<HTML>caf\xE9 &#20241\r\n");
+    expectNoScript(page->get_header_value("Content-Security-Policy"), web::kPageSandbox);
     for (const char* address : {"html/../secret.txt", "html/%2e%2e/secret.txt", "html/link.html",
                                 "html/img", "html/missing.html", "secret.txt", "../secret.txt",
                                 "assets/../html/kandic.html", "assets/missing.js"}) {
@@ -150,6 +162,7 @@ TEST_F(FrontEndTest, PrintCopiesAreServedBehindTheKeyWhileTheyAreKept) {
     ASSERT_EQ(copy->status, 200);
     EXPECT_EQ(copy->get_header_value("Content-Type"), "text/html; charset=windows-1252");
     EXPECT_EQ(copy->body, "<HTML>caf\xE9\r\n");
+    expectNoScript(copy->get_header_value("Content-Security-Policy"), web::kPrintCopySandbox);
 
     std::string last;
     for (int print = 0; print < 10; ++print) {
@@ -169,7 +182,10 @@ TEST_F(FrontEndTest, ThePageLearnsTheProgramsFigures) {
     for (const std::string& figure :
          {"twipsPerPixel = " + std::to_string(ui::kTwipsPerPixel) + ";",
           std::string("defaultFace = '#C0C0C0';"),
-          "maxEventsPerRequest = " + std::to_string(limits.maxEventsPerRequest) + ";"}) {
+          "maxEventsPerRequest = " + std::to_string(limits.maxEventsPerRequest) + ";",
+          "patienceMilliseconds = " + std::to_string(limits.patience.count()) + ";",
+          "pageSandbox = '" + std::string(web::kPageSandbox) + "';",
+          "printCopySandbox = '" + std::string(web::kPrintCopySandbox) + "';"}) {
         EXPECT_NE(settings->body.find("export const " + figure), std::string::npos) << figure;
     }
 }

@@ -5,7 +5,7 @@ import { send } from './connection.js';
 import { loadInPlace } from './frames.js';
 import { answerKeys } from './options.js';
 import { paintDots, pictureDown, pointerDown } from './pen.js';
-import { defaultFace } from './settings.js';
+import { defaultFace, pageSandbox } from './settings.js';
 import { px, state } from './state.js';
 
 
@@ -180,6 +180,8 @@ const makers = {
     browser() {
         const element = document.createElement('iframe');
         element.title = 'Page';
+        // A sandbox from its first page on, as the pages are served in (settings.js).
+        element.setAttribute('sandbox', pageSandbox);
         return { element, shown: null };
     },
     picture(win) {

@@ -1,6 +1,7 @@
 // What the program asks of the screen besides drawing it: printing a page, a beep, a pause
 // between sounds, a message box.
 import { loadInPlace } from './frames.js';
+import { printCopySandbox } from './settings.js';
 
 const BEEP_SECONDS = 0.15;
 let audio = null;
@@ -12,6 +13,8 @@ const messages = [];
 export function carryOut(notice) {
     if (notice.kind === 'print') {
         const printer = document.getElementById('printer');
+        // A sandbox from the copy on, as the copies are served in (settings.js).
+        printer.setAttribute('sandbox', printCopySandbox);
         printer.onload = () => printer.contentWindow.print();
         // Each print has a copy of its own, taken when the program asked for it.
         loadInPlace(printer, notice.page);

@@ -13,7 +13,9 @@ std::string pageSettingsModule(const ServerLimits& limits) {
            colourText(ui::kButtonFace) +
            "';\nexport const maxEventsPerRequest = " + std::to_string(limits.maxEventsPerRequest) +
            ";\nexport const pollMilliseconds = " + std::to_string(kPagePollInterval.count()) +
-           ";\n";
+           ";\nexport const patienceMilliseconds = " + std::to_string(limits.patience.count()) +
+           ";\nexport const pageSandbox = '" + std::string(kPageSandbox) +
+           "';\nexport const printCopySandbox = '" + std::string(kPrintCopySandbox) + "';\n";
 }
 
 }  // namespace quillory::web

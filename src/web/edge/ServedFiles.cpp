@@ -1,6 +1,7 @@
 #include "web/edge/ServedFiles.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "web/edge/PageSettings.h"
@@ -14,6 +15,17 @@ namespace {
 // Every page the front end makes itself may be shown only as the top page, never in a frame.
 constexpr const char* kOwnPagePolicy =
     "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'";
+
+// The policy of a page of the folder "html" or a copy for printing, in its sandbox
+// (PageSettings.h), which the screen's frames that show it name too. Script is forbidden besides,
+// for a browser that would not know the sandbox.
+std::string framedPagePolicy(std::string_view sandbox) {
+    return "sandbox " + std::string(sandbox) + "; script-src 'none'; frame-ancestors 'self'";
+}
+
+// A picture opened on its own runs no script either, and takes nothing from elsewhere.
+constexpr const char* kPicturePolicy =
+    "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'";
 
 }  // namespace
 
@@ -52,12 +64,10 @@ Response ServedFiles::file(std::string_view relative) const {
     if (!file) {
         return notFound();
     }
-    // The pages are the program's own, but a picture opened on its own runs no script.
     const bool picture = file->type.starts_with("image/");
     Response response = answer(200, std::move(file->bytes), file->type);
     response.set("Content-Security-Policy",
-                 picture ? "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'self'"
-                         : "frame-ancestors 'self'");
+                 picture ? std::string(kPicturePolicy) : framedPagePolicy(kPageSandbox));
     return response;
 }
 
@@ -70,7 +80,7 @@ Response ServedFiles::printCopy(std::string_view number) const {
         return textAnswer(404, "That print is over; ask for it again.");
     }
     Response response = answer(200, std::move(copy->bytes), copy->type);
-    response.set("Content-Security-Policy", "frame-ancestors 'self'");
+    response.set("Content-Security-Policy", framedPagePolicy(kPrintCopySandbox));
     return response;
 }
 
