@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/) and runs them, every one or those named:
 #   scripts/bench.sh [bench_pages bench_web ... server_probe]
-# Prints each case's figure beside its floor and goal, and exits 1 where any goal is missed. A case
-# is judged where it reports the counters median_us and goal_us (goal_us derived from floor_us, a
-# floor timed in the same run): it misses where median_us > goal_us. Cases without a goal are
-# printed, not judged; a case skipped (it says why) is neither. server_probe, which measures the
-# program's server from outside, has no figure to reach but one: no click of the normal client
-# may fail under its neighbours.
+# Prints each case's figure beside its floor and goal (scripts/bench-judge.py reads each
+# benchmark's output), and exits 1 where any goal is missed. A case is judged where it reports the
+# counters median_us and goal_us (goal_us derived from floor_us, a floor timed in the same run): it
+# misses where median_us > goal_us. Cases without a goal are printed, not judged; a case skipped
+# (it says why) is neither. server_probe, which measures the program's server from outside, has no
+# figure to reach but one: no click of the normal client may fail under its neighbours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build-bench
@@ -55,47 +55,7 @@ for name in "${names[@]}"; do
         missed=1
         continue
     fi
-    python3 - "$results/$name.json" <<'PYEOF' || missed=1
-# Prints each case of one benchmark's JSON output with its figure, floor and goal; exits 1 where
-# a case misses its goal.
-import json
-import sys
-
-cases = json.load(open(sys.argv[1]))["benchmarks"]
-judged = ("median_us", "floor_us", "goal_us")
-# What Google Benchmark reports of every case; the rest are the case's own counters.
-standard = {"family_index", "per_family_instance_index", "repetitions", "repetition_index",
-            "threads", "iterations", "real_time", "cpu_time"}
-missed = False
-for case in cases:
-    name = case["name"]
-    if case.get("error_occurred"):
-        print(f"  {name}: skipped: {case.get('error_message', '')}")
-        continue
-    if "median_us" in case:
-        line = f"  {name}: median {case['median_us']:.1f} µs"
-    else:
-        line = f"  {name}: {case['real_time']:.1f} {case['time_unit']}"
-    if "floor_us" in case:
-        line += f", floor {case['floor_us']:.1f} µs"
-    if "goal_us" in case:
-        if "median_us" not in case:
-            line += f", goal {case['goal_us']:.1f} µs: MISSED, the case reports no median_us"
-            missed = True
-        elif case["median_us"] > case["goal_us"]:
-            line += f", goal {case['goal_us']:.1f} µs: MISSED"
-            missed = True
-        else:
-            line += f", goal {case['goal_us']:.1f} µs: met"
-    else:
-        line += ", no goal"
-    others = [f"{key} {value:.6g}" for key, value in case.items()
-              if key not in standard and key not in judged and isinstance(value, (int, float))]
-    if others:
-        line += " (" + ", ".join(others) + ")"
-    print(line)
-sys.exit(1 if missed else 0)
-PYEOF
+    scripts/bench-judge.py "$results/$name.json" || missed=1
 done
 if [ "$missed" -ne 0 ]; then
     echo "bench: some goals were missed (MISSED above)." >&2
