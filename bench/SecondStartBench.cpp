@@ -343,6 +343,6 @@ void SecondStart(benchmark::State& state) {
     state.counters["goal_us"] = floor + kAllowanceMicros;
 }
 
-BENCHMARK(SecondStart)->Unit(benchmark::kMicrosecond)->Iterations(200)->UseManualTime();
+BENCHMARK(SecondStart)->Unit(benchmark::kMicrosecond)->Iterations(500)->UseManualTime();
 
 }  // namespace
