@@ -2,9 +2,9 @@
 // kConnectionsBeside other loopback connections held on the machine: a wrong code, which is
 // refused at once, and another account's GETs of the good code before the browser has used it
 // and of the used code after, each of which has the kernel asked who sent it. Another account's
-// GETs should cost at most the counter "goal_us": twice a wrong code's median ("wrong_median_us",
-// timed by the same process between them) and 0.3 ms. They need root, to start a process of
-// uid 65534; without it they are skipped.
+// GETs should cost at most the counter "goal_us": twice a wrong code's median (the floor,
+// "floor_us", timed by the same process between them) and 0.3 ms. They need root, to start a
+// process of uid 65534; without it they are skipped.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -109,7 +109,7 @@ void timeOtherAccount(benchmark::State& state, bool used) {
         return;
     }
     trips.report(state);
-    wrongTrips.report(state, "wrong_");
+    state.counters["floor_us"] = wrongTrips.median();
     state.counters["goal_us"] = 2 * wrongTrips.median() + 300;
     state.counters["tcp_sockets"] = bench::tcpSocketsInUse();
 }

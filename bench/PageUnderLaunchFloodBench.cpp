@@ -3,8 +3,8 @@
 // GET on a connection of its own, and kConnectionsBeside other loopback connections are held on
 // the machine: every such GET has the server's thread ask the kernel who sent it. Counters: the
 // median and 99th percentile of the page's round trips; with a flood, the quiet median measured
-// just before it ("quiet_median_us"), the goal for the median ("goal_us", three times the quiet
-// median and 0.5 ms) and the flood's GETs per second. A flood needs root; without it the case is
+// just before it (the floor, "floor_us"), the goal for the median ("goal_us", three times the
+// floor and 0.5 ms) and the flood's GETs per second. A flood needs root; without it the case is
 // skipped.
 //
 // The page's GETs come at moments of chance, as a person's clicks do, each after a pause of
@@ -122,7 +122,7 @@ void PageGetUnderLaunchFlood(benchmark::State& state) {
             state.SkipWithError("some of the other account's GETs were not refused");
             return;
         }
-        state.counters["quiet_median_us"] = *quietMedian;
+        state.counters["floor_us"] = *quietMedian;
         state.counters["goal_us"] = 3 * *quietMedian + 500;
         state.counters["flood_gets_per_s"] =
             static_cast<double>(flood->answered() - floodBefore) / seconds;

@@ -7,9 +7,10 @@
 // A GET from a socket bound to `lo` that closed at once finds that closed socket with the peer's
 // ends, and has the kernel asked a second question: what stands behind it. Both are timed, as
 // "median_us", beside the account of a live socket bound to `lo`, which the first question answers
-// alone ("first_question_median_us"); both should cost at most the counter "goal_us", the first's
-// median twice over and 20 µs. Binding to a device may need CAP_NET_RAW; without it the case is
-// skipped.
+// alone (its median the floor, "floor_us"); both should cost at most the counter "goal_us", the
+// floor twice over and 20 µs. Every time counted has the second question asked: where the kernel
+// has dropped the closed socket (tcp_fin_timeout after it closed), a fresh one takes its place.
+// Binding to a device may need CAP_NET_RAW; without it the case is skipped.
 #include <benchmark/benchmark.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -94,47 +95,79 @@ double microsOf(Question ask) {
         .count();
 }
 
+// A connection whose client, bound to `lo`, sent a GET and closed at once, as a visitor that
+// tries the launch address and leaves: the kernel keeps the client's socket, closed and bound to
+// `lo`, with the peer's ends, until tcp_fin_timeout has passed since it closed.
+struct ClosedAfterGet {
+    LiveConnection connection{LiveConnection::BoundToLoopback{}};
+    web::ConnectionEnds ends = connection.ends();
+
+    ClosedAfterGet() {
+        const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        boost::asio::write(connection.client, boost::asio::buffer(get));
+        connection.client.close();
+        char byte = 0;
+        boost::system::error_code end;
+        boost::asio::read(connection.served, boost::asio::buffer(&byte, 1), end);
+    }
+};
+
+// Microseconds that the account of `closed`'s peer takes, as the server asks it (a table of its
+// own, opened for the questions), where the kernel is asked the second question, what stands
+// behind the closed socket; nothing where that socket has gone and the first question told.
+std::optional<double> microsBehindClosed(const web::ConnectionEnds& closed, uid_t account) {
+    bool askedBehind = false;
+    const double micros = microsOf([&] {
+        web::SocketTable table;
+        return web::peerAccount(
+            closed, account,
+            [&](const ip::tcp::endpoint& own, const ip::tcp::endpoint& other, unsigned device) {
+                askedBehind = askedBehind || (own == closed.peer && device == web::kNoDevice);
+                return table.lookUp(own, other, device);
+            });
+    });
+    return askedBehind ? std::optional(micros) : std::nullopt;
+}
+
 void PeerAccountBehindClosedSocketBoundToLo(benchmark::State& state) {
     std::optional<LiveConnection> live;
-    std::optional<LiveConnection> closing;
+    std::optional<ClosedAfterGet> closed;
     try {
         live.emplace(LiveConnection::BoundToLoopback{});
-        closing.emplace(LiveConnection::BoundToLoopback{});
+        closed.emplace();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;
     }
     const web::ConnectionEnds liveEnds = live->ends();
-    const web::ConnectionEnds closedEnds = closing->ends();
-    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    boost::asio::write(closing->client, boost::asio::buffer(get));
-    closing->client.close();
-    char byte = 0;
-    boost::system::error_code end;
-    boost::asio::read(closing->served, boost::asio::buffer(&byte, 1), end);
-    const web::TableLookup closed =
-        web::SocketTable().lookUp(closedEnds.peer, closedEnds.server, web::kLoopbackDevice);
-    if (!closed.socket || closed.socket->inode != 0 ||
-        closed.socket->device != web::kLoopbackDevice) {
-        state.SkipWithError("the kernel kept no closed socket bound to lo with the peer's ends");
-        return;
-    }
     const uid_t account = ::geteuid();
     if (web::peerAccount(liveEnds, account).finding != web::PeerAccount::Finding::Own ||
-        web::peerAccount(closedEnds, account).finding != web::PeerAccount::Finding::Gone) {
+        web::peerAccount(closed->ends, account).finding != web::PeerAccount::Finding::Gone) {
         state.SkipWithError("the kernel did not name the peers as expected");
         return;
     }
     bench::RoundTrips both;
     bench::RoundTrips first;
     for (auto _ : state) {
-        const double micros = microsOf([&] { return web::peerAccount(closedEnds, account); });
-        state.SetIterationTime(micros / 1.0e6);
-        both.add(micros);
+        // Each time counted is one with the second question: once the kernel has dropped the
+        // closed socket, the first question alone answers, and a fresh one takes its place.
+        std::optional<double> micros = microsBehindClosed(closed->ends, account);
+        if (!micros) {
+            closed.emplace();
+            micros = microsBehindClosed(closed->ends, account);
+        }
+        if (!micros) {
+            state.SkipWithError(
+                "the kernel kept no closed socket bound to lo with the peer's ends, so the "
+                "second question was not asked");
+            break;
+        }
+        state.SetIterationTime(*micros / 1.0e6);
+        both.add(*micros);
         first.add(microsOf([&] { return web::peerAccount(liveEnds, account); }));
     }
     both.report(state);
-    first.report(state, "first_question_");
+    state.counters["floor_us"] = first.median();
     state.counters["goal_us"] = 2 * first.median() + 20;
 }
 

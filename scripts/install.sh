@@ -53,6 +53,8 @@ if $tests; then
     packages+=(llvm)
     # gnupg: the script tests sign a small archive of their own, as Debian's is signed.
     packages+=(gnupg)
+    # python3: scripts/bench.sh reads the benchmarks' figures with it.
+    packages+=(python3)
     # Debian's nodejs comes without npm; a Node.js that bundles its own needs none.
     command -v npm >/dev/null || packages+=(npm)
 fi

@@ -67,11 +67,11 @@ find_debian_archive() {
 debian_archive_entries() {
     local list=$1 folder=$2 files=() file LC_ALL=C
     shift 2
-    [ -f "$list" ] && files+=("$list")
+    [ -f "$list" ] && readable_source "$list" && files+=("$list")
     for file in "$folder"*; do
         case ${file##*/} in
             *[!A-Za-z0-9_.-]*) ;; # apt leaves such names out
-            *.list | *.sources) [ -f "$file" ] && files+=("$file") ;;
+            *.list | *.sources) [ -f "$file" ] && readable_source "$file" && files+=("$file") ;;
         esac
     done
     [ ${#files[@]} -gt 0 ] || return 0
@@ -142,6 +142,17 @@ debian_archive_entries() {
     ' "${files[@]}"
 }
 
+# readable_source FILE: whether a file of apt's sources can be read; where it cannot, says so and
+# that it is passed over, as apt warns of a sources file it cannot open and reads the others. One
+# file that awk could not read would stop it before the files after it.
+readable_source() {
+    local error
+    error=$(cat -- "$1" 2>&1 >/dev/null) && return 0
+    echo "install-sources: apt's sources file $1 cannot be read (${error##*: }), so it is passed" \
+        "over, as apt passes it over." >&2
+    return 1
+}
+
 # debian_archive_choice LISTS: of the entries that debian_archive_entries prints, prints
 # "URI<TAB>file" of the one to take, or the files of those passed over as another's, or nothing.
 debian_archive_choice() {
@@ -187,8 +198,9 @@ listed_origins() {
 }
 
 # signer_of SIGNED-BY: "Debian" where the keyrings named are Debian's (those that
-# debian-archive-keyring installs, or copies of them), "another" where one is not, and nothing
-# where no keyring file is named (no Signed-By, fingerprints, a key written out in the entry).
+# debian-archive-keyring installs, or regular files that copy them: a FIFO or a device is compared
+# with nothing, for reading it could wait for ever), "another" where one is not, and nothing where
+# no keyring file is named (no Signed-By, fingerprints, a key written out in the entry).
 signer_of() {
     local keyrings keyring ours
     read -ra keyrings <<<"${1//,/ }"
@@ -199,7 +211,8 @@ signer_of() {
     for keyring in "${keyrings[@]}"; do
         for ours in "$debian_keyring" $(dpkg-query -L debian-archive-keyring 2>/dev/null); do
             if [ "$keyring" = "$ours" ] ||
-                { [[ $ours == *.@(gpg|pgp|asc) ]] && cmp -s "$keyring" "$ours"; }; then
+                { [[ $ours == *.@(gpg|pgp|asc) ]] && [ -f "$keyring" ] && [ -f "$ours" ] &&
+                    cmp -s "$keyring" "$ours"; }; then
                 continue 2
             fi
         done

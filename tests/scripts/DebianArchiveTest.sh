@@ -6,11 +6,16 @@
 debian_keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 
 # archive_in <apt root> <system release>: "<URI> <file>" of the archive that find_debian_archive
-# finds in that root's sources, or the sentence it fails with.
+# finds in that root's sources, or the sentence it fails with; one that is still looking after 60 s
+# is stopped, and says so.
 archive_in() {
-    APT_CONFIG=$1/apt.conf bash -c '. "$1/tools/debian-archive.sh" &&
+    local output status=0
+    # shellcheck disable=SC2016 # the shell it starts expands them
+    output=$(APT_CONFIG=$1/apt.conf timeout 60 bash -c '. "$1/tools/debian-archive.sh" &&
         find_debian_archive bookworm "$2" && echo "$archive ${archive_origin#"$3/"}"' \
-        _ "$source" "$2" "$1" 2>&1
+        _ "$source" "$2" "$1" 2>&1) || status=$?
+    [ "$status" -ne 124 ] || output="$output(still looking for the archive after 60 s)"
+    printf '%s\n' "$output"
 }
 # archive_found <system release> [<file> <content>]...: archive_in a root with those files.
 archive_found() {
@@ -154,6 +159,49 @@ Suites: $release
 Components: main
 Signed-By: /etc/apt/keyrings/adoptium.asc" sources.list.d/debian.sources "$debian"
 done
+# An entry whose Signed-By names Debian's keyring among others may be signed by another's key: it
+# is another's, in either form.
+archive_case "a vendor's one-line entry signed by Debian's keys or its own" \
+    "file:/srv/mirror/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/a-vendor.list "deb [signed-by=$debian_keyring,/etc/apt/keyrings/vendor.gpg] \
+file:/srv/vendor/deb bookworm main" sources.list.d/debian.sources "$main"
+archive_case "a vendor's deb822 entry signed by Debian's keys or its own" \
+    "file:/srv/mirror/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/a-vendor.sources "Types: deb
+URIs: file:/srv/vendor/deb
+Suites: bookworm
+Components: main
+Signed-By: $debian_keyring
+ /etc/apt/keyrings/vendor.gpg" sources.list.d/debian.sources "$main"
+
+# Debian 13's debian-archive-keyring names its keyrings .pgp: the keyring it installs, and a copy
+# of it elsewhere, are Debian's keys. Its list of files is the test's own, naming keys that copy
+# no keyring of this machine's.
+trixie_keyring=$scratch/trixie-keyrings/debian-archive-keyring.pgp
+mkdir -p "${trixie_keyring%/*}" "$scratch/trixie-bin"
+echo "Debian 13's archive keys" >"$trixie_keyring"
+cp "$trixie_keyring" "$scratch/copied-trixie-keyring.pgp"
+printf '%s\n' '#!/bin/sh' "# debian-archive-keyring's files, as dpkg-query -L lists them on Debian 13" \
+    "printf '%s\\n' /. /usr/share/keyrings '$trixie_keyring'" >"$scratch/trixie-bin/dpkg-query"
+chmod +x "$scratch/trixie-bin/dpkg-query"
+for keyring in "$trixie_keyring" "$scratch/copied-trixie-keyring.pgp"; do
+    output=$(PATH=$scratch/trixie-bin:$PATH archive_found trixie sources.list.d/debian.sources \
+        "Types: deb
+URIs: file:/srv/mirror/debian
+Suites: trixie
+Components: main
+Signed-By: $keyring")
+    [ "$output" = "file:/srv/mirror/debian sources.list.d/debian.sources" ] ||
+        fail "Debian 13's keyring ${keyring##*/} was not taken for Debian's keys" "$output"
+done
+
+# A Signed-By that names a FIFO is no copy of Debian's keys, and is not waited on.
+mkfifo "$scratch/keyring-fifo"
+archive_case "a vendor's Signed-By that names a FIFO" \
+    "file:/srv/mirror/debian sources.list.d/debian.sources" \
+    bookworm sources.list.d/a-vendor.list "deb [signed-by=$scratch/keyring-fifo] \
+file:/srv/vendor/deb bookworm main" sources.list.d/debian.sources "$main"
+
 # An entry that apt knows as Debian's comes before one that nothing tells of; a copy of Debian's
 # keys is Debian's keys.
 cp "$debian_keyring" "$scratch/copied-debian-keyring.gpg"
@@ -179,6 +227,58 @@ output=$(archive_in "$apt" bookworm)
 [ "$output" = "file:$scratch/debian sources.list.d/debian.sources" ] ||
     fail "Debian's archive, where apt's lists name the origins: not debian.sources" "$output"
 
+# What apt's lists say of an archive's origin counts before its Signed-By: a mirror of Debian's
+# archive that a company signs with a key of its own is Debian's, and a vendor's archive is the
+# vendor's whatever keys its entry names.
+echo "a company's key" >"$scratch/company.gpg"
+local_archive "$scratch/company-mirror" Debian
+apt=$(apt_root sources.list.d/a-vendor.list \
+    "deb [signed-by=$debian_keyring] file:$scratch/vendor bookworm main" \
+    sources.list.d/company.list \
+    "deb [signed-by=$scratch/company.gpg] file:$scratch/company-mirror bookworm main")
+if ! output=$(APT_CONFIG=$apt/apt.conf apt-get -qq -o Acquire::AllowInsecureRepositories=true \
+    update 2>&1); then
+    fail "apt could not read the test's own archives" "$output"
+fi
+output=$(archive_in "$apt" bookworm)
+[ "$output" = "file:$scratch/company-mirror sources.list.d/company.list" ] ||
+    fail "Debian's archive, where apt's lists and Signed-By disagree: not company.list" "$output"
+
+# An entry's origin is the one apt's lists give its own URI and suite: written with a closing
+# slash, and beside a suite whose name begins with its own in the same archive.
+local_archive "$scratch/mixed" Vendor
+mv "$scratch/mixed/dists/bookworm" "$scratch/mixed/dists/bookworm-vendor"
+sed -i 's/^\(Suite\|Codename\): bookworm$/\1: bookworm-vendor/' \
+    "$scratch/mixed/dists/bookworm-vendor/Release"
+local_archive "$scratch/mixed" Debian
+apt=$(apt_root sources.list.d/a-vendor.list "deb file:$scratch/vendor/ bookworm main" \
+    sources.list.d/b-mixed.list "deb file:$scratch/mixed bookworm-vendor main
+deb file:$scratch/mixed/ bookworm main")
+if ! output=$(APT_CONFIG=$apt/apt.conf apt-get -qq -o Acquire::AllowInsecureRepositories=true \
+    update 2>&1); then
+    fail "apt could not read the test's own archives" "$output"
+fi
+output=$(archive_in "$apt" bookworm)
+[ "$output" = "file:$scratch/mixed/ sources.list.d/b-mixed.list" ] ||
+    fail "Debian's archive, by the origin of its own URI and suite: not b-mixed.list" "$output"
+
+# A file of apt's sources that cannot be read is passed over with a sentence, as apt warns of it
+# and reads on; as root, the files are read by an account that such a file's mode keeps out.
+apt=$(apt_root sources.list.d/a-unreadable.list "deb file:/srv/unreadable/debian bookworm main" \
+    sources.list.d/debian.sources "$main")
+as_reader=()
+if [ "$(id -u)" = 0 ]; then
+    chmod -R a+rX "$scratch"
+    as_reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+chmod 000 "$apt/sources.list.d/a-unreadable.list"
+# shellcheck disable=SC2016 # the shell it starts expands them
+output=$("${as_reader[@]}" bash -c "$(declare -f archive_in)"'
+    source=$1 archive_in "$2" bookworm' _ "$source" "$apt")
+[ "$output" = "install-sources: apt's sources file $apt/sources.list.d/a-unreadable.list cannot be read (Permission denied), so it is passed over, as apt passes it over.
+file:/srv/mirror/debian sources.list.d/debian.sources" ] ||
+    fail "an unreadable file of apt's sources was not passed over with a sentence" "$output"
+
 # Where apt's sources name no Debian archive, it says where it looked, which entries it passed over
 # as another's, and how to name one; the sentence is the script's, which stops there.
 output=$(archive_found bookworm sources.list "deb file:/srv/mirror/debian trixie main" \
@@ -192,6 +292,17 @@ output=$(archive_found bookworm sources.list.d/adoptium.list \
     "deb [signed-by=/etc/apt/keyrings/adoptium.asc] file:/srv/adoptium/deb bookworm main")
 grep -q "^install-sources: apt's sources .* name no Debian archive: .*, but those of .*/sources.list.d/adoptium.list, which apt knows as another archive's .* QUILLORY_DEBIAN_ARCHIVE=<its URI>" <<<"$output" ||
     fail "a vendor's entry passed over was not named" "$output"
+# Each file passed over is named once, however many of its entries are passed over.
+output=$(archive_found bookworm sources.list.d/adoptium.list \
+    "deb [signed-by=/etc/apt/keyrings/adoptium.asc] file:/srv/adoptium/deb bookworm main
+deb [signed-by=/etc/apt/keyrings/adoptium.asc] file:/srv/adoptium/deb stable main" \
+    sources.list.d/azure-cli.sources "Types: deb
+URIs: file:/srv/azure-cli/repos
+Suites: bookworm stable
+Components: main
+Signed-By: /etc/apt/keyrings/microsoft.gpg")
+grep -q "name no Debian archive: .*, but those of [^ ]*/sources.list.d/adoptium.list and [^ ]*/sources.list.d/azure-cli.sources, which apt knows" <<<"$output" ||
+    fail "the files passed over were not named once each" "$output"
 
 # QUILLORY_DEBIAN_ARCHIVE wins over apt's sources, as apt would take it; what cannot be a URI is
 # refused, so that nothing can slip a line into the sources written from it.

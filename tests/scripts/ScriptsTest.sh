@@ -114,4 +114,26 @@ output=$(QUILLORY_OS_RELEASE=$scratch/hostile-os-release PATH=$scratch/bin:$PATH
     fail "install.sh did not name the system as its os-release does" "$output"
 [ ! -e "$marker" ] || fail "install.sh ran a command from os-release" "$output"
 
+# The benchmark command's judge: a case whose median_us is above its goal_us, or that has a goal
+# and no median, misses it and fails the command; one at its goal meets it; one without a goal is
+# shown and not judged, and a skipped one says why.
+judge() {
+    printf '{"benchmarks": [%s]}\n' "$1" >"$scratch/bench.json"
+    python3 "$source/scripts/bench-judge.py" "$scratch/bench.json" 2>&1
+}
+output=$(judge '{"name": "Met", "iterations": 9, "real_time": 1, "time_unit": "us",
+    "median_us": 10, "floor_us": 4, "goal_us": 10},
+    {"name": "Unjudged", "iterations": 1, "real_time": 2.5, "time_unit": "ms", "events_per_s": 600},
+    {"name": "Skipped", "error_occurred": true, "error_message": "it needs root"}') ||
+    fail "the benchmarks' judge failed a run whose goals were met" "$output"
+[ "$output" = "  Met: median 10.0 µs, floor 4.0 µs, goal 10.0 µs: met
+  Unjudged: 2.5 ms, no goal (events_per_s 600)
+  Skipped: skipped: it needs root" ] || fail "the benchmarks' judge did not show each case" "$output"
+for missing in '"median_us": 10.1, "floor_us": 4, "goal_us": 10' '"floor_us": 4, "goal_us": 10'; do
+    if output=$(judge "{\"name\": \"Missed\", \"real_time\": 1, \"time_unit\": \"us\", $missing}") ||
+        ! grep -q "^  Missed: .*goal 10.0 µs: MISSED" <<<"$output"; then
+        fail "the benchmarks' judge did not fail a missed goal ($missing)" "$output"
+    fi
+done
+
 exit "$failed"

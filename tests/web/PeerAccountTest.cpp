@@ -460,6 +460,34 @@ TEST(PeerAccount, AWaitForTheKernelCutShortBySignalIsTakenUpAgain) {
         },
         ::testing::ExitedWithCode(0), "^own$");
 }
+
+// Each question put to the kernel's table has a number of its own, and only the answer with that
+// number answers it: an answer that came too late for its question, still waiting to be read, is
+// not taken for the next question's.
+TEST(PeerAccount, ALateAnswerIsNotTakenForTheNextQuestions) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LoopbackPair first;
+            LoopbackPair second;
+            web::SocketTable table;
+            timeOutFirstPoll();
+            const web::TableLookup late =
+                table.lookUp(first.ends().peer, first.ends().server, web::kNoDevice);
+            const web::TableLookup next =
+                table.lookUp(second.ends().peer, second.ends().server, web::kNoDevice);
+            std::cerr << late.failure.value_or("the first question was answered in time") << "; ";
+            if (!next.socket) {
+                std::cerr << next.failure.value_or("no socket");
+            } else if (next.socket->own == second.ends().peer) {
+                std::cerr << "its own answer";
+            } else {
+                std::cerr << "the answer to another question";
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^the kernel's socket table did not answer; its own answer$");
+}
 #endif
 
 TEST(PeerAccount, TheKernelTellsAccountsApartWhereItNamesTheProgramsOwnSocketAsItsAccounts) {

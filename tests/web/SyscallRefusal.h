@@ -55,17 +55,19 @@ inline void refuseSyscall(std::uint32_t number, int error,
 }
 
 #if defined(__x86_64__)
-// From here on the first poll(2) ends at once with EINTR, as where a signal comes while it
-// waits, and every later one waits as it would have.
-inline void interruptFirstPoll() {
+// From here on the first poll(2) ends at once with `result` (a count of descriptors ready, or
+// -errno), and every later one waits as it would have.
+inline void replaceFirstPoll(long result) {
+    static long firstResult = 0;
+    firstResult = result;
     struct sigaction trapped = {};
     trapped.sa_flags = SA_SIGINFO;
     trapped.sa_sigaction = [](int, siginfo_t*, void* context) {
-        static bool interrupted = false;
+        static bool replaced = false;
         auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
-        if (!interrupted) {
-            interrupted = true;
-            registers[REG_RAX] = -EINTR;
+        if (!replaced) {
+            replaced = true;
+            registers[REG_RAX] = firstResult;
             return;
         }
         // ppoll, which is let through, waits in poll's place.
@@ -77,6 +79,18 @@ inline void interruptFirstPoll() {
     };
     ::sigaction(SIGSYS, &trapped, nullptr);
     filterSyscall(SYS_poll, SECCOMP_RET_TRAP);
+}
+
+// From here on the first poll(2) ends at once with EINTR, as where a signal comes while it
+// waits, and every later one waits as it would have.
+inline void interruptFirstPoll() {
+    replaceFirstPoll(-EINTR);
+}
+
+// From here on the first poll(2) ends at once as though its time had run out with nothing ready,
+// and every later one waits as it would have.
+inline void timeOutFirstPoll() {
+    replaceFirstPoll(0);
 }
 #endif
 
