@@ -7,7 +7,10 @@ namespace quillory::platform {
 
 // A path as the program's sentences name it: in double quotes, so that blanks at either end show.
 inline std::string quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
+    std::string text = "\"";
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 }  // namespace quillory::platform
