@@ -1,29 +1,41 @@
 #!/usr/bin/env bash
-# Checks a built package: PackageTest.sh PACKAGE.deb. Lintian on the package and its build, the
-# menu entry and the metainfo through their validators, and then the program unpacked from it, run
-# by accounts without root with a stand-in browser: what it writes, two accounts at once, the
+# Checks a built package: PackageTest.sh PACKAGE.deb, with its source package (.dsc) beside it.
+# Lintian on both; then what a user needs from the package, unpacked: the menu entry and the
+# metainfo through their validators, and what UserNeeds.sh checks; then the unpacked program, run by
+# accounts without root with a stand-in browser: what it writes, two accounts at once, the
 # hand-over of a second start, another account's request, and the options. Run by a user, the
-# checks that need other accounts are skipped, and it says so.
+# checks that need other accounts are skipped, and it says so. Run as root, it last runs the
+# package's own tests (debian/tests) with autopkgtest, installed on this system, as Debian's CI
+# does, and purges the package again if it was not installed before.
 set -euo pipefail
 
 deb=$(realpath "$1")
 version=$(dpkg-deb --field "$deb" Version)
+source_name=$(dpkg-deb --field "$deb" Source)
+dsc=${deb%/*}/${source_name:-$(dpkg-deb --field "$deb" Package)}_${version#*:}.dsc
 fail() {
     echo "PackageTest: $*" >&2
     exit 1
 }
+[ -f "$dsc" ] || fail "there is no source package $dsc beside $deb."
 
-echo "-- lintian on the package and its build"
-lintian --fail-on error,warning "${deb%.deb}.changes"
+echo "-- lintian on the source package and the binary package"
+lintian --fail-on error,warning "$dsc" "$deb"
 
 work=$(mktemp -d)
 pids=()
+installed_before=$(dpkg-query -W -f='${Status}' quillory 2>/dev/null || true)
 cleanup() {
     local status=$? pid
     for pid in "${pids[@]}"; do
         if kill -KILL "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$work"
+    # autopkgtest installs the package; a system that had none is left with none.
+    if [ "$installed_before" != "install ok installed" ] &&
+        dpkg-query -W -f='${Status}' quillory 2>/dev/null | grep -q "ok installed"; then
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quillory >/dev/null || status=1
+    fi
     exit "$status"
 }
 trap cleanup EXIT
@@ -35,6 +47,7 @@ program=$tree/usr/bin/quillory
 echo "-- the menu entry and the metainfo"
 desktop-file-validate "$tree"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
+"$(dirname "$0")"/UserNeeds.sh "$deb" "$tree"
 
 # What the unpacked package holds, each file with its size, time and mode: nothing may change it.
 tree_state() { find "$tree" -printf '%p %s %T@ %m %l\n' | sort; }
