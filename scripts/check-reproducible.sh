@@ -3,7 +3,7 @@
 # the same binary packages, byte for byte, as Debian's reproducible builds require. The second
 # build is made from a copy at another path, in another time zone, locale and umask, and minutes
 # later; where the packages differ, diffoscope (where installed) shows how. Prints the first
-# package's path on its last line, as scripts/package.sh does.
+# package's path on standard output, as scripts/package.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,20 +12,13 @@ fail() {
     exit 1
 }
 
-# build [FOLDER]: scripts/package.sh, its output shown as it comes and kept in the log, whose last
-# line is the package's path. Teeing to /dev/stderr would open standard error's file anew, cutting a log it is written to.
-log=$(mktemp)
 other=$(mktemp -d /tmp/quillory-reproducible-XXXXXX)
-trap 'rm -rf "$log" "$other"' EXIT
-build() {
-    scripts/package.sh "$@" | tee "$log"
-}
-
-(umask 022 && export TZ=UTC0 LC_ALL=C.UTF-8 && build) || exit
-first=$(tail -n 1 "$log")
+trap 'rm -rf "$other"' EXIT
+# shellcheck disable=SC2030,SC2031  # each build's environment is its own
+first=$(umask 022 && export TZ=UTC0 LC_ALL=C.UTF-8 && scripts/package.sh)
 # A POSIX time zone needs no tzdata: fourteen hours ahead of UTC, so that even the date differs.
-(umask 002 && export TZ=QUI-14 LC_ALL=C && build "$other/another/path") || exit
-second=$(tail -n 1 "$log")
+# shellcheck disable=SC2030,SC2031
+second=$(umask 002 && export TZ=QUI-14 LC_ALL=C && scripts/package.sh "$other/another/path")
 
 # Each binary package of the first build (the program and its debug symbols) against the second's.
 different=()
@@ -43,5 +36,6 @@ if [ ${#different[@]} -gt 0 ]; then
     fail "two builds of the same source gave different packages (${different[*]}): the build" \
         "stamps something of its time, place or environment into them."
 fi
-echo "-- two builds, at other paths, times, time zones, locales and umasks, gave the same packages"
+echo "-- two builds, at other paths, times, time zones, locales and umasks, gave the same" \
+    "packages" >&2
 echo "$first"

@@ -37,12 +37,7 @@ if [ -f e2e/package.json ]; then
 fi
 echo "== the Debian package: built twice alike, lintian, what a user needs of it, the unpacked" \
     "program run by other accounts, and as root its own tests installed"
-# Its output is shown as it comes and kept for its last line, the package's path. Teeing it to
-# /dev/stderr instead would open standard error's file anew, cutting a log it is written to.
-package_output=$(mktemp)
-trap 'rm -f "$package_output"' EXIT
-scripts/check-reproducible.sh | tee "$package_output"
-package=$(tail -n 1 "$package_output")
+package=$(scripts/check-reproducible.sh)
 tests/package/PackageTest.sh "$package"
 
 echo "== all checks passed"
