@@ -13,24 +13,33 @@ install(FILES src/web/fontconfig/60-quillory-fonts.conf
 # The menu entry, its icon, the software centres' description and the manual page. The icon is
 # the one the windows wear.
 install(FILES desktop/quillory.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES desktop/example.quillory.Quillory.metainfo.xml
+# The manual page's date and version and the metainfo's releases come from debian/changelog.
+configure_file(desktop/example.quillory.Quillory.metainfo.xml.in
+               desktop/example.quillory.Quillory.metainfo.xml @ONLY)
+configure_file(desktop/quillory.1.in desktop/quillory.1 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/example.quillory.Quillory.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES desktop/quillory.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/quillory.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(quillory_icon ${PROJECT_SOURCE_DIR}/html/img/icon.svg)
 install(FILES ${quillory_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME quillory.svg)
 
-# Desktops that draw no SVG in their menus take the icon at these sizes, drawn from the SVG.
+# Desktops that draw no SVG in their menus take the icon at these sizes, drawn from the SVG; the
+# two smallest from drawings of their own on the pixel grid, in which the quill still reads.
 option(QUILLORY_ICON_PNGS "Draw the icon's PNG sizes for installing (needs rsvg-convert)" OFF)
 if(QUILLORY_ICON_PNGS)
     find_program(RSVG_CONVERT rsvg-convert REQUIRED)
     set(quillory_icon_pngs)
     foreach(size 16 24 32 48 64 128 256)
+        set(drawing ${quillory_icon})
+        if(EXISTS ${PROJECT_SOURCE_DIR}/desktop/icons/quillory-${size}.svg)
+            set(drawing ${PROJECT_SOURCE_DIR}/desktop/icons/quillory-${size}.svg)
+        endif()
         set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/quillory.png)
         add_custom_command(OUTPUT ${png}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-            COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${quillory_icon}
-            DEPENDS ${quillory_icon} VERBATIM)
+            COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${drawing}
+            DEPENDS ${drawing} VERBATIM)
         list(APPEND quillory_icon_pngs ${png})
         install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
