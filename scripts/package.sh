@@ -49,5 +49,10 @@ case " ${DEB_BUILD_OPTIONS:-} " in
 esac
 export DEB_BUILD_OPTIONS DEB_BUILD_PROFILES="${profile_list[*]}"
 dpkg-buildpackage --build=full --no-sign
+# The binary package's name is the one the build's .changes lists: its version may name the
+# release it was built for, beside the changelog's.
 version=$(dpkg-parsechangelog --show-field Version)
-echo "$out/quillory_${version#*:}_$(dpkg --print-architecture).deb" >&3
+changes=$out/quillory_${version#*:}_$(dpkg --print-architecture).changes
+deb=$(sed -n 's/^ .* \(quillory_[^ ]*\.deb\)$/\1/p' "$changes" | head -n 1)
+[ -n "$deb" ] || { echo "$0: $changes lists no quillory package." >&2; exit 1; }
+echo "$out/$deb" >&3

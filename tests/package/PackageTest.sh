@@ -10,9 +10,11 @@
 set -euo pipefail
 
 deb=$(realpath "$1")
-version=$(dpkg-deb --field "$deb" Version)
-source_name=$(dpkg-deb --field "$deb" Source)
-dsc=${deb%/*}/${source_name:-$(dpkg-deb --field "$deb" Package)}_${version#*:}.dsc
+# The source package's name and version: its Source field's, where the binary package has one of
+# its own (one that names the release it was built for). The program says the source's version.
+read -r source_name version < <(dpkg-deb --field "$deb" Source | tr -d '()') || true
+: "${source_name:=$(dpkg-deb --field "$deb" Package)}" "${version:=$(dpkg-deb --field "$deb" Version)}"
+dsc=${deb%/*}/${source_name}_${version#*:}.dsc
 fail() {
     echo "PackageTest: $*" >&2
     exit 1
@@ -264,4 +266,9 @@ done
     fail "the accounts left files elsewhere: $(diff <(echo "$owned_before") <(owned_elsewhere))"
 [ "$(tree_state)" = "$tree_before" ] ||
     fail "running the program changed what the package unpacked."
+if [ "$(id -u)" -eq 0 ]; then
+    echo "-- the package's own tests, installed on this system, as Debian's CI runs them"
+    autopkgtest "$deb" "$dsc" -- null ||
+        fail "autopkgtest failed on the package's own tests (status $?): see its output above."
+fi
 echo "-- the package passed its checks"
