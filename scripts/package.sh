@@ -45,7 +45,7 @@ fi
 # dpkg-buildpackage counts the machine's processors, not those this command may run on.
 case " ${DEB_BUILD_OPTIONS:-} " in
     *" parallel="*) ;;
-    *) DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)" ;;
+    *) DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)" ;;
 esac
 export DEB_BUILD_OPTIONS DEB_BUILD_PROFILES="${profile_list[*]}"
 dpkg-buildpackage --build=full --no-sign
