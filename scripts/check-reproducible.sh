@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice, as scripts/package.sh does, and checks that the two builds gave
 # the same binary packages, byte for byte, as Debian's reproducible builds require. The second
-# build is made from a copy at another path, in another time zone, locale and umask, and minutes
-# later; where the packages differ, diffoscope (where installed) shows how. Prints the first
+# build is made from a copy at another path, in another time zone, locale and umask, minutes
+# later, and without running the unit tests; where the packages differ, diffoscope (where installed) shows how. Prints the first
 # package's path on standard output, as scripts/package.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +18,10 @@ trap 'rm -rf "$other"' EXIT
 first=$(umask 022 && export TZ=UTC0 LC_ALL=C.UTF-8 && scripts/package.sh)
 # A POSIX time zone needs no tzdata: fourteen hours ahead of UTC, so that even the date differs.
 # shellcheck disable=SC2030,SC2031
-second=$(umask 002 && export TZ=QUI-14 LC_ALL=C && scripts/package.sh "$other/another/path")
+# Built without its unit tests, which must leave nothing in the package, and which the first
+# build ran.
+second=$(umask 002 && export TZ=QUI-14 LC_ALL=C DEB_BUILD_OPTIONS=nocheck &&
+    scripts/package.sh "$other/another/path")
 
 # Each binary package of the first build (the program and its debug symbols) against the second's.
 different=()
