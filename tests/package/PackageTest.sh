@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built package: PackageTest.sh PACKAGE.deb, with its source package (.dsc) beside it.
 # Lintian on both; then what a user needs from the package, unpacked: the menu entry and the
-# metainfo through their validators, and what UserNeeds.sh checks; then the unpacked program, run by
-# accounts without root with a stand-in browser: what it writes, two accounts at once, the
+# metainfo through their validators, and what UserNeeds.sh checks; then the unpacked program, run
+# by accounts without root with a stand-in browser: what it writes, two accounts at once, the
 # hand-over of a second start, another account's request, and the options. Run by a user, the
 # checks that need other accounts are skipped, and it says so. Run as root, it last runs the
 # package's own tests (debian/tests) with autopkgtest, installed on this system, as Debian's CI
@@ -13,7 +13,8 @@ deb=$(realpath "$1")
 # The source package's name and version: its Source field's, where the binary package has one of
 # its own (one that names the release it was built for). The program says the source's version.
 read -r source_name version < <(dpkg-deb --field "$deb" Source | tr -d '()') || true
-: "${source_name:=$(dpkg-deb --field "$deb" Package)}" "${version:=$(dpkg-deb --field "$deb" Version)}"
+: "${source_name:=$(dpkg-deb --field "$deb" Package)}"
+: "${version:=$(dpkg-deb --field "$deb" Version)}"
 dsc=${deb%/*}/${source_name}_${version#*:}.dsc
 fail() {
     echo "PackageTest: $*" >&2
