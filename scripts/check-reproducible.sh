@@ -2,8 +2,9 @@
 # Builds the Debian package twice, as scripts/package.sh does, and checks that the two builds gave
 # the same binary packages, byte for byte, as Debian's reproducible builds require. The second
 # build is made from a copy at another path, in another time zone, locale and umask, minutes
-# later, and without running the unit tests; where the packages differ, diffoscope (where installed) shows how. Prints the first
-# package's path on standard output, as scripts/package.sh does.
+# later, and without running the unit tests; where the packages differ, diffoscope (where
+# installed) shows how. Prints the first package's path on standard output, as
+# scripts/package.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

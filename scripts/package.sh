@@ -2,10 +2,10 @@
 # Builds the Debian package, source and binary (quillory_<version>.dsc with its tarball, and
 # quillory_<version>_<arch>.deb), with Debian's own tools, from a copy of the checkout in
 # build-package/ (or in the folder given) so the checkout stays as it was. It prints the binary
-# package's path, alone, on standard output, and what it does on standard error. Runs on Debian 12 and 13, as root or as a user with sudo, which
-# it then uses to install the build's dependencies (debian/control names them) and for nothing
-# else. DEB_BUILD_OPTIONS=nocheck (or the nocheck profile) builds without the unit tests and
-# installs none of what only they need.
+# package's path, alone, on standard output, and what it does on standard error. Runs on Debian
+# 12 and 13, as root or as a user with sudo, which it then uses to install the build's
+# dependencies (debian/control names them) and for nothing else. DEB_BUILD_OPTIONS=nocheck (or
+# the nocheck profile) builds without the unit tests and installs none of what only they need.
 set -euo pipefail
 export QUILLORY_SCRIPT=${QUILLORY_SCRIPT:-$0}  # the script as-root.sh's message names
 cd "$(dirname "$0")/.."
