@@ -50,7 +50,8 @@ if $tests; then
     # to render the manual page, curl as the stand-in browser, socat as the relay another account
     # asks through, autopkgtest to run the package's own tests, and diffoscope to show how two
     # builds differ.
-    packages+=(lintian desktop-file-utils appstream man-db curl socat autopkgtest diffoscope-minimal)
+    packages+=(lintian desktop-file-utils appstream man-db curl socat autopkgtest
+        diffoscope-minimal)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
     # gnupg: the script tests sign a small archive of their own, as Debian's is signed.
