@@ -143,6 +143,7 @@ start() {
     local uid=$1 log=$work/account-$1/terminal
     shift
     account_command "$uid"
+    : >"$log"  # there before the background job opens it, for the wait below to read
     "${command[@]}" "$program" "$@" >"$log" 2>&1 &
     pid_of[$uid]=$!
     pids+=("$!")
