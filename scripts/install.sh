@@ -46,9 +46,12 @@ packages=(
 if $tests; then
     packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chromium
         firefox-esr nodejs clang libclang-rt-dev pyflakes3)
-    # The Debian package's checks: lintian, the menu entry's and the metainfo's validators, and
-    # curl as the stand-in browser, socat as the relay another account asks through.
-    packages+=(lintian desktop-file-utils appstream curl socat)
+    # The Debian package's checks: lintian, the menu entry's and the metainfo's validators, man
+    # to render the manual page, curl as the stand-in browser, socat as the relay another account
+    # asks through, autopkgtest to run the package's own tests, and diffoscope to show how two
+    # builds differ.
+    packages+=(lintian desktop-file-utils appstream man-db curl socat autopkgtest
+        diffoscope-minimal)
     # llvm (its llvm-symbolizer): without it a fuzz target's crash shows addresses, not a stack.
     packages+=(llvm)
     # gnupg: the script tests sign a small archive of their own, as Debian's is signed.
@@ -76,9 +79,8 @@ if ! cmp -s "$font_conf" "$checkout_conf"; then
     as_root install -m 644 "$font_conf" "$checkout_conf"
     as_root fc-cache -f >/dev/null
 fi
-# Each face the windows and pages name, and the installed face that must draw it.
-for face in "MS Sans Serif=Liberation Sans Narrow" "MS Mincho=IPAMincho" \
-    "Times New Roman=Liberation Serif"; do
+. scripts/font-faces.sh
+for face in "${font_faces[@]}"; do
     named=${face%%=*} standin=${face#*=}
     drawn=$(fc-match -f '%{family}' "$named")
     case ",$drawn," in

@@ -35,13 +35,9 @@ if [ -f e2e/package.json ]; then
     QUILLORY_EXE="$PWD/build-ci/quillory" QUILLORY_WEB_DEMO="$PWD/build-ci/web_demo" \
         npm --prefix e2e test
 fi
-echo "== the Debian package: lintian, the validators, the unpacked program run by other accounts"
-# Its output is shown as it comes and kept for its last line, the package's path. Teeing it to
-# /dev/stderr instead would open standard error's file anew, cutting a log it is written to.
-package_output=$(mktemp)
-trap 'rm -f "$package_output"' EXIT
-scripts/package.sh | tee "$package_output"
-package=$(tail -n 1 "$package_output")
+echo "== the Debian package: built twice alike, lintian, what a user needs of it, the unpacked" \
+    "program run by other accounts, and as root its own tests installed"
+package=$(scripts/check-reproducible.sh)
 tests/package/PackageTest.sh "$package"
 
 echo "== all checks passed"

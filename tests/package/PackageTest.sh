@@ -1,29 +1,44 @@
 #!/usr/bin/env bash
-# Checks a built package: PackageTest.sh PACKAGE.deb. Lintian on the package and its build, the
-# menu entry and the metainfo through their validators, and then the program unpacked from it, run
+# Checks a built package: PackageTest.sh PACKAGE.deb, with its source package (.dsc) beside it.
+# Lintian on both; then what a user needs from the package, unpacked: the menu entry and the
+# metainfo through their validators, and what UserNeeds.sh checks; then the unpacked program, run
 # by accounts without root with a stand-in browser: what it writes, two accounts at once, the
 # hand-over of a second start, another account's request, and the options. Run by a user, the
-# checks that need other accounts are skipped, and it says so.
+# checks that need other accounts are skipped, and it says so. Run as root, it last runs the
+# package's own tests (debian/tests) with autopkgtest, installed on this system, as Debian's CI
+# does, and purges the package again if it was not installed before.
 set -euo pipefail
 
 deb=$(realpath "$1")
-version=$(dpkg-deb --field "$deb" Version)
+# The source package's name and version: its Source field's, where the binary package has one of
+# its own (one that names the release it was built for). The program says the source's version.
+read -r source_name version < <(dpkg-deb --field "$deb" Source | tr -d '()') || true
+: "${source_name:=$(dpkg-deb --field "$deb" Package)}"
+: "${version:=$(dpkg-deb --field "$deb" Version)}"
+dsc=${deb%/*}/${source_name}_${version#*:}.dsc
 fail() {
     echo "PackageTest: $*" >&2
     exit 1
 }
+[ -f "$dsc" ] || fail "there is no source package $dsc beside $deb."
 
-echo "-- lintian on the package and its build"
-lintian --fail-on error,warning "${deb%.deb}.changes"
+echo "-- lintian on the source package and the binary package"
+lintian --fail-on error,warning "$dsc" "$deb"
 
 work=$(mktemp -d)
 pids=()
+installed_before=$(dpkg-query -W -f='${Status}' quillory 2>/dev/null || true)
 cleanup() {
     local status=$? pid
     for pid in "${pids[@]}"; do
         if kill -KILL "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$work"
+    # autopkgtest installs the package; a system that had none is left with none.
+    if [ "$installed_before" != "install ok installed" ] &&
+        dpkg-query -W -f='${Status}' quillory 2>/dev/null | grep -q "ok installed"; then
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quillory >/dev/null || status=1
+    fi
     exit "$status"
 }
 trap cleanup EXIT
@@ -35,6 +50,7 @@ program=$tree/usr/bin/quillory
 echo "-- the menu entry and the metainfo"
 desktop-file-validate "$tree"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
+"$(dirname "$0")"/UserNeeds.sh "$deb" "$tree"
 
 # What the unpacked package holds, each file with its size, time and mode: nothing may change it.
 tree_state() { find "$tree" -printf '%p %s %T@ %m %l\n' | sort; }
@@ -127,6 +143,7 @@ start() {
     local uid=$1 log=$work/account-$1/terminal
     shift
     account_command "$uid"
+    : >"$log"  # there before the background job opens it, for the wait below to read
     "${command[@]}" "$program" "$@" >"$log" 2>&1 &
     pid_of[$uid]=$!
     pids+=("$!")
@@ -251,4 +268,9 @@ done
     fail "the accounts left files elsewhere: $(diff <(echo "$owned_before") <(owned_elsewhere))"
 [ "$(tree_state)" = "$tree_before" ] ||
     fail "running the program changed what the package unpacked."
+if [ "$(id -u)" -eq 0 ]; then
+    echo "-- the package's own tests, installed on this system, as Debian's CI runs them"
+    autopkgtest "$deb" "$dsc" -- null ||
+        fail "autopkgtest failed on the package's own tests (status $?): see its output above."
+fi
 echo "-- the package passed its checks"
