@@ -37,7 +37,8 @@ if [ -f e2e/package.json ]; then
 fi
 echo "== the Debian package: built twice alike, lintian, what a user needs of it, the unpacked" \
     "program run by other accounts, and as root its own tests installed"
-package=$(scripts/check-reproducible.sh)
+# Built without running the unit tests once more: they ran above, on this same source.
+package=$(DEB_BUILD_OPTIONS=nocheck scripts/check-reproducible.sh)
 tests/package/PackageTest.sh "$package"
 
 echo "== all checks passed"
