@@ -103,9 +103,13 @@ class OwnFolder : public ::testing::Test {
 };
 
 TEST_F(OwnFolder, IsMadeForTheAccountAloneAndFilledWithWhatShipsWhateverTheUmask) {
-    const mode_t was = ::umask(0);
+    // No umask, so that a folder made for more than the account shows; and one that keeps
+    // everything from others, so that a copy made for less than everyone to read shows.
     const std::string state = (root.path() / "state/of/mine").string();
-    const std::string told = start() + start(state);
+    const mode_t was = ::umask(0);
+    std::string told = start(state);
+    ::umask(077);
+    told += start();
     ::umask(was);
     ASSERT_EQ(told, "");
     for (const fs::path& made :
