@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const ui::FolderHandle html(folder.path / "html");
+    const ui::FolderHandle html(folder.html.release(), folder.path / "html");
     ui::SystemServices system(html);
     ui::Application app(system.services());
     dictionary::Store store;

@@ -183,7 +183,6 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can take another account";
     }
-    fs::permissions(root.path(), fs::perms::all);
     ::chown(home.c_str(), kOtherAccount, kOtherAccount);
     const auto first = run({}, {}, kAsOtherAccount);
     ASSERT_TRUE(first->printed(kRunning)) << first->err();
