@@ -299,7 +299,10 @@ TEST_F(InstalledProgram, ASecondStartLeavesTheRunningOnesFolderAsItIs) {
     ASSERT_TRUE(first->printed(kRunning)) << first->err();
     writeFile(own() / "html/info.html", "a page the running program wrote");
     std::map<fs::path, std::pair<ino_t, std::string>> held;
-    for (const auto& file : fs::directory_iterator(own() / "html")) {
+    for (const auto& file : fs::recursive_directory_iterator(own() / "html")) {
+        if (!file.is_regular_file()) {
+            continue;
+        }
         struct stat status = {};
         ASSERT_EQ(::stat(file.path().c_str(), &status), 0);
         held[file.path()] = {status.st_ino, readFile(file.path())};
