@@ -133,6 +133,9 @@ LineRead readLine(int connection, Clock::time_point deadline) {
         if (waited <= 0) {
             return {LineRead::Came::Late, {}};
         }
+        if (Clock::now() >= deadline) {
+            return {LineRead::Came::Late, {}};  // however fast the peer sends
+        }
         const ssize_t size = ::recv(connection, buffer, sizeof(buffer), 0);
         if (size < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;

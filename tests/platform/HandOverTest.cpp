@@ -292,7 +292,7 @@ class FakeRunningOne {
             const timeval bound{static_cast<time_t>(kBound.count()), 0};
             ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
             // An endless answer is sent until the second start stops reading it.
-            for (std::size_t line = 0; line == 0 || (said.empty() && sent_ < (64u << 20)); ++line) {
+            for (std::size_t line = 0; line == 0 || (said.empty() && sent_ < (16u << 20)); ++line) {
                 const std::string bytes = said.empty() ? std::string(65536, 'x') : said;
                 const ssize_t size = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
                 if (size <= 0) {
@@ -365,7 +365,8 @@ TEST_F(HandOver, ASecondStartReadsNoMoreThanALineOfTheAnswer) {
     FakeRunningOne endless(place, "");
     const auto [told, status] = secondStart();
     EXPECT_EQ(status, 1) << told;
-    EXPECT_LT(endless.sent(), 64u << 20) << "a second start read an answer of 64 MiB";
+    // What the kernel holds between the two ends, and no more, was sent.
+    EXPECT_LT(endless.sent(), 1u << 20) << "a second start read on past a line";
 }
 
 // The account's own places, and whoever answers there, are checked.
