@@ -1,9 +1,8 @@
 # Where `cmake --install` (and so the Debian package) puts the program and what ships with it. The
-# program finds its pages at <bindir>/../share/quillory/html, relative to its own executable.
-include(GNUInstallDirs)
+# program finds its pages where cmake/Layout.cmake says, relative to its own executable.
 
 install(TARGETS quillory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY html/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillory/html)
+install(DIRECTORY html/ DESTINATION ${QUILLORY_SHIPPED_PAGES_DIR})
 
 # Fontconfig reads a package's aliases from conf.avail through a link in /etc/fonts/conf.d,
 # which the package makes.

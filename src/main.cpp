@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const ui::FolderHandle html(folder.path / "html");
+    const ui::FolderHandle html(folder.html.release(), folder.path / "html");
 
     // The folder is this program's alone from here on, and a second start reaches it from the
     // same moment: it is told to wait while the program starts, and that the program is ending
@@ -77,9 +77,10 @@ int main(int argc, char* argv[]) {
     // that a program running in it is never written under. The lock, the files copied, the
     // pages written, the pages the views show and print, and the files served all go through
     // the one opening of it.
-    auto claim = platform::holdOrHandOver(html.descriptor(),
-                                          platform::handOverPlaces(folder.path, html.descriptor()),
-                                          line.openBrowser);
+    auto claim = platform::holdOrHandOver(
+        html.descriptor(),
+        platform::handOverPlaces(folder.path, folder.programFolder.get(), html.descriptor()),
+        line.openBrowser);
     if (const auto* handedOver = std::get_if<platform::HandOverResult>(&claim)) {
         return platform::tellHandOver(*handedOver, folder.path, line.openBrowser, std::cout,
                                       std::cerr);

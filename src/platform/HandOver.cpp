@@ -13,6 +13,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/AccountNames.h"
 #include "platform/HandOverWire.h"
 #include "platform/Quoted.h"
 
@@ -32,10 +33,14 @@ constexpr int kRestMilliseconds = 100;
 // How many second starts the kernel holds while the program starts or answers another.
 constexpr int kQueueLength = 64;
 
-// The folder "hand-over" of the program's folder, made for the account alone where missing.
-void makeHandOverFolder(const fs::path& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw std::runtime_error("Quillory cannot make the folder " + quoted(folder) +
+// The folder "hand-over" of the program's folder, made for the account alone where missing,
+// through the program's folder where it is open.
+void makeHandOverFolder(const HandOverPlace& place) {
+    const bool made = place.holder < 0
+                          ? ::mkdir(place.folder.c_str(), 0700) == 0
+                          : ::mkdirat(place.holder, place.folder.filename().c_str(), 0700) == 0;
+    if (!made && errno != EEXIST) {
+        throw std::runtime_error("Quillory cannot make the folder " + quoted(place.folder) +
                                  " where a second start would find it: " + std::strerror(errno) +
                                  ".");
     }
@@ -52,7 +57,8 @@ std::string_view programVersion() {
     return QUILLORY_VERSION;
 }
 
-std::vector<HandOverPlace> handOverPlaces(const fs::path& programFolder, int html) {
+std::vector<HandOverPlace> handOverPlaces(const fs::path& programPath, int programFolder,
+                                          int html) {
     std::vector<HandOverPlace> places;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat status = {};
@@ -63,15 +69,15 @@ std::vector<HandOverPlace> handOverPlaces(const fs::path& programFolder, int htm
                               std::to_string(status.st_ino) + ".socket",
                           false});
     }
-    places.push_back({programFolder / "hand-over", "socket", true});
+    places.push_back({programPath / "hand-over", "socket", true, programFolder});
     return places;
 }
 
 HandOverListener::Socket HandOverListener::listenAt(const HandOverPlace& place) {
     if (place.madeByListener) {
-        makeHandOverFolder(place.folder);
+        makeHandOverFolder(place);
     }
-    Socket socket{wire::privateFolder(place.folder, O_NOFOLLOW), place.name, {}};
+    Socket socket{wire::privateFolderOf(place.folder, place.holder), place.name, {}};
     if (!socket.folder) {
         throw std::runtime_error("Quillory will not listen for a second start in " +
                                  quoted(place.folder) +
@@ -195,7 +201,7 @@ void HandOverListener::answer(int connection) {
     const auto account = wire::accountAtTheOtherEnd(connection);
     if (account != ::geteuid()) {
         std::cerr << "Another account on this machine, "
-                  << (account ? wire::accountName(*account)
+                  << (account ? nameOfAccount(*account)
                               : std::string("one the system did not name"))
                   << ", asked Quillory to open its screen and was refused." << std::endl;
         return;

@@ -28,12 +28,18 @@ std::string_view programVersion();
 // running program listens at each, so that a second start from another session (su, ssh) finds
 // it; a second start tries each in turn.
 struct HandOverPlace {
+    // Names the folder to people, and opens it where `holder` is not given.
     std::filesystem::path folder;
     std::string name;
     // Whether the folder is the program's own "hand-over", which the listener makes.
     bool madeByListener = false;
+    // The open folder that holds it (the program's folder), through which it is made and
+    // opened, by its last name alone; -1 where it is opened by its path.
+    int holder = -1;
 };
-std::vector<HandOverPlace> handOverPlaces(const std::filesystem::path& programFolder, int html);
+// `programFolder` is the program's folder opened (-1 to open it by `programPath`).
+std::vector<HandOverPlace> handOverPlaces(const std::filesystem::path& programPath,
+                                          int programFolder, int html);
 
 // What the running program does for a second start that wants the browser opened (or, with
 // `openBrowser` false, only an address): the one-time address made for it, and whether the

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace quillory::platform::wire {
 
@@ -86,14 +84,30 @@ sockaddr_un addressIn(int folder, const std::string& name) {
     return address;
 }
 
-OpenDescriptor privateFolder(const std::filesystem::path& path, int extraFlags) {
-    OpenDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | extraFlags));
+namespace {
+
+OpenDescriptor privateOpened(OpenDescriptor folder) {
     struct stat status = {};
     if (!folder || ::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid() ||
         (status.st_mode & 077) != 0) {
         return {};
     }
     return folder;
+}
+
+}  // namespace
+
+OpenDescriptor privateFolder(const std::filesystem::path& path, int extraFlags) {
+    return privateOpened(
+        OpenDescriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | extraFlags)));
+}
+
+OpenDescriptor privateFolderOf(const std::filesystem::path& folder, int holder) {
+    if (holder < 0) {
+        return privateFolder(folder, O_NOFOLLOW);
+    }
+    return privateOpened(OpenDescriptor(::openat(holder, folder.filename().c_str(),
+                                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW)));
 }
 
 std::optional<uid_t> accountAtTheOtherEnd(int connection) {
@@ -103,19 +117,6 @@ std::optional<uid_t> accountAtTheOtherEnd(int connection) {
         return std::nullopt;
     }
     return credentials.uid;
-}
-
-std::string accountName(uid_t account) {
-    const std::string number = "user id " + std::to_string(account);
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-    passwd entry = {};
-    passwd* found = nullptr;
-    if (::getpwuid_r(account, &entry, buffer.data(), buffer.size(), &found) != 0 ||
-        found == nullptr || entry.pw_name == nullptr || *entry.pw_name == '\0') {
-        return number;
-    }
-    return std::string(entry.pw_name) + " (" + number + ")";
 }
 
 LineRead readLine(int connection, Clock::time_point deadline) {

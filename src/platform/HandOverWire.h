@@ -40,11 +40,11 @@ sockaddr_un addressIn(int folder, const std::string& name);
 // A folder of the account's alone (its own, no one else may enter it), opened; nothing where it
 // is not one, or cannot be opened.
 OpenDescriptor privateFolder(const std::filesystem::path& path, int extraFlags);
+// The folder of the place, opened through the folder that holds it where that is given, as
+// privateFolder says.
+OpenDescriptor privateFolderOf(const std::filesystem::path& folder, int holder);
 // The account of the process at the other end of a Unix socket, as the kernel names it.
 std::optional<uid_t> accountAtTheOtherEnd(int connection);
-// An account as a sentence names it: "nobody (user id 65534)", or "user id 1234" where the
-// system knows no name for it.
-std::string accountName(uid_t account);
 
 // One line from a non-blocking socket by the deadline, without its end.
 struct LineRead {

@@ -27,6 +27,8 @@ class OpenDescriptor {
 
     int get() const { return descriptor_; }
     explicit operator bool() const { return descriptor_ >= 0; }
+    // Hands the descriptor to a new owner, which closes it.
+    int release() { return std::exchange(descriptor_, -1); }
 
   private:
     int descriptor_ = -1;

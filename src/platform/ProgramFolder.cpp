@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,12 +21,30 @@ bool underUsr(const fs::path& folder) {
     return folder.is_absolute() && first != folder.end() && *first == "usr";
 }
 
-bool ownFolderBeside(const fs::path& executableFolder, uid_t account) {
+// The folder beside the program and its "html", held, where that "html" is a folder of the
+// account's and the program does not lie under /usr; nothing otherwise.
+std::optional<ProgramFolder> folderBeside(const fs::path& executableFolder, uid_t account) {
+    if (underUsr(executableFolder)) {
+        return std::nullopt;
+    }
+    ProgramFolder beside{
+        executableFolder,
+        std::nullopt,
+        OpenDescriptor(::open(executableFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+        {}};
+    if (beside.programFolder) {
+        beside.html = OpenDescriptor(::openat(beside.programFolder.get(), "html",
+                                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
     struct stat status = {};
-    return !underUsr(executableFolder) &&
-           ::lstat((executableFolder / "html").c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == account;
+    if (!beside.html || ::fstat(beside.html.get(), &status) != 0 || status.st_uid != account) {
+        return std::nullopt;
+    }
+    return beside;
 }
+
+// Where the install puts what ships, from the folder of the executable.
+constexpr const char* kShippedFromExecutable = QUILLORY_SHIPPED_FROM_EXECUTABLE;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -64,7 +83,7 @@ Surroundings surroundingsOfThisProcess() {
 }
 
 std::optional<fs::path> shippedPages(const fs::path& executableFolder) {
-    const fs::path installed = executableFolder.parent_path() / "share" / "quillory" / "html";
+    const fs::path installed = (executableFolder / kShippedFromExecutable).lexically_normal();
     if (isDirectory(installed)) {
         return installed;
     }
@@ -75,16 +94,16 @@ std::optional<fs::path> shippedPages(const fs::path& executableFolder) {
 }
 
 ProgramFolder chooseProgramFolder(const Surroundings& surroundings) {
-    if (ownFolderBeside(surroundings.executableFolder, surroundings.account)) {
-        return {surroundings.executableFolder, std::nullopt};
+    if (auto beside = folderBeside(surroundings.executableFolder, surroundings.account)) {
+        return std::move(*beside);
     }
     OwnFolder own;
     const auto shipped = shippedPages(surroundings.executableFolder);
     if (!shipped) {
-        throw FolderProblem("Quillory cannot find the pages it ships with: neither \"" +
-                            (surroundings.executableFolder / "../share/quillory/html").string() +
-                            "\" nor \"" + (surroundings.executableFolder / "html").string() +
-                            "\" is a folder.");
+        throw FolderProblem(
+            "Quillory cannot find the pages it ships with: neither \"" +
+            (surroundings.executableFolder / kShippedFromExecutable).lexically_normal().string() +
+            "\" nor \"" + (surroundings.executableFolder / "html").string() + "\" is a folder.");
     }
     own.shipped = *shipped;
     // A relative XDG_STATE_HOME is invalid and ignored, as the base directory rules say.
@@ -104,7 +123,7 @@ ProgramFolder chooseProgramFolder(const Surroundings& surroundings) {
     for (const std::string& part : own.below) {
         path /= part;
     }
-    return {path, std::move(own)};
+    return {path, std::move(own), {}, {}};
 }
 
 }  // namespace quillory::platform

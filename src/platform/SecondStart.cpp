@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/AccountNames.h"
 #include "platform/HandOverWire.h"
 #include "platform/Quoted.h"
 
@@ -43,7 +44,7 @@ struct Asked {
 };
 
 Asked askAt(const HandOverPlace& place, bool openBrowser, Clock::time_point deadline) {
-    const OpenDescriptor folder = wire::privateFolder(place.folder, O_NOFOLLOW);
+    const OpenDescriptor folder = wire::privateFolderOf(place.folder, place.holder);
     OpenDescriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!folder || !connection) {
         return {};
@@ -216,7 +217,7 @@ int tellHandOver(const HandOverResult& result, const fs::path& programFolder, bo
             return 1;
         case Came::OtherAccount:
             err << "Quillory's pages in " << quoted(programFolder)
-                << " are held, but another account, " << wire::accountName(result.account)
+                << " are held, but another account, " << nameOfAccount(result.account)
                 << ", answers where this account's Quillory should; Quillory will not hand over "
                    "to it. Close what that account runs there, or ask the machine's "
                    "administrator."

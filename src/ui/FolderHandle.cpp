@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace quillory::ui {
 
 FolderHandle::~FolderHandle() {
@@ -15,6 +17,10 @@ int FolderHandle::descriptor() const {
     int held = descriptor_.load(std::memory_order_acquire);
     if (held >= 0) {
         return held;
+    }
+    if (adopted_) {
+        errno = EBADF;  // adopted closed: never reopened by a path that may name another folder
+        return -1;
     }
     const int opened = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0) {

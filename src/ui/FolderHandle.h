@@ -11,7 +11,13 @@ namespace quillory::ui {
 // and to turn its files' paths into addresses.
 class FolderHandle {
   public:
+    // The folder at this path, opened when first used.
     explicit FolderHandle(std::filesystem::path folder) : path_(std::move(folder)) {}
+    // The folder already open as `descriptor` (a folder opened read-only and close-on-exec), which
+    // the handle takes over and closes when it goes; `folder` only names it. It is never opened
+    // again by its path, so the folder reached is the one the caller opened and checked.
+    FolderHandle(int descriptor, std::filesystem::path folder)
+        : path_(std::move(folder)), descriptor_(descriptor), adopted_(true) {}
     ~FolderHandle();
     FolderHandle(const FolderHandle&) = delete;
     FolderHandle& operator=(const FolderHandle&) = delete;
@@ -19,13 +25,14 @@ class FolderHandle {
     const std::filesystem::path& path() const { return path_; }
 
     // The open folder (read-only, close-on-exec), opened on the first call that finds it and kept
-    // for the handle's life; -1, with errno saying why, while it cannot be opened. Safe from any
-    // thread.
+    // for the handle's life (or the one adopted); -1, with errno saying why, while it cannot be
+    // opened. Safe from any thread.
     int descriptor() const;
 
   private:
     std::filesystem::path path_;
     mutable std::atomic<int> descriptor_{-1};
+    bool adopted_ = false;
 };
 
 }  // namespace quillory::ui

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "pages/PageFile.h"
 #include "support/TempFolder.h"
+#include "web/ChildProcess.h"
 
 namespace quillory::testing {
 namespace {
@@ -13,7 +17,9 @@ std::ptrdiff_t entriesIn(const fs::path& folder) {
     return std::distance(fs::directory_iterator(folder), {});
 }
 
-TEST(PageFile, WritesLinesWithCrLfAndBytesExactlyAsGiven) {
+TEST(PageFile, WritesLinesWithCrLfAndBytesExactlyAsGivenAsAFileAnyoneMayRead) {
+    // A umask that would keep the page from the browser's readers: a page is 0644 all the same.
+    const mode_t umaskWas = ::umask(077);
     TempFolder folder;
     const ui::FolderHandle opened(folder.path());
     writeFile(folder.path() / "page.html",
@@ -24,7 +30,9 @@ TEST(PageFile, WritesLinesWithCrLfAndBytesExactlyAsGiven) {
     page.writeLine();
     page.writeLine("\n lone LF stays ");
     EXPECT_EQ(page.path(), folder.path() / "page.html");
-    ASSERT_FALSE(page.close());
+    const auto closed = page.close();
+    ::umask(umaskWas);
+    ASSERT_FALSE(closed);
     EXPECT_EQ(readFile(folder.path() / "page.html"),
               "<HTML>caf\xE9 &#20241\r\n\r\n\n lone LF stays \r\n");
     EXPECT_EQ(fs::status(folder.path() / "page.html").permissions() & fs::perms::all,
@@ -56,6 +64,30 @@ TEST(PageFile, AFailedWriteIsReportedAndLeavesNothingHalfWritten) {
         EXPECT_NE(error->message.find((c.folder / c.name).string()), std::string::npos) << c.why;
     }
     EXPECT_EQ(entriesIn(folder.path()), 2);
+}
+
+// A write cut short half way (here by the largest file the process may write) keeps the old page
+// and leaves no temporary file.
+TEST(PageFile, AWriteCutShortKeepsTheOldPageAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    writeFile(folder.path() / "kandic.html", "the old page");
+    constexpr rlim_t kLargestWrite = 4096;
+    const std::string told = fromChild([&] {
+        const rlimit limit{kLargestWrite, kLargestWrite};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            ::_exit(3);
+        }
+        const ui::FolderHandle opened(folder.path());
+        pages::PageFile page(opened, "kandic.html");
+        page.write(std::string(2 * kLargestWrite, 'x'));
+        const auto error = page.close();
+        return error ? error->message : std::string("written");
+    });
+    EXPECT_EQ(told, "The page \"" + (folder.path() / "kandic.html").string() +
+                        "\" could not be written: File too large");
+    EXPECT_EQ(readFile(folder.path() / "kandic.html"), "the old page");
+    EXPECT_EQ(entriesIn(folder.path()), 1) << "no temporary file is left behind";
 }
 
 TEST(PageFile, ALinkPlantedBesideThePageIsNeverWrittenThrough) {

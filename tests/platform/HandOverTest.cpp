@@ -291,6 +291,13 @@ class FakeRunningOne {
             const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
             const timeval bound{static_cast<time_t>(kBound.count()), 0};
             ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
+            // The request is read first, as the running program reads it.
+            std::string request;
+            char byte = 0;
+            while (!request.ends_with('\n') && ::recv(connection, &byte, 1, 0) == 1) {
+                request += byte;
+            }
             // An endless answer is sent until the second start stops reading it.
             for (std::size_t line = 0; line == 0 || (said.empty() && sent_ < (16u << 20)); ++line) {
                 const std::string bytes = said.empty() ? std::string(65536, 'x') : said;
@@ -407,7 +414,7 @@ TEST_F(HandOver, ASecondStartHandsOverToNoOtherAccount) {
     const auto lock = holdTheFolder();
     EXPECT_EQ(secondStart(false),
               std::pair("Quillory's pages in \"" + folder.path().string() +
-                            "\" are held, but another account, nobody (user id 65534), answers "
+                            "\" are held, but another account, the account \"nobody\", answers "
                             "where this account's Quillory should; Quillory will not hand over to "
                             "it. Close what that account runs there, or ask the machine's "
                             "administrator.\n",
@@ -505,7 +512,8 @@ TEST_F(HandOver, EachProgramsFolderHasASocketOfItsOwnInTheRuntimeFolder) {
     const std::string kept = was ? was : "";
     const auto placesWith = [&](const std::string& variable, const fs::path& programFolder) {
         ::setenv("XDG_RUNTIME_DIR", variable.c_str(), 1);
-        return platform::handOverPlaces(programFolder, open(programFolder / "html"));
+        return platform::handOverPlaces(programFolder, open(programFolder),
+                                        open(programFolder / "html"));
     };
     const auto mine = placesWith(runtime.string(), folder.path());
     const auto theirs = placesWith(runtime.string(), other);

@@ -1,11 +1,17 @@
 // The one rule for the folder the program writes in.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/ProgramFolder.h"
 #include "support/TempFolder.h"
+#include "web/ChildProcess.h"
 
 namespace quillory::testing {
 namespace {
@@ -46,16 +52,49 @@ TEST(ProgramFolder, ALinkNamedHtmlBesideTheProgramIsNotTheAccountsFolder) {
     EXPECT_TRUE(chooseProgramFolder(build.surroundings(::geteuid())).own);
 }
 
+// The folder beside the program is held from the choice on: renamed away and another put in
+// its place, what the program holds is still the first.
+TEST(ProgramFolder, TheHtmlFolderBesideTheProgramIsHeldFromTheChoiceOn) {
+    const BuildFolder build;
+    const auto chosen = chooseProgramFolder(build.surroundings(::geteuid()));
+    ASSERT_TRUE(chosen.html);
+    ASSERT_TRUE(chosen.programFolder);
+    const fs::path moved = moveAwayAndReplace(build.executableFolder / "html");
+    struct stat held = {};
+    struct stat first = {};
+    ASSERT_EQ(::fstat(chosen.html.get(), &held), 0);
+    ASSERT_EQ(::stat(moved.c_str(), &first), 0);
+    EXPECT_EQ(held.st_ino, first.st_ino);
+    EXPECT_EQ(::faccessat(chosen.programFolder.get(), "html", F_OK, 0), 0);
+}
+
+// A program under /usr, in a mount namespace of a child's own, so that nothing is made on the
+// machine's /usr: a tmpfs over /usr/local, which every Debian system has.
 TEST(ProgramFolder, NeverBesideAProgramUnderUsrEvenForItsOwner) {
-    const fs::path folder = "/usr/quillory-test-" + std::to_string(::getpid());
-    std::error_code refused;
-    fs::create_directories(folder / "bin/html", refused);
-    if (refused) {
-        GTEST_SKIP() << "only root can make a program folder under /usr: " << refused.message();
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can mount a folder of its own under /usr";
     }
-    const auto chosen = chooseProgramFolder({folder / "bin", ::geteuid(), "", "/home/someone"});
-    fs::remove_all(folder);
-    EXPECT_EQ(chosen.path, "/home/someone/.local/state/quillory");
+    const std::string noPrivateMounts = "no private mounts";
+    const std::string chosen = fromChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            return std::string("no mount namespace: ") + std::strerror(errno);
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return errno == EINVAL ? noPrivateMounts
+                                   : std::string("no private mounts: ") + std::strerror(errno);
+        }
+        if (::mount("tmpfs", "/usr/local", "tmpfs", 0, "size=64k") != 0) {
+            return std::string("no tmpfs over /usr/local: ") + std::strerror(errno);
+        }
+        fs::create_directories("/usr/local/bin/html");
+        return chooseProgramFolder({"/usr/local/bin", ::geteuid(), "", "/home/someone"})
+            .path.string();
+    });
+    if (chosen == noPrivateMounts) {
+        GTEST_SKIP() << "the root here is no mount point (a chroot), so a folder under /usr "
+                        "could not be kept from the rest of the machine";
+    }
+    EXPECT_EQ(chosen, "/home/someone/.local/state/quillory");
 }
 
 TEST(ProgramFolder, TheAccountsFolderFollowsXdgStateHomeWhereAbsoluteElseHome) {
@@ -85,10 +124,11 @@ TEST(ProgramFolder, WhatShipsIsFoundUnderShareBeforeBesideTheProgram) {
     const fs::path bin = prefix.path() / "usr/bin";
     fs::create_directories(bin / "html");
     EXPECT_EQ(platform::shippedPages(bin), bin / "html");
-    fs::create_directories(prefix.path() / "usr/share/quillory/html");
-    EXPECT_EQ(platform::shippedPages(bin), prefix.path() / "usr/share/quillory/html");
+    const fs::path installed = (bin / QUILLORY_SHIPPED_FROM_EXECUTABLE).lexically_normal();
+    fs::create_directories(installed);
+    EXPECT_EQ(platform::shippedPages(bin), installed);
     fs::remove_all(bin / "html");
-    fs::remove_all(prefix.path() / "usr/share");
+    fs::remove_all(installed);
     EXPECT_FALSE(platform::shippedPages(bin));
     EXPECT_THROW(chooseProgramFolder({bin, kOtherAccount, "", "/home/a"}), platform::FolderProblem);
 }

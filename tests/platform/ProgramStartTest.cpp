@@ -204,7 +204,6 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can take another account";
     }
-    fs::permissions(root.path(), fs::perms::all);
     ::chown(home.c_str(), kOtherAccount, kOtherAccount);
     const auto first = run({}, {}, kAsOtherAccount);
     ASSERT_TRUE(first->printed(kRunning)) << first->err();
@@ -226,7 +225,7 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
     EXPECT_NE(errno, EAGAIN) << "the running program held the connection for 20 s";
     ::close(connection);
     EXPECT_EQ(opened().size(), 1u);
-    EXPECT_NE(first->err().find("Another account on this machine, root (user id 0), asked "
+    EXPECT_NE(first->err().find("Another account on this machine, the account \"root\", asked "
                                 "Quillory to open its screen and was refused.\n"),
               std::string::npos)
         << first->err();
