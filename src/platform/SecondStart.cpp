@@ -159,8 +159,9 @@ std::variant<HeldFolder, HandOverResult> holdOrHandOver(int html,
                 continue;
             case Asked::Came::Closed:
                 // A program that fails to start lets its folder go, then closes the second
-                // starts that wait for it, which then start in its place.
-                if (auto lock = FolderLock::take(html)) {
+                // starts that wait for it, which then start in its place; one that is killed
+                // may close them first, and let the folder go a moment later.
+                if (auto lock = FolderLock::take(html, deadline)) {
                     return hold(std::move(*lock), places);
                 }
                 return failed(Came::NoAnswer);
