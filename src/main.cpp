@@ -1,6 +1,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <variant>
 
 #include "app/Program.h"
 #include "dictionary/Store.h"
@@ -8,9 +9,9 @@
 #include "platform/CommandLine.h"
 #include "platform/HandOver.h"
 #include "platform/OwnFolderMaker.h"
+#include "platform/SecondStart.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
-#include "web/edge/FolderLock.h"
 #include "web/edge/FrontEnd.h"
 
 namespace {
@@ -35,19 +36,20 @@ std::optional<int> answerCommandLine(const platform::CommandLine& line) {
     return std::nullopt;
 }
 
-// Listens for a second start of this person's, which the running program answers with a fresh
-// launch address; a program that cannot listen runs on, and a second start will say so.
-void listenForSecondStarts(std::optional<platform::HandOverListener>& listener,
-                           const std::filesystem::path& folder, const ui::FolderHandle& html,
-                           web::FrontEnd& frontEnd) {
-    try {
-        listener.emplace(platform::handOverPlaces(folder, html.descriptor()),
-                         [&frontEnd](bool openBrowser) {
-                             const auto [address, opened] = frontEnd.launchAgain(openBrowser);
-                             return platform::HandedOver{opened, address};
-                         });
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+// From now on a second start of this person's is answered with a fresh launch address.
+void answerSecondStarts(platform::HeldFolder& held, web::FrontEnd& frontEnd) {
+    if (held.secondStarts) {
+        held.secondStarts->answerWith([&frontEnd](bool openBrowser) {
+            const auto [address, opened] = frontEnd.launchAgain(openBrowser);
+            return platform::HandedOver{opened, address};
+        });
+    }
+}
+
+// From now on a second start hears that this program is ending, and waits for its folder.
+void tellSecondStartsTheEnd(platform::HeldFolder& held) {
+    if (held.secondStarts) {
+        held.secondStarts->tellEnding();
     }
 }
 
@@ -67,28 +69,38 @@ int main(int argc, char* argv[]) {
     }
 
     const ui::FolderHandle html(folder.html.release(), folder.path / "html");
+
+    // The folder is this program's alone from here on, and a second start reaches it from the
+    // same moment: it is told to wait while the program starts, and that the program is ending
+    // once it is. Where another program of the account holds it, this start hands over to that
+    // one before it builds anything of its own. What ships is copied in once it is held, so
+    // that a program running in it is never written under. The lock, the files copied, the
+    // pages written, the pages the views show and print, and the files served all go through
+    // the one opening of it.
+    auto claim = platform::holdOrHandOver(
+        html.descriptor(),
+        platform::handOverPlaces(folder.path, folder.programFolder.get(), html.descriptor()),
+        line.openBrowser);
+    if (const auto* handedOver = std::get_if<platform::HandOverResult>(&claim)) {
+        return platform::tellHandOver(*handedOver, folder.path, line.openBrowser, std::cout,
+                                      std::cerr);
+    }
+    auto& held = std::get<platform::HeldFolder>(claim);
+    if (!held.unreachable.empty()) {
+        std::cerr << held.unreachable << '\n';
+    }
+
     ui::SystemServices system(html);
     ui::Application app(system.services());
     dictionary::Store store;
     Program program(app, store);
-
-    // The folder is this program's alone from here on: before, only the folders missing were
-    // made. What ships is copied in once it is held, so that a program running in it is never
-    // written under. The lock, the files copied, the pages written, the pages the views show and
-    // print, and the files served all go through the one opening of it. Where another program
-    // of the account holds it, this start hands over to that one.
     std::optional<web::FrontEnd> frontEnd;
-    std::optional<platform::HandOverListener> secondStarts;
     try {
-        frontEnd.emplace(app, system.notices(), html);
-        frontEnd->start();
         if (folder.own) {
             platform::fillFromShipped(html.descriptor(), html.path(), folder.own->shipped);
         }
-    } catch (const web::FolderHeld&) {
-        return platform::handOverToTheRunningOne(
-            platform::handOverPlaces(folder.path, html.descriptor()), folder.path, line.openBrowser,
-            std::cout, std::cerr);
+        frontEnd.emplace(app, system.notices(), html);
+        frontEnd->start();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
@@ -99,14 +111,15 @@ int main(int argc, char* argv[]) {
     // and ends without sending anyone to a screen that will not come.
     app.runUserAction([&] { program.start(); });
     if (app.ended()) {
+        tellSecondStartsTheEnd(held);
         frontEnd->stop();
         return program.exitCode();
     }
     frontEnd->closeOnInterrupt(program.mainWindow());
-    listenForSecondStarts(secondStarts, folder.path, html, *frontEnd);
+    answerSecondStarts(held, *frontEnd);
     frontEnd->announce(std::cout, line.openBrowser);
     app.run();
-    secondStarts.reset();
+    tellSecondStartsTheEnd(held);
     frontEnd->exitOnInterrupt(program.exitCode());
     frontEnd->tellPagesTheEnd();
     frontEnd->stop();

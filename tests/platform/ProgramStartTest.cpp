@@ -5,11 +5,15 @@
 #include <httplib.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <thread>
 
 #include "RunningProgram.h"
 #include "support/TempFolder.h"
@@ -18,6 +22,9 @@ namespace quillory::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kRunning = "Quillory is running at ";
 
 constexpr uid_t kOtherAccount = 65534;
 const std::vector<std::string> kAsOtherAccount = {"setpriv", "--reuid=65534", "--regid=65534",
@@ -84,9 +91,25 @@ class InstalledProgram : public ::testing::Test {
         if (!std::regex_match(address, found, parts)) {
             return 0;
         }
-        httplib::Client client("127.0.0.1", std::stoi(found[1]));
-        const auto answer = client.Get(found[2].str());
+        return get(std::stoi(found[1]), found[2].str());
+    }
+    // What a GET of `target` on the port gets, each wait bounded.
+    static int get(int port, const std::string& target) {
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(20);
+        client.set_read_timeout(20);
+        client.set_write_timeout(20);
+        const auto answer = client.Get(target);
         return answer ? answer->status : 0;
+    }
+    // What a page asking the program at the printed address for its screen gets.
+    static int askForTheScreen(const std::string& printed) {
+        const std::regex parts(kRunning + "http://127\\.0\\.0\\.1:([0-9]+)(/[^/\n]+/)\n[\\s\\S]*");
+        std::smatch found;
+        if (!std::regex_match(printed, found, parts)) {
+            return 0;
+        }
+        return get(std::stoi(found[1]), found[2].str() + "api/state?version=0&page=p&noticed=0");
     }
     fs::path own() const { return home / ".local/state/quillory"; }
 
@@ -95,8 +118,6 @@ class InstalledProgram : public ::testing::Test {
     fs::path home = root.path() / "home";
     fs::path browser = root.path() / "browser";
 };
-
-const std::string kRunning = "Quillory is running at ";
 
 TEST_F(InstalledProgram, OptionsEndWithTheirStatus) {
     struct Case {
@@ -174,8 +195,8 @@ TEST_F(InstalledProgram, ARunningProgramThatDoesNotAnswerFailsTheSecondStart) {
     const auto second = run();
     EXPECT_EQ(second->ended(), 1);
     EXPECT_EQ(second->err(), "Quillory is already running with its pages in \"" + own().string() +
-                                 "\" but does not answer; close that one, or use it, before "
-                                 "starting another.\n");
+                                 "\" but did not answer within 10 seconds; close that one, "
+                                 "or use it, before starting another.\n");
     ::close(held);
 }
 
@@ -195,13 +216,17 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
     address.sun_family = AF_UNIX;
     (own() / "hand-over/socket").string().copy(address.sun_path, sizeof(address.sun_path) - 1);
     ASSERT_EQ(::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const timeval bound{20, 0};
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
     ::send(connection, "open\n", 5, MSG_NOSIGNAL);
     char answer[64];
+    errno = 0;
     EXPECT_LE(::recv(connection, answer, sizeof(answer), 0), 0);
+    EXPECT_NE(errno, EAGAIN) << "the running program held the connection for 20 s";
     ::close(connection);
     EXPECT_EQ(opened().size(), 1u);
-    EXPECT_NE(first->err().find("Another account on this machine (user id 0) asked Quillory to "
-                                "open its screen and was refused.\n"),
+    EXPECT_NE(first->err().find("Another account on this machine, the account \"root\", asked "
+                                "Quillory to open its screen and was refused.\n"),
               std::string::npos)
         << first->err();
 
@@ -210,6 +235,87 @@ TEST_F(InstalledProgram, AnotherAccountCannotAskAndTheRunningOneSaysSo) {
     EXPECT_EQ(opened(2).size(), 2u);
     first->signal(SIGTERM);
     EXPECT_EQ(first->ended(), 0);
+}
+
+// Two starts of one person together: one runs, the other hands over to it, however close.
+TEST_F(InstalledProgram, OfTwoStartsTogetherOneRunsAndTheOtherHandsOver) {
+    for (const auto apart : {0ms, 20ms, 0ms, 20ms, 0ms, 20ms}) {
+        std::unique_ptr<RunningProgram> starts[2];
+        starts[0] = run({"--no-browser"});
+        std::this_thread::sleep_for(apart);
+        starts[1] = run({"--no-browser"});
+        int ended = -1;
+        for (int wait = 0; wait < 3000 && ended < 0; ++wait) {
+            for (int each = 0; each < 2; ++each) {
+                if (starts[each]->ended(5ms)) {
+                    ended = each;
+                }
+            }
+        }
+        ASSERT_GE(ended, 0) << "neither start ended within 30 s";
+        RunningProgram& handing = *starts[ended];
+        RunningProgram& running = *starts[1 - ended];
+        EXPECT_EQ(handing.ended(), 0) << apart.count() << " ms apart: " << handing.err();
+        EXPECT_NE(handing.out().find("already running"), std::string::npos) << handing.out();
+        ASSERT_TRUE(running.printed(kRunning)) << running.err();
+        running.signal(SIGTERM);
+        EXPECT_EQ(running.ended(), 0) << running.err();
+    }
+}
+
+// A person closes Quillory and starts it again at once, while a page of it is open: the new
+// start waits for the old one to let its folder go, and runs.
+TEST_F(InstalledProgram, AStartJustAfterTheRunningOneWasToldToEndRuns) {
+    for (const auto after : {0ms, 300ms}) {
+        const auto first = run({"--no-browser"});
+        ASSERT_TRUE(first->printed(kRunning)) << first->err();
+        const std::string printed = first->out();
+        ASSERT_EQ(askForTheScreen(printed), 200) << printed;
+        std::atomic<bool> closed = false;
+        std::thread page([&] {
+            while (!closed) {
+                askForTheScreen(printed);
+                std::this_thread::sleep_for(200ms);
+            }
+        });
+        first->signal(SIGTERM);
+        std::this_thread::sleep_for(after);
+        const auto second = run({"--no-browser"});
+        const bool runs = second->printed(kRunning);
+        closed = true;
+        page.join();
+        ASSERT_TRUE(runs) << after.count() << " ms after: " << second->err();
+        EXPECT_EQ(askForTheScreen(second->out()), 200) << second->out();
+        EXPECT_EQ(first->ended(), 0) << first->err();
+        second->signal(SIGTERM);
+        EXPECT_EQ(second->ended(), 0) << second->err();
+    }
+}
+
+// A second start writes nothing in the folder another program holds: not even what ships.
+TEST_F(InstalledProgram, ASecondStartLeavesTheRunningOnesFolderAsItIs) {
+    const auto first = run({"--no-browser"});
+    ASSERT_TRUE(first->printed(kRunning)) << first->err();
+    writeFile(own() / "html/info.html", "a page the running program wrote");
+    std::map<fs::path, std::pair<ino_t, std::string>> held;
+    for (const auto& file : fs::recursive_directory_iterator(own() / "html")) {
+        if (!file.is_regular_file()) {
+            continue;
+        }
+        struct stat status = {};
+        ASSERT_EQ(::stat(file.path().c_str(), &status), 0);
+        held[file.path()] = {status.st_ino, readFile(file.path())};
+    }
+    const auto second = run({"--no-browser"});
+    EXPECT_EQ(second->ended(), 0) << second->err();
+    for (const auto& [file, was] : held) {
+        struct stat status = {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_ino, was.first) << file << " was replaced";
+        EXPECT_EQ(readFile(file), was.second) << file << " was written";
+    }
+    first->signal(SIGTERM);
+    EXPECT_EQ(first->ended(), 0) << first->err();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "web/edge/BrowserOpener.h"
-#include "web/edge/FolderLock.h"
 #include "web/edge/InterruptWatch.h"
 #include "web/edge/PageSettings.h"
 #include "web/edge/WebServer.h"
@@ -15,9 +14,7 @@ namespace quillory::web {
 
 FrontEnd::FrontEnd(ui::Application& app, ui::Notices& notices, const ui::FolderHandle& htmlFolder,
                    ServerLimits limits)
-    : app_(app),
-      htmlFolder_(htmlFolder),
-      server_(std::make_unique<WebServer>(app, notices, htmlFolder, limits)) {}
+    : app_(app), server_(std::make_unique<WebServer>(app, notices, htmlFolder, limits)) {}
 
 FrontEnd::~FrontEnd() {
     stop();
@@ -27,7 +24,6 @@ void FrontEnd::start() {
     if (!address_.empty()) {
         return;
     }
-    folderLock_ = std::make_unique<FolderLock>(htmlFolder_);
     const int boundPort = server_->bind();
     server_->start();
     const std::string origin = "http://127.0.0.1:" + std::to_string(boundPort);

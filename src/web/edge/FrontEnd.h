@@ -13,7 +13,6 @@
 
 namespace quillory::web {
 
-class FolderLock;
 class InterruptWatch;
 class WebServer;
 
@@ -31,9 +30,9 @@ class FrontEnd {
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
-    // Takes the page folder for this program alone, binds 127.0.0.1 on a free port and serves
-    // from a thread of its own. Throws std::runtime_error, in words for the user, when another
-    // program holds the folder, no port can be had or too few files may be open for a page.
+    // Binds 127.0.0.1 on a free port and serves from a thread of its own; the program holds its
+    // folder by then. Throws std::runtime_error, in words for the user, when no port can be had
+    // or too few files may be open for a page.
     void start();
     // The address to open, "http://127.0.0.1:<port>/<key>/": every address the program serves
     // but the launch address begins with it. Empty before start().
@@ -78,8 +77,6 @@ class FrontEnd {
     void openOn(const std::string& launch);
 
     ui::Application& app_;
-    const ui::FolderHandle& htmlFolder_;
-    std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<WebServer> server_;
     std::unique_ptr<InterruptWatch> interrupts_;
     std::string address_;
