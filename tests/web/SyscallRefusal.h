@@ -73,9 +73,9 @@ inline void replaceFirstPoll(long result) {
         // ppoll, which is let through, waits in poll's place.
         const auto milliseconds = static_cast<int>(registers[REG_RDX]);
         timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-        const long result = ::syscall(SYS_ppoll, registers[REG_RDI], registers[REG_RSI],
+        const long waited = ::syscall(SYS_ppoll, registers[REG_RDI], registers[REG_RSI],
                                       milliseconds < 0 ? nullptr : &wait, nullptr, 0);
-        registers[REG_RAX] = result < 0 ? -errno : result;
+        registers[REG_RAX] = waited < 0 ? -errno : waited;
     };
     ::sigaction(SIGSYS, &trapped, nullptr);
     filterSyscall(SYS_poll, SECCOMP_RET_TRAP);
