@@ -7,9 +7,11 @@
 #include "pages/PageFile.h"
 #include "platform/CommandLine.h"
 #include "platform/HandOver.h"
+#include "platform/MenuStart.h"
 #include "platform/OwnFolderMaker.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
+#include "web/edge/BrowserOpener.h"
 #include "web/edge/FolderLock.h"
 #include "web/edge/FrontEnd.h"
 
@@ -51,13 +53,36 @@ void listenForSecondStarts(std::optional<platform::HandOverListener>& listener,
     }
 }
 
-}  // namespace
+// What a start from the menu learns on its way (see platform/MenuStart.h).
+struct MenuSteps {
+    // With no terminal, the start goes no further than holding the folder: Quillory is to run in
+    // a terminal window.
+    bool stopOnceHeld = false;
+    bool heldTheFolder = false;
+    // A hand-over had the person's browser opened on the running Quillory's screen.
+    bool screenShown = false;
+};
 
-int main(int argc, char* argv[]) {
-    const platform::CommandLine line = platform::readCommandLine(argc, argv);
-    if (const auto ended = answerCommandLine(line)) {
-        return *ended;
+// Hands over to the Quillory of this account that holds the folder. Where that one could not open
+// a browser, this start opens it, where its own session has a display.
+int handOver(const platform::CommandLine& line, const std::filesystem::path& folder,
+             const ui::FolderHandle& html, MenuSteps* menu) {
+    bool addressLeft = !line.openBrowser;
+    const int status = platform::handOverToTheRunningOne(
+        platform::handOverPlaces(folder, html.descriptor()), folder, line.openBrowser,
+        [&addressLeft](const std::string& address) {
+            addressLeft = !(web::sessionHasDisplay() && web::openInBrowser(address));
+            return !addressLeft;
+        },
+        std::cout, std::cerr);
+    if (menu != nullptr) {
+        menu->screenShown = status == 0 && !addressLeft;
     }
+    return status;
+}
+
+// The start proper: the folder, then running Quillory here or handing over to the one that runs.
+int start(const platform::CommandLine& line, MenuSteps* menu) {
     platform::ProgramFolder folder;
     try {
         folder = platform::prepareProgramFolder();
@@ -82,13 +107,17 @@ int main(int argc, char* argv[]) {
     try {
         frontEnd.emplace(app, system.notices(), html);
         frontEnd->start();
+        if (menu != nullptr) {
+            menu->heldTheFolder = true;
+            if (menu->stopOnceHeld) {
+                return 0;
+            }
+        }
         if (folder.own) {
             platform::fillFromShipped(html.descriptor(), html.path(), folder.own->shipped);
         }
     } catch (const web::FolderHeld&) {
-        return platform::handOverToTheRunningOne(
-            platform::handOverPlaces(folder.path, html.descriptor()), folder.path, line.openBrowser,
-            std::cout, std::cerr);
+        return handOver(line, folder.path, html, menu);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
@@ -111,4 +140,39 @@ int main(int argc, char* argv[]) {
     frontEnd->tellPagesTheEnd();
     frontEnd->stop();
     return program.exitCode();
+}
+
+// A start from the desktop's menu: with no terminal it hands over where that shows the person
+// their screen, and goes on in a terminal window otherwise; in that window, a start that ends
+// short of a Quillory that ran and ended well keeps its words on screen until Enter.
+int startFromMenu(const platform::CommandLine& line) {
+    if (platform::atATerminal()) {
+        MenuSteps steps;
+        const int status = start(line, &steps);
+        if (status != 0 || !steps.heldTheFolder) {
+            platform::waitForEnter(std::cin, std::cout);
+        }
+        return status;
+    }
+    MenuSteps steps{.stopOnceHeld = true};
+    if (start(line, &steps) == 0 && steps.screenShown) {
+        return 0;
+    }
+    if (platform::startInTerminal(platform::thisProgram(), line)) {
+        return 0;
+    }
+    std::cerr << "Quillory found no terminal program (x-terminal-emulator) to show its messages "
+                 "in, so it runs without one: its Exit button ends it."
+              << std::endl;
+    return start(line, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const platform::CommandLine line = platform::readCommandLine(argc, argv);
+    if (const auto ended = answerCommandLine(line)) {
+        return *ended;
+    }
+    return line.fromMenu ? startFromMenu(line) : start(line, nullptr);
 }

@@ -280,7 +280,8 @@ void HandOverListener::answer(int connection) {
 }
 
 int handOverToTheRunningOne(const std::vector<HandOverPlace>& places, const fs::path& programFolder,
-                            bool openBrowser, std::ostream& out, std::ostream& err) {
+                            bool openBrowser, const OpenHere& openHere, std::ostream& out,
+                            std::ostream& err) {
     const std::string running =
         "Quillory is already running with its pages in " + quoted(programFolder);
     for (const HandOverPlace& place : places) {
@@ -302,6 +303,14 @@ int handOverToTheRunningOne(const std::vector<HandOverPlace>& places, const fs::
             return 0;
         }
         if (answer.starts_with(prefix) && answer.ends_with('\n')) {
+            if (openBrowser &&
+                openHere(answer.substr(prefix.size(), answer.size() - prefix.size() - 1))) {
+                out << running
+                    << ", which could not open a web browser itself; this start has opened yours "
+                       "on its screen."
+                    << std::endl;
+                return 0;
+            }
             out << running << (openBrowser ? ", which could not open a web browser itself" : "")
                 << ". Open this one-time address in your web browser to reach its screen:\n"
                 << answer.substr(prefix.size()) << std::flush;

@@ -69,11 +69,17 @@ class HandOverListener {
     std::thread server_;
 };
 
+// Opens the person's browser on an address from the second start, where it can: returns whether
+// it did.
+using OpenHere = std::function<bool(const std::string& address)>;
+
 // The second start's side, for the program whose pages are in `programFolder`: asks the running
 // one to open the browser (or for an address), says what came of it on `out` (or, where it does
-// not answer, on `err`), and returns the exit status: 0 handed over, 1 no answer.
+// not answer, on `err`), and returns the exit status: 0 handed over, 1 no answer. Where the
+// running one could not open a browser (it has no display: started from ssh, a console or su),
+// this start opens it through `openHere` where it can, and prints the address where it cannot.
 int handOverToTheRunningOne(const std::vector<HandOverPlace>& places,
                             const std::filesystem::path& programFolder, bool openBrowser,
-                            std::ostream& out, std::ostream& err);
+                            const OpenHere& openHere, std::ostream& out, std::ostream& err);
 
 }  // namespace quillory::platform

@@ -40,8 +40,9 @@ class HandOver : public ::testing::Test {
     std::pair<std::string, int> secondStart(bool openBrowser) {
         std::ostringstream out;
         std::ostringstream err;
-        const int status =
-            platform::handOverToTheRunningOne({place}, folder.path(), openBrowser, out, err);
+        const int status = platform::handOverToTheRunningOne(
+            {place}, folder.path(), openBrowser, [](const std::string&) { return false; }, out,
+            err);
         return {out.str() + err.str(), status};
     }
     // A raw connection to the running program's socket.
