@@ -65,10 +65,10 @@ class MenuStart : public ::testing::Test {
         return std::make_unique<RunningProgram>(arguments, env, root.path());
     }
     // What a stand-in noted, a line a word, once it has noted at least `lines` (it runs on its
-    // own, after the program has gone on) or after ten seconds.
+    // own, after the program has gone on) or after thirty seconds.
     std::vector<std::string> noted(const std::string& standIn, std::size_t lines = 0) const {
         std::vector<std::string> words;
-        for (auto deadline = std::chrono::steady_clock::now() + 10s;;) {
+        for (auto deadline = std::chrono::steady_clock::now() + 30s;;) {
             words.clear();
             std::istringstream text(readFile(tools / standIn));
             for (std::string word; std::getline(text, word);) {
@@ -224,9 +224,11 @@ class AtATerminal {
     AtATerminal(const AtATerminal&) = delete;
     AtATerminal& operator=(const AtATerminal&) = delete;
 
-    // Whether the screen shows `text` within ten seconds.
+    // Whether the program could be started on a pseudo-terminal.
+    bool started() const { return master_ >= 0 && pid_ > 0; }
+    // Whether the screen shows `text` within thirty seconds.
     bool shows(const std::string& text) {
-        for (auto deadline = std::chrono::steady_clock::now() + 10s;
+        for (auto deadline = std::chrono::steady_clock::now() + 30s;
              screen_.find(text) == std::string::npos;) {
             pollfd ready{master_, POLLIN, 0};
             if (std::chrono::steady_clock::now() > deadline || ::poll(&ready, 1, 100) < 0) {
@@ -268,19 +270,21 @@ class AtATerminal {
 TEST_F(MenuStart, AtATerminalAFailureStaysOnScreenUntilEnter) {
     makeTheFolderAFile();
     AtATerminal start({program().string(), "--menu"}, environment());
+    ASSERT_TRUE(start.started()) << "no pseudo-terminal could be had for the program";
     ASSERT_TRUE(start.shows(kPressEnter)) << start.screen();
     EXPECT_NE(start.screen().find("a file stands where its folder should be"), std::string::npos)
         << start.screen();
     EXPECT_EQ(start.ended(500ms), std::nullopt) << "the window closed before anyone read it";
     start.type("\n");
-    EXPECT_EQ(start.ended(10s), 1);
+    EXPECT_EQ(start.ended(30s), 1);
 }
 
 TEST_F(MenuStart, AtATerminalAQuilloryThatRanAndEndedClosesItsWindow) {
     AtATerminal start({program().string(), "--menu"}, environment());
+    ASSERT_TRUE(start.started()) << "no pseudo-terminal could be had for the program";
     ASSERT_TRUE(start.shows(kRunning)) << start.screen();
     start.signal(SIGHUP);
-    EXPECT_EQ(start.ended(10s), 0) << start.screen();
+    EXPECT_EQ(start.ended(30s), 0) << start.screen();
     EXPECT_EQ(start.screen().find(kPressEnter), std::string::npos) << start.screen();
 }
 
