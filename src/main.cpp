@@ -8,10 +8,12 @@
 #include "pages/PageFile.h"
 #include "platform/CommandLine.h"
 #include "platform/HandOver.h"
+#include "platform/MenuStart.h"
 #include "platform/OwnFolderMaker.h"
 #include "platform/SecondStart.h"
 #include "ui/Application.h"
 #include "ui/SystemServices.h"
+#include "web/edge/BrowserOpener.h"
 #include "web/edge/FrontEnd.h"
 
 namespace {
@@ -53,13 +55,35 @@ void tellSecondStartsTheEnd(platform::HeldFolder& held) {
     }
 }
 
-}  // namespace
+// What a start from the menu learns on its way (see platform/MenuStart.h).
+struct MenuSteps {
+    // With no terminal, the start goes no further than holding the folder: Quillory is to run in
+    // a terminal window.
+    bool stopOnceHeld = false;
+    bool heldTheFolder = false;
+    // A hand-over had the person's browser opened on the running Quillory's screen.
+    bool screenShown = false;
+};
 
-int main(int argc, char* argv[]) {
-    const platform::CommandLine line = platform::readCommandLine(argc, argv);
-    if (const auto ended = answerCommandLine(line)) {
-        return *ended;
+// Hands over to the Quillory of this account that holds the folder. Where that one could not open
+// a browser (it has no display: started from ssh, a console or su), this start opens it, where
+// its own session has a display.
+int handOver(platform::HandOverResult result, const platform::CommandLine& line,
+             const std::filesystem::path& folder, MenuSteps* menu) {
+    using Came = platform::HandOverResult::Came;
+    if (line.openBrowser && result.came == Came::Address) {
+        result.openedHere = web::sessionHasDisplay() && web::openInBrowser(result.address);
     }
+    const int status =
+        platform::tellHandOver(result, folder, line.openBrowser, std::cout, std::cerr);
+    if (menu != nullptr) {
+        menu->screenShown = status == 0 && (result.came == Came::Opened || result.openedHere);
+    }
+    return status;
+}
+
+// The start proper: the folder, then running Quillory here or handing over to the one that runs.
+int start(const platform::CommandLine& line, MenuSteps* menu) {
     platform::ProgramFolder folder;
     try {
         folder = platform::prepareProgramFolder();
@@ -82,10 +106,15 @@ int main(int argc, char* argv[]) {
         platform::handOverPlaces(folder.path, folder.programFolder.get(), html.descriptor()),
         line.openBrowser);
     if (const auto* handedOver = std::get_if<platform::HandOverResult>(&claim)) {
-        return platform::tellHandOver(*handedOver, folder.path, line.openBrowser, std::cout,
-                                      std::cerr);
+        return handOver(*handedOver, line, folder.path, menu);
     }
     auto& held = std::get<platform::HeldFolder>(claim);
+    if (menu != nullptr) {
+        menu->heldTheFolder = true;
+        if (menu->stopOnceHeld) {
+            return 0;
+        }
+    }
     if (!held.unreachable.empty()) {
         std::cerr << held.unreachable << '\n';
     }
@@ -124,4 +153,39 @@ int main(int argc, char* argv[]) {
     frontEnd->tellPagesTheEnd();
     frontEnd->stop();
     return program.exitCode();
+}
+
+// A start from the desktop's menu: with no terminal it hands over where that shows the person
+// their screen, and goes on in a terminal window otherwise; in that window, a start that ends
+// short of a Quillory that ran and ended well keeps its words on screen until Enter.
+int startFromMenu(const platform::CommandLine& line) {
+    if (platform::atATerminal()) {
+        MenuSteps steps;
+        const int status = start(line, &steps);
+        if (status != 0 || !steps.heldTheFolder) {
+            platform::waitForEnter(std::cin, std::cout);
+        }
+        return status;
+    }
+    MenuSteps steps{.stopOnceHeld = true};
+    if (start(line, &steps) == 0 && steps.screenShown) {
+        return 0;
+    }
+    if (platform::startInTerminal(platform::thisProgram(), line)) {
+        return 0;
+    }
+    std::cerr << "Quillory found no terminal program (x-terminal-emulator) to show its messages "
+                 "in, so it runs without one: its Exit button ends it."
+              << std::endl;
+    return start(line, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const platform::CommandLine line = platform::readCommandLine(argc, argv);
+    if (const auto ended = answerCommandLine(line)) {
+        return *ended;
+    }
+    return line.fromMenu ? startFromMenu(line) : start(line, nullptr);
 }

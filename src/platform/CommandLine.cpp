@@ -6,17 +6,21 @@ namespace quillory::platform {
 
 namespace {
 
-enum Option { kHelp = 1, kVersion, kNoBrowser };
+enum Option { kHelp = 1, kVersion, kNoBrowser, kMenu };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {"no-browser", no_argument, nullptr, kNoBrowser},
+    {"menu", no_argument, nullptr, kMenu},
     {nullptr, 0, nullptr, 0},
 };
 
 CommandLine misuse(std::string problem) {
-    return {CommandLine::Action::Misuse, true, std::move(problem)};
+    CommandLine line;
+    line.action = CommandLine::Action::Misuse;
+    line.problem = std::move(problem);
+    return line;
 }
 
 }  // namespace
@@ -39,8 +43,11 @@ CommandLine readCommandLine(int argc, char* argv[]) {
             case kNoBrowser:
                 line.openBrowser = false;
                 break;
+            case kMenu:
+                line.fromMenu = true;
+                break;
             default:
-                if (optopt >= kHelp && optopt <= kNoBrowser) {
+                if (optopt >= kHelp && optopt <= kMenu) {
                     return misuse(std::string("Quillory's option \"") + argv[optind - 1] +
                                   "\" takes no value.");
                 }
@@ -60,6 +67,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
 
 std::string usage() {
     return "Usage: quillory [--no-browser]\n"
+           "       quillory --menu [--no-browser]\n"
            "       quillory --help | --version\n"
            "\n"
            "Quillory, a kanji study program, shown in your own web browser. It prints the\n"
@@ -68,11 +76,17 @@ std::string usage() {
            "  --no-browser  print the address and open no browser; a second start then\n"
            "                prints a one-time address of the running Quillory instead of\n"
            "                asking it to open your browser\n"
+           "  --menu        start as the desktop's menu does: where Quillory runs, have it\n"
+           "                open your browser, with no window of this start's own;\n"
+           "                otherwise start it in a new terminal window titled Quillory\n"
+           "                (x-terminal-emulator), which stays open after a failure\n"
+           "                until you press Enter\n"
            "  --help        show this help and end\n"
            "  --version     show the version and end\n"
            "\n"
            "Each account has one Quillory per folder of pages: starting it again asks the\n"
-           "running one to open your browser on its screen. The pages are written in the\n"
+           "running one to open your browser on its screen, or, where that one has no\n"
+           "display, opens your browser itself. The pages are written in the\n"
            "\"html\" folder beside the program where that folder is your account's, and\n"
            "otherwise in $XDG_STATE_HOME/quillory (~/.local/state/quillory).\n"
            "\n"

@@ -12,6 +12,9 @@ struct CommandLine {
     // False with --no-browser: the address is printed, and no browser is opened, by this start
     // or by the running Quillory a second start hands over to.
     bool openBrowser = true;
+    // True with --menu, as the desktop's menu entry starts the program: with no terminal of its
+    // own, so that a hand-over to a running Quillory flashes no window (see MenuStart.h).
+    bool fromMenu = false;
     // With Misuse, what was wrong, as a sentence.
     std::string problem;
 };

@@ -198,6 +198,13 @@ int tellHandOver(const HandOverResult& result, const fs::path& programFolder, bo
                 << "; it has opened your web browser on its screen." << std::endl;
             return 0;
         case Came::Address:
+            if (result.openedHere) {
+                out << versionNote(result, version) << running
+                    << ", which could not open a web browser itself; this start has opened yours "
+                       "on its screen."
+                    << std::endl;
+                return 0;
+            }
             out << versionNote(result, version) << running
                 << (openBrowser ? ", which could not open a web browser itself" : "")
                 << ". Open this one-time address in your web browser to reach its screen:\n"

@@ -73,10 +73,10 @@ std::optional<std::string> findOnPath(std::string_view name) {
 
 }  // namespace
 
-void openInBrowser(const std::string& address) {
+bool openInBrowser(const std::string& address) {
     const std::optional<std::string> opener = findOnPath(kOpener);
     if (!opener) {
-        return;
+        return false;
     }
     std::string name(kOpener);
     std::string argument = address;
@@ -96,6 +96,13 @@ void openInBrowser(const std::string& address) {
         // Reaped whenever it ends, so that no finished child lingers in the process table.
         std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
     }
+    return child > 0;
+}
+
+bool sessionHasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
 }  // namespace quillory::web

@@ -10,8 +10,11 @@ namespace quillory::web {
 // browser outlives the program and must hold nothing of it: it starts in a session of its own (so
 // the terminal's Ctrl-C and hang-up reach the program alone), with its standard input and output on
 // /dev/null, no other descriptor open, every signal as a new program has it, and the limits of open
-// files the program was started with, not the ones it raised for itself. Nothing happens when it
-// cannot be started: the printed address is the way in.
-void openInBrowser(const std::string& address);
+// files the program was started with, not the ones it raised for itself. Returns whether the
+// opener was started; nothing happens when it cannot be: the printed address is the way in.
+bool openInBrowser(const std::string& address);
+
+// Whether this process's session has a display to open a browser on (X11 or Wayland).
+bool sessionHasDisplay();
 
 }  // namespace quillory::web

@@ -1,6 +1,5 @@
 #include "web/edge/FrontEnd.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -38,16 +37,6 @@ int FrontEnd::port() const {
 const std::string& FrontEnd::key() const {
     return server_->access().key();
 }
-
-namespace {
-
-bool sessionHasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
-}  // namespace
 
 void FrontEnd::announce(std::ostream& out, bool openBrowser) {
     out << "Quillory is running at " << address_ << '\n'
