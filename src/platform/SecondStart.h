@@ -40,14 +40,14 @@ struct HandOverResult {
     };
     Came came = Came::NoAnswer;
     std::string address;
-    // Where it gave an address for the browser it could not open, whether this start opened
-    // the person's browser on it itself.
-    bool openedHere = false;
     // The running program's version, where it answered; nothing from a Quillory from before
     // versions were told.
     std::optional<std::string> runningVersion;
     uid_t account = 0;
     std::chrono::milliseconds patience{};
+    // Where it gave an address for the browser it could not open, whether this start opened
+    // the person's browser on it itself.
+    bool openedHere = false;
 };
 
 // How long a second start waits: for the running program's answer (the whole exchange, from
