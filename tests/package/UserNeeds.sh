@@ -5,9 +5,12 @@
 # what running it needs (the browser opener, fontconfig, and each stand-in's font).
 set -euo pipefail
 
-# The menu starts Quillory in a terminal window, where it tells what it does and where closing
-# the window ends it. Said here alone, for the menu entry's design to change in one place.
-menu_terminal=true
+# The menu runs `quillory --menu` with no terminal of the desktop's: Quillory hands over to a
+# running one with no window that flashes, and otherwise opens a terminal window of its own, where
+# it tells what it does and where closing the window ends it. Said here alone, for the menu
+# entry's design to change in one place.
+menu_exec="quillory --menu"
+menu_terminal=false
 # The sizes a desktop looks the menu's icon up at in the hicolor theme, besides the scalable one.
 icon_sizes=(16 24 32 48 64 128 256)
 
@@ -30,8 +33,9 @@ entry_key() {
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry" | head -n 1
 }
 exec_line=$(entry_key Exec)
-{ [ "${exec_line%% *}" = quillory ] && [ -x "$tree/usr/bin/quillory" ]; } ||
-    fail "the menu entry's Exec is \"$exec_line\", not the quillory the package installs."
+{ [ "$exec_line" = "$menu_exec" ] && [ -x "$tree/usr/bin/quillory" ]; } ||
+    fail "the menu entry's Exec is \"$exec_line\", not \"$menu_exec\" of the quillory the" \
+        "package installs."
 [ -n "$(entry_key Name)" ] || fail "the menu entry has no Name, which the menu shows."
 case ";$(entry_key Categories);" in
     *";Education;"*) ;;
