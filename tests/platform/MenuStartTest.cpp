@@ -197,21 +197,7 @@ class AtATerminal {
         for (int standard = 0; standard < 3; ++standard) {
             posix_spawn_file_actions_addopen(&actions, standard, terminal.c_str(), O_RDWR, 0);
         }
-        std::vector<std::string> words = command;
-        std::vector<std::string> variables = env;
-        std::vector<char*> argv;
-        std::vector<char*> envp;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        for (std::string& variable : variables) {
-            envp.push_back(variable.data());
-        }
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-            pid_ = -1;
-        }
+        pid_ = spawnCommand(actions, command, env);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~AtATerminal() {

@@ -17,6 +17,25 @@
 
 namespace quillory::testing {
 
+// Starts `command` (its first word looked up along PATH) with the environment `env` and the
+// descriptors `actions` arranges; -1 where it cannot be started.
+inline pid_t spawnCommand(const posix_spawn_file_actions_t& actions,
+                          std::vector<std::string> command, std::vector<std::string> env) {
+    std::vector<char*> argv;
+    for (std::string& word : command) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : env) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    return ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0 ? pid
+                                                                                           : -1;
+}
+
 // The quillory program run as a person runs it, its standard output and error kept in files.
 class RunningProgram {
   public:
@@ -29,21 +48,7 @@ class RunningProgram {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT, 0666);
         posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT, 0666);
-        std::vector<char*> argv;
-        std::vector<std::string> words = command;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<std::string> variables = env;
-        std::vector<char*> envp;
-        for (std::string& variable : variables) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        if (::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-            pid_ = -1;
-        }
+        pid_ = spawnCommand(actions, command, env);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~RunningProgram() {
